@@ -220,18 +220,59 @@ TEST_F(CommonOperations, RenameRefusesToReplace)
         {"/fichier.txt", "/absent/x.txt", Module1::renommagedossierabsent},
         {"/fichier.txt", "/autre.txt/x.txt", Module1::renommagedossierabsent}, // a file, no folder
     };
-    // Alone, then within a batch of names (as the finder renames many).
-    for (int tour = 0; tour < 2; ++tour) {
+    // Alone, then within a batch of names, then with the batch's folder
+    // kept too (as the finder renames many).
+    for (int tour = 0; tour < 3; ++tour) {
         std::optional<chemins::NomsEnLot> lot;
-        if (tour == 1)
+        if (tour >= 1)
             lot.emplace();
+        Module1::DossierDeLot dossier;
         for (const Cas& c : cas)
-            EXPECT_EQ(Module1::renommefichier(win(base + c.ancien), win(base + c.nouveau)), c.attendu)
+            EXPECT_EQ(tour == 2
+                          ? Module1::renommefichier(win(base + c.ancien), win(base + c.nouveau), dossier)
+                          : Module1::renommefichier(win(base + c.ancien), win(base + c.nouveau)),
+                      c.attendu)
                 << tour << " " << c.ancien.toStdString() << " -> " << c.nouveau.toStdString();
     }
     EXPECT_EQ(readFile(base + "/autre.txt"), "a");
     EXPECT_EQ(readFile(base + "/fichier.txt"), "f");
     EXPECT_TRUE(QFileInfo(base + "/lien").isSymLink());
+}
+
+// A batch's renames answered from its reading of the folder: what
+// changed behind its back is told by the rename itself (an entry gone, a
+// name taken, never replaced), and a name spelled in another case finds
+// its entry as alone.
+TEST_F(CommonOperations, ABatchOfRenamesLearnsFromTheRenameWhatItsReadingMissed)
+{
+    for (const char* nom : {"/a.txt", "/b.txt", "/c.txt"})
+        writeFile(base + nom, nom + 1);
+    chemins::NomsEnLot noms;
+    Module1::DossierDeLot lot;
+    EXPECT_EQ(Module1::renommefichier(win(base + "/a.txt"), win(base + "/1.txt"), lot), 0);
+    ASSERT_TRUE(QFile::remove(base + "/b.txt"));
+    writeFile(base + "/2.txt", "deux");
+    const struct {
+        const char *ancien, *nouveau;
+        int32_t attendu;
+    } cas[] = {
+        {"/b.txt", "/3.txt", Module1::renommageintrouvable},
+        {"/c.txt", "/2.txt", Module1::renommageexistant},
+        {"/C.TXT", "/4.txt", 0},
+        {"/4.txt", "/1.TXT", Module1::renommageexistant},
+        {"/4.txt", "/4.txt", 0},
+        {"/4.txt", "/5.txt", 0},
+        {"/5.txt", "/src", Module1::renommageexistant},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Module1::renommefichier(win(base + c.ancien), win(base + c.nouveau), lot), c.attendu)
+            << c.ancien << " -> " << c.nouveau;
+    EXPECT_EQ(readFile(base + "/2.txt"), "deux");
+    EXPECT_EQ(readFile(base + "/1.txt"), "a.txt");
+    EXPECT_EQ(readFile(base + "/5.txt"), "c.txt");
+    QStringList restent = QDir(base).entryList(QDir::Files);
+    restent.sort();
+    EXPECT_EQ(restent, (QStringList{"1.txt", "2.txt", "5.txt", "fichier.txt"}));
 }
 
 TEST_F(CommonOperations, RenameFilesFoldersAndCase)

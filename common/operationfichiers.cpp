@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,9 +99,10 @@ static QByteArray nomDans(const QByteArray& chemin, const QByteArray& dossier)
 }
 
 // rename() without ever replacing the target; both names taken in the
-// folder open as `dossier` (at `local`) when both lie right in it.
+// folder open as `dossier` (at `local`) when both lie right in it, and
+// `dedans` then set.
 static int32_t renommerSansRemplacer(const QString& source, const QString& cible, int dossier = -1,
-                                     const QString& local = {})
+                                     const QString& local = {}, bool* dedans = nullptr)
 {
     const QByteArray s = QFile::encodeName(source);
     const QByteArray c = QFile::encodeName(cible);
@@ -107,10 +110,14 @@ static int32_t renommerSansRemplacer(const QString& source, const QString& cible
         const QByteArray l = QFile::encodeName(local);
         const QByteArray nomS = nomDans(s, l), nomC = nomDans(c, l);
         if (!nomS.isEmpty() && !nomC.isEmpty()) {
+            if (dedans)
+                *dedans = true;
             if (::renameat2(dossier, nomS.constData(), dossier, nomC.constData(), RENAME_NOREPLACE) == 0)
                 return 0;
             if (errno != EINVAL && errno != ENOSYS)
                 return codeErreur(errno);
+            if (dedans)
+                *dedans = false;
         }
     }
     if (::renameat2(AT_FDCWD, s.constData(), AT_FDCWD, c.constData(), RENAME_NOREPLACE) == 0)
@@ -121,12 +128,6 @@ static int32_t renommerSansRemplacer(const QString& source, const QString& cible
     if (existe(cible))
         return renommageexistant;
     return std::rename(s.constData(), c.constData()) == 0 ? 0 : codeErreur(errno);
-}
-
-int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
-{
-    QString source, cible;
-    return renommefichier(ancien, nouveau, source, cible);
 }
 
 DossierDeLot::~DossierDeLot()
@@ -140,10 +141,13 @@ void DossierDeLot::oublier()
         ::close(fd);
     fd = -1;
     connu = false;
+    canonique = false;
 }
 
-int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QString& localAncien,
-                       QString& localNouveau, DossierDeLot* lot)
+// The Linux paths it took given when it is done (0): the old one and the
+// new one as made; `lot`, when given, the batch's folder.
+static int32_t renommer(std::string_view ancien, std::string_view nouveau, QString& localAncien,
+                        QString& localNouveau, DossierDeLot* lot)
 {
     if (cp1252::trim(ancien).empty())
         return renommageintrouvable;
@@ -173,8 +177,12 @@ int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QStrin
         lot->windows = parent;
         lot->local = dossierCible;
         lot->dossier = true;
-        lot->fd = ::open(QFile::encodeName(lot->local).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        lot->octets = QFile::encodeName(lot->local);
+        lot->fd = ::open(lot->octets.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         lot->connu = true;
+        char* reel = ::realpath(lot->octets.constData(), nullptr);
+        lot->canonique = reel && lot->octets == reel;
+        std::free(reel);
     }
     localAncien = source;
     localNouveau = cible;
@@ -190,14 +198,71 @@ int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QStrin
     if (!cibleVue && existe(cible) && !memeEntree(cible, source))
         return renommageexistant;
     const bool dossierDeLot = lot && lot->connu && lot->fd >= 0 && lot->windows == parent;
-    const int32_t code = dossierDeLot ? renommerSansRemplacer(source, cible, lot->fd, lot->local)
+    bool dedans = false;
+    const int32_t code = dossierDeLot ? renommerSansRemplacer(source, cible, lot->fd, lot->local, &dedans)
                                       : renommerSansRemplacer(source, cible);
     if (code != 0)
         localAncien = localNouveau = QString();
-    // A folder renamed may be the batch's or hold it.
-    else if (lot &&
+    // A folder renamed may be the batch's or hold it; not an entry of the
+    // batch's folder renamed in it, when that folder is named by its own
+    // path.
+    else if (lot && !(dedans && lot->canonique) &&
              (vuSource != chemins::Vu::present || S_ISDIR(etatSource.st_mode) || S_ISLNK(etatSource.st_mode)))
         lot->oublier();
+    return code;
+}
+
+int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
+{
+    QString source, cible;
+    return renommer(ancien, nouveau, source, cible, nullptr);
+}
+
+// A name of a batch's folder that its reading may answer for: none of
+// the names that resolve otherwise (".", "..", a name with "?").
+static bool nomSimple(const std::string& nom)
+{
+    return !nom.empty() && nom != "." && nom != ".." && nom.find('?') == std::string::npos;
+}
+
+// A name of a Windows path as the file system spells it.
+static QByteArray octets(const std::string& nom)
+{
+    const bool ascii = std::all_of(nom.begin(), nom.end(), [](char c) { return (unsigned char)c < 0x80; });
+    return ascii ? QByteArray(nom.data(), qsizetype(nom.size())) : QFile::encodeName(cp1252::toUnicode(nom));
+}
+
+int32_t renommefichier(std::string_view ancien, std::string_view nouveau, DossierDeLot& lot)
+{
+    // An entry of the batch's folder, named there as spelled, given a name
+    // that none of the folder's names answers to in any case: the batch's
+    // reading tells both, and the rename itself whether the entry is still
+    // there (ENOENT) and the name still free (EEXIST). An entry renamed in
+    // a folder named by its own path never changes where that folder is.
+    if (lot.connu && lot.canonique && lot.fd >= 0) {
+        const std::string nomAncien = chemins::nomFichier(ancien), nomNouveau = chemins::nomFichier(nouveau);
+        if (nomSimple(nomAncien) && nomSimple(nomNouveau) && chemins::dossierParent(nouveau) == lot.windows &&
+            chemins::dossierParent(ancien) == lot.windows) {
+            const QByteArray a = octets(nomAncien), n = octets(nomNouveau);
+            struct {
+                int fd;
+                const char *de, *vers;
+            } r{lot.fd, a.constData(), n.constData()};
+            const int erreur = chemins::NomsEnLot::renommerLu(lot.octets, a, n, [&r] {
+                return ::renameat2(r.fd, r.de, r.fd, r.vers, RENAME_NOREPLACE) == 0 ? 0 : errno;
+            });
+            if (erreur == 0)
+                return 0;
+            if (erreur > 0 && erreur != EINVAL && erreur != ENOSYS)
+                return codeErreur(erreur);
+        }
+    }
+    QString source, cible;
+    const int32_t code = renommer(ancien, nouveau, source, cible, &lot);
+    if (code == 0) {
+        chemins::NomsEnLot::noterRetire(source);
+        chemins::NomsEnLot::noterCree(cible);
+    }
     return code;
 }
 

@@ -2,6 +2,7 @@
 // Windows-style path.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -26,8 +27,9 @@ inline constexpr int32_t renommageexistant = 183;    // something already has th
 int32_t renommefichier(std::string_view ancien, std::string_view nouveau);
 // The folder of a batch of renames, looked at once for all of its names:
 // the new names' folder as the first of them found it, and the renames in
-// it made by its descriptor, until an entry renamed is a folder. Kept by
-// the batch's caller, with a chemins::NomsEnLot alive meanwhile.
+// it made by its descriptor, until a folder renamed elsewhere may have
+// moved it. Kept by the batch's caller, with a chemins::NomsEnLot alive
+// meanwhile.
 struct DossierDeLot {
     DossierDeLot() = default;
     ~DossierDeLot();
@@ -36,16 +38,18 @@ struct DossierDeLot {
     std::string windows; // as the new names spell it
     QString local;
     bool dossier = false; // whether it is one
+    QByteArray octets;    // `local` as the file system spells it
     int fd = -1;
     bool connu = false;
+    // Whether `local` names the folder by its own path, through no link:
+    // an entry renamed in it then never changes where it is.
+    bool canonique = false;
     void oublier();
 };
 
-// The same, the Linux paths it took given when it is done (0): the old one
-// and the new one as made, for a batch of names to note; `lot`, when
-// given, the batch's folder.
-int32_t renommefichier(std::string_view ancien, std::string_view nouveau, QString& localAncien,
-                       QString& localNouveau, DossierDeLot* lot = nullptr);
+// The same in a batch of renames whose folder `lot` is, each name made or
+// taken away noted in the chemins::NomsEnLot alive meanwhile.
+int32_t renommefichier(std::string_view ancien, std::string_view nouveau, DossierDeLot& lot);
 
 // Codes of operationfichiers.
 inline constexpr int operationdeplacer = 1;

@@ -487,6 +487,32 @@ void NomsEnLot::noterRetire(const QString& cheminLocal)
         it->second.erase(noms);
 }
 
+int NomsEnLot::renommerLu(const QByteArray& dossier, const QByteArray& ancien, const QByteArray& nouveau,
+                          const std::function<int()>& renommer)
+{
+    const auto it = lot.dossiers.find(dossier);
+    if (it == lot.dossiers.end())
+        return -1;
+    NomsDossier& noms = it->second;
+    QString cleNouveau = QFile::decodeName(nouveau).toCaseFolded();
+    // Where the new name's entry goes, when none answers to it yet.
+    const auto place = noms.lower_bound(cleNouveau);
+    if (place != noms.end() && place->first == cleNouveau)
+        return -1;
+    const auto memes = noms.find(QFile::decodeName(ancien).toCaseFolded());
+    if (memes == noms.end() || !memes->second.contains(ancien))
+        return -1;
+    const int erreur = renommer();
+    if (erreur != 0)
+        return erreur;
+    oublierDessous(dossier);
+    noms.emplace_hint(place, std::move(cleNouveau), std::set<QByteArray>{nouveau});
+    memes->second.erase(ancien);
+    if (memes->second.empty())
+        noms.erase(memes);
+    return 0;
+}
+
 QString versLocal(std::string_view cheminWindows)
 {
     return resoudre(cheminWindows, nullptr, nullptr);

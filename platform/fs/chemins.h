@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -46,6 +47,16 @@ public:
     NomsEnLot& operator=(const NomsEnLot&) = delete;
     static void noterCree(const QString& cheminLocal);
     static void noterRetire(const QString& cheminLocal);
+
+    // The entry `ancien` of the folder `dossier` (a Linux path as versLocal
+    // gives it) renamed `nouveau` there (names as the file system spells
+    // them) by `renommer`, which gives 0 when done or the system's error:
+    // called only when the batch has read that folder and its reading
+    // holds `ancien` as spelled and no name that answers to `nouveau` in
+    // any case, and the rename noted as noterRetire and noterCree note it.
+    // -1, `renommer` not called, where the reading does not tell.
+    static int renommerLu(const QByteArray& dossier, const QByteArray& ancien, const QByteArray& nouveau,
+                          const std::function<int()>& renommer);
 };
 
 // Linux path to its Windows-style form ("/home/ana" -> "C:\home\ana").

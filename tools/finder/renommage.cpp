@@ -91,13 +91,10 @@ int renommerlot(std::vector<std::string>& chemins, const std::vector<std::string
         const std::string cible = chemins[i].substr(0, barre == std::string::npos ? 0 : barre + 1) + nom;
         if (cible == chemins[i])
             continue;
-        QString ancien, nouveau;
-        if (!nomvalide(nom) || renommefichier(chemins[i], cible, ancien, nouveau, &dossier) != 0) {
+        if (!nomvalide(nom) || renommefichier(chemins[i], cible, dossier) != 0) {
             ++ignores;
             continue;
         }
-        chemins::NomsEnLot::noterRetire(ancien);
-        chemins::NomsEnLot::noterCree(nouveau);
         chemins[i] = cible;
     }
     return ignores;

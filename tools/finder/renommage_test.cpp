@@ -177,3 +177,27 @@ TEST(Renommage, ARunOverFoldersInTurnRenamesEachInItsOwn)
     EXPECT_TRUE(QFile::exists(e.path() + "/trois/1.txt"));
     EXPECT_TRUE(QFile::exists(e.path() + "/UN/2.txt"));
 }
+
+// A run's folder reached through a link that lives in it (x/up leading
+// to x's parent, the folder spelled x\up\x): once that link is renamed,
+// the folder's old path leads nowhere, and a later file named by it is not
+// found.
+TEST(Renommage, ARunThroughALinkItRenamesLosesTheFolder)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    ASSERT_TRUE(QDir(d.path()).mkdir("x"));
+    for (const char* nom : {"x/a.txt", "x/b.txt"}) {
+        QFile f(d.path() + "/" + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link("..", d.path() + "/x/up"));
+    const std::string w = chemins::versWindows(d.path()) + "\\x\\up\\x\\";
+    Liste chemins{w + "a.txt", w + "up", w + "b.txt"};
+    EXPECT_EQ(renommerlot(chemins, {"1.txt", "haut", "2.txt"}), 1);
+    EXPECT_EQ(chemins, (Liste{w + "1.txt", w + "haut", w + "b.txt"}));
+    QStringList noms =
+        QDir(d.path() + "/x").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    noms.sort();
+    EXPECT_EQ(noms, (QStringList{"1.txt", "b.txt", "haut"}));
+}
