@@ -346,11 +346,23 @@ struct Tableau2 {
     return zonetableaux + static_cast<int32_t>(place);
 }
 
+// The loop whose passes ran here last, with the passes run here and the
+// stops before its branch since it came: a loop whose IF holds on many
+// passes costs the run loop's road at each stop more than the passes here
+// save (its passes then the other loops'; the run the same either way).
+struct Recent {
+    const Enonce* fin = nullptr;
+    uint32_t passes = 0, arrets = 0;
+};
+Recent recent;
+
 [[gnu::noinline, gnu::section(VEXO_PASSES_LARGES), gnu::optimize("no-tree-slp-vectorize")]] Tour
 passeslarges(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou, const Enonce*& commande,
              uint32_t depuis)
 {
-    if (depuis != 0 || (modefiltre | troncature) != 0) [[unlikely]]
+    if (recent.fin != &fin) [[unlikely]]
+        recent = Recent{&fin, 0, 0};
+    if (depuis != 0 || (modefiltre | troncature) != 0 || recent.arrets * 4 > recent.passes + 64) [[unlikely]]
         return passesgenerales(f, fin, compte, ou, commande, depuis);
     const Corps& corps = f.corps[static_cast<std::size_t>(fin.aux)];
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
@@ -467,6 +479,7 @@ passeslarges(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*&
         if (tenu) {
             // The IF held: the passes stop before its branch's first
             // statement.
+            ++recent.arrets;
             etape = p.etapebranche;
             goto arret;
         }
@@ -503,6 +516,7 @@ passeslarges(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*&
             VEXO_LARGE_COMPTE(a.etape)
         }
         // The ENDLOOP A.
+        ++recent.passes;
         vu[p.etapefin] = ++n;
         if (b.compte == 0) {
             depilerboucle();
