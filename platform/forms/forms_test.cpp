@@ -1143,6 +1143,62 @@ TEST(Forms, ListBoxAddItemsEndsAsAddItemOneByOne)
     }
 }
 
+// An empty sorted list given texts in one go ends as the same texts added
+// one by one, whatever their order (already in order, reversed, ties of
+// case, numbers with and without leading zeros, accents, empty texts), and
+// the adds that follow go to the same places.
+TEST(Forms, ListBoxSortedBatchEndsAsAddItemOneByOne)
+{
+    struct Cas {
+        int style;
+        std::vector<std::string> ajouts, puis;
+    };
+    const Cas cas[] = {
+        {0, {"a", "b", "c"}, {"bb", "0"}},
+        {0, {"c", "b", "a"}, {"b"}},
+        {0, {"B", "b", "A", "a", "b"}, {"a", "B"}},
+        {0, {"f10", "f9", "F09", "f010", "f1", "f"}, {"f9", "f011"}},
+        {1,
+         {"\xE9t\xE9", "ete", "Et\xE9", "", "zz", "", "\x80uro",
+          "c\x9C"
+          "ur"},
+         {"", "\xC9t\xE9",
+          "c\x8C"
+          "ur"}},
+        {0, {"seul"}, {"avant", "zapres"}},
+        {0, {"Orage (3)", "Orage (12)", "orage (3)", "Neige (1)"}, {"Orage (4)"}},
+    };
+    for (const Cas& c : cas) {
+        FormEssai un, lot;
+        for (FormEssai* f : {&un, &lot}) {
+            f->show();
+            f->liste.setStyle(c.style);
+            f->liste.setSorted(true);
+        }
+        for (const std::string& t : c.ajouts)
+            un.liste.addItem(t);
+        lot.liste.addItems(c.ajouts);
+        const std::string quoi = c.ajouts.front() + " .. " + c.ajouts.back();
+        const auto pareilles = [&](const std::string& etape) {
+            ASSERT_EQ(lot.liste.listCount(), un.liste.listCount()) << quoi << etape;
+            EXPECT_EQ(lot.liste.newIndex(), un.liste.newIndex()) << quoi << etape;
+            for (int i = 0; i < un.liste.listCount(); ++i) {
+                EXPECT_EQ(lot.liste.list(i), un.liste.list(i)) << quoi << etape << " " << i;
+                EXPECT_EQ(lot.liste.itemData(i), un.liste.itemData(i)) << quoi << etape << " " << i;
+                EXPECT_EQ(lot.liste.selected(i), un.liste.selected(i)) << quoi << etape << " " << i;
+            }
+        };
+        pareilles(" batch");
+        QApplication::processEvents();
+        EXPECT_EQ(surface(lot.liste)->grab().toImage(), surface(un.liste)->grab().toImage()) << quoi;
+        for (const std::string& t : c.puis) {
+            un.liste.addItem(t);
+            lot.liste.addItem(t);
+            pareilles(" then " + t);
+        }
+    }
+}
+
 // Texts added ticked in one go end as each text added and then given
 // Selected = True: the same rows, boxes or chosen rows, the same notices in
 // the same order, and what the list shows painted.

@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,18 +19,22 @@ namespace forms
 namespace
 {
 
-// A row put in by a batch: its text and its box held by the row itself
-// until either is changed, when that one goes to the item's own store (as
-// any row's change, with its notice); set to what it holds, it stays.
+// A row put in by a batch: the bytes of its text and its box held by the
+// row itself until either is changed, when that one goes to the item's own
+// store (as any row's change, with its notice); set to what it holds, it
+// stays. Its text is decoded only when it is asked for (the rows painted,
+// read back), not as the row is put in.
 class Ligne : public QListWidgetItem
 {
 public:
-    Ligne(QString texte, int coche) : texte_(std::move(texte)), coche_(coche) {}
+    Ligne(std::string_view octets, int coche) : octets_(octets), coche_(coche) {}
+
+    const std::string* octets() const { return texteRemis_ ? nullptr : &octets_; }
 
     QVariant data(int role) const override
     {
         if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_)
-            return texte_;
+            return cp1252::toUnicode(octets_);
         if (role == Qt::CheckStateRole && !cocheRemise_)
             return coche_ < 0 ? QVariant() : QVariant(coche_);
         return QListWidgetItem::data(role);
@@ -36,10 +43,10 @@ public:
     void setData(int role, const QVariant& valeur) override
     {
         if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_) {
-            if (QVariant(texte_) == valeur)
+            if (QVariant(cp1252::toUnicode(octets_)) == valeur)
                 return;
             texteRemis_ = true;
-            texte_ = QString();
+            octets_ = std::string();
         } else if (role == Qt::CheckStateRole && !cocheRemise_) {
             if (data(role) == valeur)
                 return;
@@ -49,7 +56,7 @@ public:
     }
 
 private:
-    QString texte_;
+    std::string octets_;
     int coche_; // a Qt::CheckState, or -1 without a box
     bool texteRemis_ = false, cocheRemise_ = false;
 };
@@ -200,6 +207,8 @@ void ListBox::addItem(std::string_view texte, int index)
             QListWidgetItem* item = liste_->item(i);
             if (const auto* e = dynamic_cast<const Entree*>(item); e && e->octets())
                 return *e->octets();
+            if (const auto* l = dynamic_cast<const Ligne*>(item); l && l->octets())
+                return *l->octets();
             tampon = cp1252::fromUnicode(item->text());
             return tampon;
         });
@@ -227,7 +236,19 @@ void ListBox::addItem(std::string_view texte, int index)
 
 void ListBox::addItems(const std::vector<std::string>& textes, bool coches)
 {
-    if (trie_ || (coches && style_ != 1)) {
+    // An empty sorted list ends with the texts in the order their adds one
+    // after the other give (each after the entries that do not come after
+    // it): the texts in a stable sort by that order, put in as one batch.
+    std::vector<std::size_t> ordre;
+    if (trie_ && !coches && !textes.empty() && assurer() && liste_ && liste_->count() == 0) {
+        const auto avant = [&textes](std::size_t a, std::size_t b) {
+            return cp1252::compareNatural(textes[a], textes[b], true) < 0;
+        };
+        ordre.resize(textes.size());
+        std::iota(ordre.begin(), ordre.end(), std::size_t(0));
+        if (!std::is_sorted(ordre.begin(), ordre.end(), avant))
+            std::stable_sort(ordre.begin(), ordre.end(), avant);
+    } else if (trie_ || (coches && style_ != 1)) {
         for (const std::string& t : textes) {
             addItem(t);
             if (coches)
@@ -245,14 +266,17 @@ void ListBox::addItems(const std::vector<std::string>& textes, bool coches)
         // or selection moves), then the view told once to lay them out.
         const QSignalBlocker muet(liste_->model());
         int i = n;
-        for (const std::string& t : textes)
-            liste_->insertItem(i++, new Ligne(cp1252::toUnicode(t), coche));
+        for (std::size_t k = 0; k < textes.size(); ++k)
+            liste_->insertItem(i++, new Ligne(textes[ordre.empty() ? k : ordre[k]], coche));
     }
     liste_->setRootIndex(liste_->rootIndex());
-    enordre_ = false;
+    enordre_ = !ordre.empty();
     const int fin = liste_->count();
     --silence_;
+    // Where the last text went (the last one added, in a sorted list).
     nouvelIndex_ = fin - 1;
+    if (!ordre.empty())
+        nouvelIndex_ = n + int(std::find(ordre.begin(), ordre.end(), textes.size() - 1) - ordre.begin());
     if (coches) {
         for (int i = n; i < fin; ++i)
             onItemCheck.raise(i);

@@ -21,6 +21,48 @@ namespace
 constexpr int twipsParPixel = 15;
 constexpr int largeurDefaut = 64;
 
+// A cell made by the grid: a copy of its model holding the bytes of its
+// text and its placing until either is set anew, when that one goes to the
+// item's own store (set to what it holds, it stays); its text decoded only
+// when it is asked for (the cells painted, read back), not as it is made.
+class Cellule : public QTableWidgetItem
+{
+public:
+    Cellule(const QTableWidgetItem& modele, std::string_view octets, Qt::Alignment placement)
+        : QTableWidgetItem(modele), octets_(octets), placement_(placement)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_)
+            return cp1252::toUnicode(octets_);
+        if (role == Qt::TextAlignmentRole && !placementRemis_)
+            return QVariant(int(placement_));
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& valeur) override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_) {
+            if (QVariant(cp1252::toUnicode(octets_)) == valeur)
+                return;
+            texteRemis_ = true;
+            octets_ = std::string();
+        } else if (role == Qt::TextAlignmentRole && !placementRemis_) {
+            if (data(role) == valeur)
+                return;
+            placementRemis_ = true;
+        }
+        QTableWidgetItem::setData(role, valeur);
+    }
+
+private:
+    std::string octets_;
+    Qt::Alignment placement_;
+    bool texteRemis_ = false, placementRemis_ = false;
+};
+
 QString css(gdi::Couleur c)
 {
     return gdi::versQColor(c).name();
@@ -138,9 +180,9 @@ Qt::Alignment FlexGrid::alignement(int c, const std::string& texte) const
 // A new cell: a copy of a model cell, made once, whose parts were set in
 // the order montrerCellule sets a cell's (a text, no picture, a placing,
 // and inside the grid its colours): it holds what setting them one by one
-// leaves, and setting its own text and placing then replaces them in place
-// instead of adding each part to a store that grows part by part.
-QTableWidgetItem* FlexGrid::nouvelleCellule(bool interieure)
+// leaves, given its own text and placing as a Cellule holds them, in
+// place of adding each part to a store that grows part by part.
+QTableWidgetItem* FlexGrid::nouvelleCellule(bool interieure, std::string_view texte, Qt::Alignment placement)
 {
     const gdi::Couleur fond = backColor(), encre = foreColor();
     std::shared_ptr<QTableWidgetItem>& m = modeles_[interieure ? 1 : 0];
@@ -156,7 +198,7 @@ QTableWidgetItem* FlexGrid::nouvelleCellule(bool interieure)
             encreModele_ = encre;
         }
     }
-    return new QTableWidgetItem(*m);
+    return new Cellule(*m, texte, placement);
 }
 
 void FlexGrid::montrerCellule(int r, int c)
@@ -177,12 +219,15 @@ void FlexGrid::montrerCellule(int r, int c)
     // no picture and the grid's colours already.
     const bool neuf = !item;
     const bool interieure = r > 0 && c > 0;
-    if (neuf)
-        item = nouvelleCellule(interieure);
-    item->setText(cp1252::toUnicode(t));
-    if (!neuf || image != images_.end())
+    if (neuf) {
+        item = nouvelleCellule(interieure, t, alignement(c, t));
+        if (image != images_.end())
+            item->setIcon(icone);
+    } else {
+        item->setText(cp1252::toUnicode(t));
         item->setIcon(icone);
-    item->setTextAlignment(alignement(c, t));
+        item->setTextAlignment(alignement(c, t));
+    }
     if (interieure && !neuf) {
         item->setBackground(gdi::versQColor(backColor()));
         item->setForeground(gdi::versQColor(foreColor()));

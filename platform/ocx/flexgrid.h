@@ -19,6 +19,7 @@
 #include <QImage>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -94,7 +95,7 @@ protected:
 
 private:
     QTableWidgetItem* element(int r, int c) const;
-    QTableWidgetItem* nouvelleCellule(bool interieure);
+    QTableWidgetItem* nouvelleCellule(bool interieure, std::string_view texte, Qt::Alignment placement);
     void montrerCellule(int r, int c);
     void montrerCourant();
     void montrerCouleurs();

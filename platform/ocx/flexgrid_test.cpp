@@ -91,7 +91,10 @@ TEST(FlexGrid, AGridShownAtOnceShowsWhatOneFilledCellByCellShows)
     f.show();
     const std::string textes[4][3] = {{"Coin", "Titre", "Taille"},
                                       {"1", "Pluie d'ete", "12"},
-                                      {"2", "Soleil", " 3,5 "},
+                                      {"2",
+                                       "Soleil \x80 c\x9C"
+                                       "ur",
+                                       " 3,5 "},
                                       {"3", "Pluie", ""}};
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);

@@ -205,8 +205,7 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
         }
         Listemp3.montrerTout();
         if (recherche.empty() || mode == 0)
-            for (const std::string& nom : l.noms)
-                Combo27.addItem(nom);
+            Combo27.addItems(l.noms);
         forms::Screen::setMousePointer(0);
         Listemp3.setVisible(true);
         Listemp3.setCol(0);

@@ -7,6 +7,7 @@
 #include "script/instructions/dossiers_collecte.h"
 #include "script/instructions/fichiers_etat.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace Module1
@@ -99,11 +100,31 @@ std::vector<std::string> fichierscollectes(const std::string& dossier, const std
                 entree.erase(p, basemin.size());
         rogner(entree);
     };
-    std::string vu;
+    // A path for the filter made as `preparer` makes it, in lower case
+    // first (blanks have no case: they are trimmed the same before or
+    // after): the paths of one folder come one after the other and share
+    // its part, put in lower case once.
+    std::string vu, dossierbrut, dossiermin;
     std::function<bool(const std::string&)> filtre;
     if (garder)
         filtre = [&](const std::string& chemin) {
-            preparer(vu.assign(chemin));
+            if (dossierbrut.empty() || !chemin.starts_with(dossierbrut)) {
+                const std::size_t barre = chemin.rfind('\\');
+                dossierbrut.assign(chemin, 0, barre == std::string::npos ? 0 : barre + 1);
+                dossiermin.resize(dossierbrut.size());
+                for (std::size_t i = 0; i < dossierbrut.size(); ++i)
+                    dossiermin[i] = cp1252::lower(dossierbrut[i]);
+            }
+            const std::size_t d = dossierbrut.size();
+            vu.resize(chemin.size());
+            std::copy(dossiermin.begin(), dossiermin.end(), vu.begin());
+            for (std::size_t i = d; i < chemin.size(); ++i)
+                vu[i] = cp1252::lower(chemin[i]);
+            rogner(vu);
+            if (!basemin.empty())
+                for (std::size_t p = vu.find(basemin); p != std::string::npos; p = vu.find(basemin, p))
+                    vu.erase(p, basemin.size());
+            rogner(vu);
             return garder(vu);
         };
     std::vector<std::string> entrees = arbrelocal::fichiersSous(dossier, motif, cederboucle, filtre);

@@ -181,3 +181,32 @@ TEST(ListeVideo, LaMarcheDeLOutilListeCeQueListeLaCollecteDuScript)
         }
     }
 }
+
+// A filter sees each path spelt as the listing spells it when the top
+// folder holds no file of its own and its files lie in folders named in
+// capitals one after the other (a folder's part of the path written anew
+// for each folder), the base taken out or not.
+TEST(ListeVideo, LeFiltreVoitChaqueCheminCommeLaListe)
+{
+    const QString racine = testenv::freshDir() + "/Top";
+    const std::string windows = chemins::versWindows(racine);
+    for (const char* f :
+         {"ALPHA/Un.AVI", "ALPHA/Deux.avi", "BETA/Trois.AVI", "BETA/GAMMA/Quatre.Avi", "Zeta/cinq.avi"})
+        ASSERT_TRUE(testenv::writeFile(racine + "/" + QString::fromUtf8(f), "v")) << f;
+    for (const std::string& base : {cp1252::lower(windows), std::string(), std::string("alpha")}) {
+        SCOPED_TRACE("base " + base);
+        const std::vector<std::string> tous = fichierscollectes(windows, "*.*", base);
+        ASSERT_EQ(tous.size(), 5u);
+        std::vector<std::string> vus;
+        const auto garder = [&](const std::string& p) {
+            vus.push_back(p);
+            return p.find("trois") == std::string::npos;
+        };
+        std::vector<std::string> gardes;
+        for (const std::string& p : tous)
+            if (p.find("trois") == std::string::npos)
+                gardes.push_back(p);
+        EXPECT_EQ(fichierscollectes(windows, "*.*", base, garder), gardes);
+        EXPECT_EQ(vus, tous);
+    }
+}
