@@ -13,6 +13,9 @@
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 
+#include <new>
+#include <stdexcept>
+
 namespace Vexo
 {
 
@@ -277,7 +280,16 @@ void executer(int16_t script, int32_t argument)
     valnum = argument;
     if (!verifierentete())
         return;
-    boucle();
+    // A text or a table grown past what the system can give ends the run as
+    // a full store does, rather than the whole program and the user's work
+    // with it; what the failed statement was changing keeps its old value.
+    try {
+        boucle();
+    } catch (const std::bad_alloc&) {
+        etatexec = etatplein;
+    } catch (const std::length_error&) {
+        etatexec = etatplein;
+    }
 }
 
 // SUBROUTINE: the numbers of the block follow the length directly. The first

@@ -2,8 +2,12 @@
 // the reset, and the stop flag.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/text/numbers.h"
@@ -337,3 +341,37 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect)
 }
 
 } // namespace
+
+// A text doubled until the system gives no more memory ends the run as a
+// full store does, the program going on and the text keeping the value it
+// had before the statement that failed. Run in a child process whose
+// address space is bounded (the address sanitizer's reserve cannot be).
+[[noreturn]] void doublerjusquaufond()
+{
+    if (essais::compiler({"h$(X, abcdefghij)\nn = 0\nLOOP(A, 60)\nh$(J, h$, h$)\nh$(L, l)\nn = n + 1\nENDLOOP(A)\n"}) != 0)
+        std::_Exit(3);
+    long pages = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(f);
+    }
+    const rlimit borne{static_cast<rlim_t>(pages) * 4096 + (rlim_t(512) << 20), RLIM_INFINITY};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &borne) != 0)
+        std::_Exit(4);
+    Vexo::executer(10, 1);
+    const double n = essais::nombre("n");
+    // Each pass doubles the text and then reads its length back: the pass
+    // that failed left both as the one before it did.
+    const bool garde = n > 5 && n < 60 && double(essais::texte("h$").size()) == essais::nombre("l");
+    std::_Exit(Vexo::etatexec == Vexo::etatplein && garde ? 0 : 1);
+}
+
+TEST(Execution, UnTexteQuiNePeutPlusGrandirFinitLeLancement)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's reserve does not fit a bounded address space";
+#else
+    EXPECT_EXIT(doublerjusquaufond(), ::testing::ExitedWithCode(0), "");
+#endif
+}
