@@ -456,11 +456,14 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* CALL C of two numbers whose code the run loop has just read
-     (vexo_appelsrapides.cpp: appelchiffredeux), after them, ending at the
-     same offset within its page likewise. */
+     (vexo_appelsrapides.cpp: appelchiffredeux), after them, then the end
+     of the read of a code plus a remainder by a literal (vexo_relais.cpp:
+     finreste), after it so that it stays where it lay; ending at the same
+     offset within its page likewise. */
   vexo.appels_chiffres ALIGN(0x80) :
   {
     *(vexo.appels_chiffres)
+    *(vexo.appels_chiffres_restes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The passes of the loops of one IF that only reads, its branch and

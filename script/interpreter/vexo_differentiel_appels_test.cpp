@@ -664,6 +664,79 @@ TEST_F(DifferentielAppels, AppelsChiffresCalcules)
                       12);
 }
 
+// CALL C whose code is a term plus the remainder of another by a whole
+// literal, the remainder's signs and sizes: divisors of either sign, of 1,
+// small, large and near the 32-bit bound; numbers crossing 0, at the 32-bit
+// bounds, past them, fractional. Each pass's units digit chooses one of ten
+// blocks, which keep the order they were called in.
+const char* const chiffresdix = "SUBROUTINE(0)\nn = n + 1\nt = t + 0 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(1)\nn = n + 1\nt = t + 1 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(2)\nn = n + 1\nt = t + 2 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(3)\nn = n + 1\nt = t + 3 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(4)\nn = n + 1\nt = t + 4 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(5)\nn = n + 1\nt = t + 5 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(6)\nn = n + 1\nt = t + 6 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(7)\nn = n + 1\nt = t + 7 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(8)\nn = n + 1\nt = t + 8 * n + V1\nENDSUB(A)\n"
+                                "SUBROUTINE(9)\nn = n + 1\nt = t + 9 * n + V1\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsChiffresRestes)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 22\nv = -4\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 3), i)\nv = v + 1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 22\nv = -4\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, -3), i)\nv = v + 1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 24\nv = -4\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 7), i)\nv = v + 1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 20\nv = -4\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 1), i)\nv = v + 1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 21\nv = -5\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 2), i)\nv = v + 1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 21\nv = 3\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, -2), i)\nv = v + -1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 0\nv = 123020\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 1000), i)\nv = v + 1001\nENDLOOP(F, 9, 1, "
+         "i)\n",
+         chiffresdix},
+        {"w = 48\nv = -123020\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 1000), i)\nv = v + -1001\nENDLOOP(F, 9, "
+         "1, i)\n",
+         chiffresdix},
+        {"w = -634\nv = 987654\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, -1000), i)\nv = v + 1001\nENDLOOP(F, "
+         "9, 1, i)\n",
+         chiffresdix},
+        {"w = -2147483618\nv = 2147483638\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 2147483647), i)\nv = v + "
+         "1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 2147483658\nv = -2147483630\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 2147483647), i)\nv = v + "
+         "-1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 56500\nv = -2146000000\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 65537), i)\nv = v + "
+         "-65538\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"w = 20\nv = 2147483600\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 7), i)\nv = v + 1\nENDLOOP(F, 9, 1, "
+         "i)\n",
+         chiffresdix},
+        {"w = 28\nv = -2147483640\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 10), i)\nv = v + -1\nENDLOOP(F, 9, "
+         "1, i)\n",
+         chiffresdix},
+        {"w = -147483106\nv = 2147483000\ni = 0\nLOOP(G, 1)\nCALL(C, w + MOD(v, 999999937), i)\nv = v + "
+         "1\nENDLOOP(F, 9, 1, i)\n",
+         chiffresdix},
+        {"v = -2147483648\nCALL(C, 25 + MOD(v, 7), 1)\nCALL(C, 668 + MOD(v, 1000), 2)\n"
+         "CALL(C, 21 + MOD(v, 2147483647), 3)\nCALL(C, 25 + MOD(v, -2), 4)\nx = V0\n",
+         chiffresdix},
+        {"v = 3000000000\nCALL(C, 20 + MOD(v, 7), 1)\nv = -2147483649\nCALL(C, 30 + MOD(v, -3), 2)\n"
+         "v = 2.5\nCALL(C, 20 + MOD(v, 4), 3)\nv = 2147483647\nCALL(C, 20 + MOD(v, 2147483647), 4)\n"
+         "CALL(C, 20 + MOD(v, 2147483646), 5)\nx = V0\n",
+         chiffresdix},
+    };
+    const int restes = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger &&
+               e.cible == Vexo::rapide::chiffrereste;
+    });
+    EXPECT_GT(restes, 0);
+}
+
 // CALL C of the fused road, whose code is a named variable, a local, a
 // literal or one of them plus another, each in either order: the kind of
 // the variable a code reads changing (MEM(3)) and the forms dropped

@@ -2,7 +2,9 @@
 #include "script/interpreter/vexo_relais.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -392,6 +394,15 @@ namespace
         p[2].sorte != Calcul::restenombre || p[3].sorte != Calcul::plus || p[4].sorte != Calcul::fin)
         return false;
     std::memcpy(c.libre, &p[2].index, sizeof p[2].index);
+    // The remainder by that literal d taken by a multiply (finreste):
+    // m = ceil(2^(31 + l) / |d|), 2^l the least power of two not under |d|,
+    // which gives the quotient of every whole number up to 2^31 exactly (m
+    // |d| - 2^(31 + l) is under 2^l).
+    const uint32_t ad =
+        p[2].index < 0 ? 0u - static_cast<uint32_t>(p[2].index) : static_cast<uint32_t>(p[2].index);
+    const int l = ad <= 1 ? 0 : 32 - std::countl_zero(ad - 1);
+    const uint32_t m = static_cast<uint32_t>(((uint64_t{1} << (31 + l)) + ad - 1) / ad);
+    std::memcpy(c.libre + 4, &m, sizeof m);
     c.somme = true;
     c.expression = true;
     c.dest = x.dest;
@@ -425,11 +436,47 @@ namespace
     e.cible = chiffrereste;
 }
 
+// The end of lirechiffrereste once its terms are read (code the first,
+// second the other): code plus the remainder of second by the literal d,
+// restelitteral(second, d, d), by the multiply termesreste worked out for d
+// in place of a division (the sign of the remainder second's, as the
+// division's), and adr as reading the code leaves it. (Out of
+// lirechiffrereste, which has no room in its slot for it.)
+namespace
+{
+[[gnu::noinline, gnu::section("vexo.appels_chiffres_restes")]] bool
+finreste(const ChiffreFusionne& c, double second, int32_t base, int32_t& adr, double& code)
+{
+    int32_t d;
+    uint32_t m;
+    std::memcpy(&d, c.libre, sizeof d);
+    std::memcpy(&m, c.libre + 4, sizeof m);
+    int32_t x;
+    if (entier32(second, x)) {
+        const uint32_t ad = d < 0 ? 0u - static_cast<uint32_t>(d) : static_cast<uint32_t>(d);
+        const uint32_t a = x < 0 ? 0u - static_cast<uint32_t>(x) : static_cast<uint32_t>(x);
+        const int l = 63 - std::countl_zero((uint64_t{ad - 1} << 1) | 1);
+        const uint32_t q = static_cast<uint32_t>((uint64_t{a} * m) >> (31 + l));
+        const int32_t r = static_cast<int32_t>(a - q * ad);
+        code += static_cast<double>(x < 0 ? -r : r);
+    } else {
+        code += d;
+    }
+    if (c.dest != Apres::aucune)
+        adr = c.dest == Apres::connue ? c.placedest : base + c.placedest;
+    return true;
+}
+} // namespace
+
 [[gnu::section(VEXO_APPELS_CALCULES)]] bool lirechiffrereste(const Enonce& e, int32_t& adr, double& code)
 {
     ChiffreFusionne* c = chiffresfusionnes + ((reinterpret_cast<uintptr_t>(&e) >> 3) & 7u);
-    if (c->e != &e || c->generation != generationformes || c->script != scriptexec) [[unlikely]]
+    if (c->e != &e || c->generation != generationformes || c->script != scriptexec) [[unlikely]] {
         decoderreste(*c, e);
+        // The room the division took before finreste: the routines after
+        // this one lie where they lay.
+        asm volatile("jmp 1f\n\t.skip 0x58, 0xcc\n1:");
+    }
     if (!c->fusionne)
         return false;
     const uint8_t* m = mem();
@@ -437,12 +484,7 @@ namespace
     double second;
     if (!lireterme(c->premier, m, base, code) || !lireterme(c->second, m, base, second))
         return false;
-    int32_t diviseur;
-    std::memcpy(&diviseur, c->libre, sizeof diviseur);
-    code += restelitteral(second, diviseur, diviseur);
-    if (c->dest != Apres::aucune)
-        adr = c->dest == Apres::connue ? c->placedest : base + c->placedest;
-    return true;
+    return finreste(*c, second, base, adr, code);
 }
 
 } // namespace Vexo::rapide
