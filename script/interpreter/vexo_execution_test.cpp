@@ -348,7 +348,8 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect)
 // address space is bounded (the address sanitizer's reserve cannot be).
 [[noreturn]] void doublerjusquaufond()
 {
-    if (essais::compiler({"h$(X, abcdefghij)\nn = 0\nLOOP(A, 60)\nh$(J, h$, h$)\nh$(L, l)\nn = n + 1\nENDLOOP(A)\n"}) != 0)
+    if (essais::compiler(
+            {"h$(X, abcdefghij)\nn = 0\nLOOP(A, 60)\nh$(J, h$, h$)\nh$(L, l)\nn = n + 1\nENDLOOP(A)\n"}) != 0)
         std::_Exit(3);
     long pages = 0;
     if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
