@@ -74,6 +74,10 @@ inline constexpr uint8_t calculfixe = 4;
 // The longest run of element writes that a block run whole writes by its
 // own road (fixerecritures).
 inline constexpr std::size_t ecrituresfixes = 8;
+// EtapeBloc::type of the first step of such a run whose writes each take
+// a local's value and, after the first, the index of the one before
+// (`tn[d] = V1`, `ta[d] = V2` ...): one index for all of them.
+inline constexpr uint8_t ecrituresreprises = 1;
 
 // The plain operand that the step c pushes (its kinds from `premier` on:
 // a literal, a named variable, a local) as a block step's operand.
@@ -799,6 +803,29 @@ fin:
     }
     return true;
 }
+// What the evaluator leaves of the expression of the step q (calculfixe),
+// its value r, the last element it read in t (apresexpression), from what
+// marquerentiers holds there: adrtableau t's when genrea; adrlocale t's
+// when genreb, else l.locale (from the locals' base when localebase);
+// adrdest as before when type is 0, else l.dest (1), from the locals' base
+// (2) or t's (3); the operand decoder's read when tests: adrvariable
+// l.variable, typeoperande l.arret, nomtableau destbase.
+[[gnu::always_inline]] inline void apresfixe(const EtapeBloc& q, int32_t base, double r, const Traces& t)
+{
+    adrtableau = q.genrea != 0 ? t.tableau : 0;
+    adrlocale = q.genreb != 0 ? t.adresse : q.l.locale + (q.localebase ? base : 0);
+    if (q.type != 0)
+        adrdest = q.type == 3 ? t.adresse : q.l.dest + (q.type == 2 ? base : 0);
+    if (q.tests != 0) {
+        adrvariable = q.l.variable;
+        typeoperande = q.l.arret;
+        nomtableau = q.destbase;
+    }
+    indtexte = 0;
+    numnom = 0;
+    valnum = r;
+}
+
 // The worked-out assignment e of the block, whose step q (calculfixe)
 // holds its operations fixed (fixercalcul), as affectationcalculee makes
 // it: its operands read as the evaluator reads them, the value worked out
@@ -899,10 +926,33 @@ fin:
     tenues.vus = vus;
     if (destlocale) // read as a number first
         lirenombre(f, dest);
-    apresexpression(f.expressions[static_cast<std::size_t>(e.aux)], base, r, &t);
+    apresfixe(q, base, r, t);
     affecter(m, destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
     ptrinstr = e.suivant;
     return true;
+}
+
+// What the run of element writes from e, whose steps are from p, leaves
+// once written, its last write's element at `place` and its value v (as
+// laisserpose and affecter leave them, the last step holding what its
+// expression leaves).
+[[gnu::always_inline]] inline void laisserecrites(const Enonce& e, const EtapeBloc* p, int nombre,
+                                                  int32_t base, int32_t place, double v)
+{
+    const EtapeBloc& d = p[nombre - 1];
+    adrtableau = 0;
+    adrlocale = d.l.locale + (d.localebase ? base : 0);
+    adrdest = d.l.variable != 0 ? place : d.l.dest + (d.destbase ? base : 0);
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    indtextetab = 0;
+    indtexte = 0;
+    numnom = 0;
+    valeurbrute = v;
+    valnum = v;
+    drapaffectation = 0;
+    ptrinstr = (&e)[nombre - 1].suivant;
 }
 
 // The run of element writes from e, whose steps hold their arrays' places
@@ -913,8 +963,8 @@ fin:
 // as the last write leaves them; false, nothing changed (the assignments'
 // destinations given back what they held), when one refuses
 // (ecritureselements then runs it).
-[[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
-ecrirefixe(const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Tenues& tenues)
+[[gnu::noinline, gnu::noclone, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] bool
+ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Tenues& tenues)
 {
     uint8_t* const m = mem();
     Tenue* const tetes = tenues.tetes;
@@ -940,6 +990,35 @@ ecrirefixe(const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Te
         if (!affecterplaine(&q, m, base, indice, dest, place, loc)) [[unlikely]]
             goto refus;
     }
+    if (p->type == ecrituresreprises) {
+        // (Every bound tested before any element is written, the index
+        // truncated once; each value a local's, which no write changes. A
+        // head not yet held: the road below, which reads it.)
+        const EtapeBloc& q = p[k];
+        if (q.issues != indicerepris) {
+            indice = q.va;
+            if (!lirepargenre(q.genrea, q.a, indice, m, base)) [[unlikely]]
+                goto refus;
+        }
+        const uint64_t i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(indice)));
+        for (int w = affectations; w < nombre; ++w) {
+            const unsigned j = p[w].tests - 1u;
+            if ((vus >> j & 1) == 0) [[unlikely]]
+                goto ecritures;
+            if (i >= tetes[j].nombre) [[unlikely]]
+                goto refus;
+        }
+        int32_t a = 0;
+        double r = 0;
+        for (int w = affectations; w < nombre; ++w) {
+            a = tetes[p[w].tests - 1u].debut + 8 * static_cast<int32_t>(i);
+            r = lire8(m, base + p[w].b);
+            ecrire8(m, a, r);
+        }
+        laisserecrites(e, p, nombre, base, a, r);
+        return true;
+    }
+ecritures:
     for (; k < nombre; ++k) {
         const EtapeBloc& q = p[k];
         double r = q.vb;
@@ -961,14 +1040,7 @@ ecrirefixe(const Forme& f, const Enonce& e, const EtapeBloc* p, int32_t base, Te
         tenues.vus = vus;
         for (k = affectations; k < nombre; ++k)
             ecrire8(m, places[k], valeurs[k]);
-        const Enonce& dernier = (&e)[nombre - 1];
-        const double valeur = valeurs[nombre - 1];
-        laisserpose(f.expressions[static_cast<std::size_t>(dernier.aux)], base,
-                    Traces{places[nombre - 1], p[nombre - 1].l.cible});
-        valeurbrute = valeur;
-        valnum = valeur;
-        drapaffectation = 0;
-        ptrinstr = dernier.suivant;
+        laisserecrites(e, p, nombre, base, places[nombre - 1], valeurs[nombre - 1]);
         return true;
     }
 refus:
@@ -1455,6 +1527,54 @@ arret:
 namespace Vexo::rapide
 {
 
+namespace
+{
+
+// Of the run of element writes of fixed arrays from f's statement k (its
+// first step's apres the count of its assignments): whether its writes
+// each take a local's value and, after the first, the index of the one
+// before (ecrituresreprises in the first step's type); what its last write
+// leaves but the element's place, in its step: adrlocale at l.locale (from
+// the locals' base when localebase), adrdest at l.dest (likewise with
+// destbase), the element's own place when l.variable is 1 (laisserecrites).
+[[gnu::always_inline]] inline void marquerreprises(Forme& f, std::size_t k)
+{
+    EtapeBloc* const p = f.etapesblocs.data() + k;
+    const int nombre = p->premiertest, affectations = p->apres;
+    bool reprise = affectations < nombre;
+    for (int i = affectations; i < nombre; ++i)
+        reprise = reprise && p[i].op == ecritureplate && p[i].genreb == 2 &&
+                  (i == affectations || p[i].issues == indicerepris);
+    p->type = reprise ? ecrituresreprises : 0;
+    const Expression& x = f.expressions[static_cast<std::size_t>(f.enonces[k + nombre - 1].aux)];
+    EtapeBloc& d = p[nombre - 1];
+    d.localebase = x.locale == Apres::locale;
+    d.l.locale = d.localebase ? x.placelocale : 0;
+    d.destbase = x.dest == Apres::locale;
+    d.l.dest = x.dest == Apres::aucune ? 0 : x.placedest;
+    d.l.variable = x.dest == Apres::aucune ? 1 : 0;
+}
+
+// What the evaluator leaves of the expression x of the step p (calculfixe)
+// into it, as apresfixe reads it.
+[[gnu::always_inline]] inline void marquerapres(const Expression& x, EtapeBloc& p)
+{
+    p.genrea = x.elements ? 1 : 0;
+    p.genreb = x.locale != Apres::aucune && x.locale != Apres::locale ? 1 : 0;
+    p.localebase = x.locale == Apres::locale;
+    p.l.locale = x.locale == Apres::locale ? x.placelocale : 0;
+    p.type = x.dest == Apres::aucune ? 0 : x.dest == Apres::connue ? 1 : x.dest == Apres::locale ? 2 : 3;
+    p.l.dest = x.placedest;
+    p.tests = x.lecture != Apres::aucune ? 1 : 0;
+    p.l.variable = x.placevariable;
+    p.l.arret = x.lecture == Apres::connue    ? typenombre
+                : x.lecture == Apres::element ? tagvariable
+                                              : typelocale;
+    p.destbase = x.lecture == Apres::element;
+}
+
+} // namespace
+
 // (In the section of the routines that read what it marks, the decoding's
 // others left as they are.)
 [[gnu::noinline, gnu::section(VEXO_BLOCS_APPELS_FIXES)]] void marquerentiers(Forme& f) noexcept
@@ -1467,6 +1587,11 @@ namespace Vexo::rapide
         if (sorte == Sorte::affectation && p.sorte == PasBloc::aucun && p.op == affectationplaine &&
             depluslitteral(p))
             p.tests = pluslitteral;
+        if (sorte == Sorte::affectationcalculee && p.sorte == PasBloc::aucun && p.op == calculfixe)
+            marquerapres(f.expressions[static_cast<std::size_t>(f.enonces[k].aux)], p);
+        if (f.enonces[k].sorte == Sorte::premierbloc && p.sorte == PasBloc::aucun && p.premiertest >= 2 &&
+            p.apres != aucunenonce && k + static_cast<std::size_t>(p.premiertest) <= nombre)
+            marquerreprises(f, k);
     }
 }
 

@@ -1877,6 +1877,18 @@ TEST_F(DifferentielBlocs, CalculsFixesDesBlocsEntiers)
     deuxcheminsavec(laissees, [] { return entiersaisi() && !calculfixesaisi(); });
 }
 
+// The whole state at every watch through the worked-out assignments of
+// fixed operations: what each leaves (the last place an operand names a
+// local's, an element's, a named variable's; a local destination) seen at
+// the statement after it.
+TEST_F(DifferentielBlocs, SurveillanceDesCalculsFixes)
+{
+    const std::string boucle = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0.5\nd = 0\ng = 0\nh = 0\n"
+                               "r = 1\nz = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 6) + 1, 2)\n"
+                               "ENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{boucle, calculs}, {boucle, calculw}}, 48);
+}
+
 // The runs of element writes of a block run whole by its own road:
 // assignments before the writes and writes alone, each refused (past the
 // bounds after the assignment wrote its destination, a named variable
@@ -1935,6 +1947,109 @@ TEST_F(DifferentielBlocs, BornesDesTableauxTenus)
     for (const char* w : {"0", "12", "13", "25"})
         prises.push_back({bornesappels("TABLE(A, t, 12)\nTABLE(A, u, 12, 1)\n", w), bornesbloc});
     deuxcheminsavec(prises, [] { return appelfixesaisi() && calculfixesaisi() && ecriturefixesaisie(); });
+}
+
+namespace
+{
+
+// True when the form of script 20 holds a run of element writes of the
+// block routine's own road whose writes each take a local's value and,
+// after the first, the index of the one before (its first step's type 1),
+// or, with `prise` false, one that is not such a run.
+bool ecriturereprisesaisie(bool prise)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f || !ecriturefixesaisie())
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size() && k < f->etapesblocs.size(); ++k)
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun && f->etapesblocs[k].premiertest >= 2 &&
+            f->etapesblocs[k].apres != Vexo::aucunenonce && (f->etapesblocs[k].type == 1) == prise)
+            return true;
+    return false;
+}
+
+// Writes of the index of the assignment before them, of arrays of
+// different bounds (the second refusing an index the first takes), the
+// value written last a local read at the next call; writes of their own
+// index, a local's, then a named variable's whose kind MEM(3) changes, the
+// assignment before them into a named variable.
+const char* const reprisesbloc =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\nt2[d] = V1\n"
+    "CALL(B, 1, V1 - 1, V2 + 1, t[d])\nd = d - 1\nENDSUB(A)\n";
+const char* const reprisesindices =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = g + 1\nt[V1] = V2\nu[V1] = V1\n"
+    "CALL(B, 1, V1 - 1, V2 + 1, t[V1])\nt[w] = V2\nu[w] = V1\nt2[w] = V2\ns = s + u[V1] + t[w]\n"
+    "ENDSUB(A)\n";
+std::string reprisesappels(const std::string& tables, const std::string& corps)
+{
+    return tables + "w = 2\nd = 0\ng = 0\ni = 1\nLOOP(G, 1)\n" + corps +
+           "CALL(A, 20, 1, MOD(i, 6) + 1, 2)\ns = s + g + d + V0 + V1 + t[1] + u[2] + t2[3]\n"
+           "q = MEM(i - 8)\nENDLOOP(F, 14, 1, i)\n";
+}
+// The indices at the bounds (as BornesDesTableauxTenus's), the second
+// write's of its own index.
+// Writes last in their block, after its call into itself: what they leave
+// seen at the ENDSUB (its value a local's, its place the element's).
+const char* const reprisesfin = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\n"
+                                "CALL(B, 1, V1 - 1, V2 + 1)\nd = V1\nt[d] = V2\nu[d] = V1\nENDSUB(A)\n";
+const char* const reprisesbornes =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\n"
+    "u[w] = V1\nt[w] = V2\nCALL(B, 1, V1 - 1, u[w], t[d])\nd = d - 1\nENDSUB(A)\n";
+
+} // namespace
+
+// The runs of element writes of one index and of locals' values, written
+// by the block routine's shortest road: each refusal (past one array's
+// bounds but not another's, after the assignment wrote its destination; a
+// named variable's index that holds no number), an array redimensioned or
+// of two indices between the calls, the indices at the bounds; the runs
+// of another shape (a literal or a named variable's value, an index not
+// the one before) left to its other road.
+TEST_F(DifferentielBlocs, EcrituresReprisesDesBlocsEntiers)
+{
+    const std::string douze = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nTABLE(A, t2, 12)\n";
+    std::vector<std::vector<std::string>> prises = {
+        {tours, hanoi},
+        {toursbornees, hanoi},
+        {reprisesappels(douze, ""), reprisesbloc},
+        {reprisesappels(douze, "TABLE(A, u, MOD(i, 4) + 2)\n"), reprisesbloc},
+        {reprisesappels(douze, "TABLE(A, t2, MOD(i, 3))\n"), reprisesbloc},
+        {reprisesappels(douze, "TABLE(A, u, 12, MOD(i, 2) + 1)\n"), reprisesbloc},
+        {reprisesappels(douze, ""), reprisesindices},
+        {reprisesappels(douze, "w = MOD(i, 9) * 1.7 - 1.2\n"), reprisesindices},
+        {reprisesappels(douze, "w = 0 / 0\nTABLE(A, u, MOD(i, 5) + 2)\n"), reprisesindices},
+    };
+    for (const char* w :
+         {"0", "12", "12.99", "13", "-0.5", "-1", "-1 * 0", "0 / 0", "1000000 * 1000000 * 1000000 * 1000000"})
+        prises.push_back({bornesappels("TABLE(A, t, 12)\nTABLE(A, u, 12)\n", w), reprisesbornes});
+    for (const char* w : {"0", "1", "-0.25"})
+        prises.push_back({bornesappels("TABLE(A, t, 12)\nTABLE(A, u, 0)\n", w), reprisesbornes});
+    for (const char* w : {"8175", "8176", "8177"})
+        prises.push_back({bornesappels("TABLE(A, t, 12)\nTABLE(A, u, 8176)\n", w), reprisesbornes});
+    deuxcheminsavec(prises, [] { return ecriturereprisesaisie(true); });
+    const std::vector<std::vector<std::string>> laissees = {
+        {reprisesappels(douze, ""),
+         "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\n"
+         "t[d] = V1\nu[d] = 3\nCALL(B, 1, V1 - 1, V2 + 1, t[d])\nd = d - 1\nENDSUB(A)\n"},
+        {reprisesappels(douze, ""),
+         "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\n"
+         "t[d] = V1\nu[d] = w\nCALL(B, 1, V1 - 1, V2 + 1, t[d])\nd = d - 1\nENDSUB(A)\n"},
+        {reprisesappels(douze, ""),
+         "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\n"
+         "t[d] = V1\nu[V1] = V2\nCALL(B, 1, V1 - 1, V2 + 1, t[d])\nd = d - 1\nENDSUB(A)\n"},
+    };
+    deuxcheminsavec(laissees, [] { return ecriturereprisesaisie(false); });
+}
+
+// The whole state at every watch through such runs, the run last in its
+// block and first after its assignment.
+TEST_F(DifferentielBlocs, SurveillanceDesEcrituresReprises)
+{
+    const std::string boucle =
+        "TABLE(A, t, 12)\nTABLE(A, u, 12)\nTABLE(A, t2, 12)\nw = 2\nd = 0\ng = 0\n"
+        "i = 0\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 1, 2)\nENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{boucle, reprisesfin}, {boucle, reprisesbloc}}, 48);
 }
 
 namespace
