@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace chemins
@@ -139,8 +140,21 @@ QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
 // again when nothing matches better.
 // The names of the folders read during a batch (NomsEnLot): for each
 // folder, its names by their case-folded form (several when they differ
-// in case only).
-using NomsDossier = std::map<QString, std::set<QByteArray>>;
+// in case only), looked up by hash.
+struct HacheNom {
+    // Not noexcept: the table then keeps each name's hash, compared before
+    // the names themselves and not computed again as the table grows.
+    std::size_t operator()(const QString& nom) const { return qHash(nom); }
+};
+using NomsDossier = std::unordered_map<QString, std::set<QByteArray>, HacheNom>;
+// The key of a name in a NomsDossier: an ASCII name, as most are, read
+// as it is without the system's decoding.
+QString cle(const QByteArray& nom)
+{
+    const bool ascii = std::all_of(nom.begin(), nom.end(), [](char c) { return (unsigned char)c < 0x80; });
+    return (ascii ? QString::fromLatin1(nom) : QFile::decodeName(nom)).toCaseFolded();
+}
+
 struct Lot {
     int ouverts = 0;
     std::map<QByteArray, NomsDossier> dossiers;
@@ -173,7 +187,7 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
     while (const dirent* e = ::readdir(d)) {
         const QByteArray n(e->d_name);
         if (n != "." && n != "..")
-            noms[QFile::decodeName(n).toCaseFolded()].insert(n);
+            noms[cle(n)].insert(n);
     }
     ::closedir(d);
     return &(lot.dossiers[dossier] = std::move(noms));
@@ -381,7 +395,7 @@ QString resoudre(std::string_view w, struct stat* etat, Vu* vu)
                              static_cast<qsizetype>(exact.size() - debuts.back() - 1));
         if (const auto r = lot.resolus.find(dossier); r != lot.resolus.end() && !nom.contains('?')) {
             const auto noms = lot.dossiers.find(r->second);
-            if (noms != lot.dossiers.end() && !noms->second.contains(QFile::decodeName(nom).toCaseFolded())) {
+            if (noms != lot.dossiers.end() && !noms->second.contains(cle(nom))) {
                 if (vu)
                     *vu = Vu::absent;
                 const QByteArray chemin = joindreLocal(r->second, nom);
@@ -472,7 +486,7 @@ void NomsEnLot::noterCree(const QString& cheminLocal)
     const auto [dossier, nom] = couper(cheminLocal);
     oublierDessous(dossier);
     if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
-        it->second[QFile::decodeName(nom).toCaseFolded()].insert(nom);
+        it->second[cle(nom)].insert(nom);
 }
 
 void NomsEnLot::noterRetire(const QString& cheminLocal)
@@ -482,7 +496,7 @@ void NomsEnLot::noterRetire(const QString& cheminLocal)
     const auto it = lot.dossiers.find(dossier);
     if (it == lot.dossiers.end())
         return;
-    const auto noms = it->second.find(QFile::decodeName(nom).toCaseFolded());
+    const auto noms = it->second.find(cle(nom));
     if (noms == it->second.end())
         return;
     noms->second.erase(nom);
@@ -497,22 +511,22 @@ int NomsEnLot::renommerLu(const QByteArray& dossier, const QByteArray& ancien, c
     if (it == lot.dossiers.end())
         return -1;
     NomsDossier& noms = it->second;
-    QString cleNouveau = QFile::decodeName(nouveau).toCaseFolded();
-    // Where the new name's entry goes, when none answers to it yet.
-    const auto place = noms.lower_bound(cleNouveau);
-    if (place != noms.end() && place->first == cleNouveau)
+    QString cleNouveau = cle(nouveau);
+    if (noms.contains(cleNouveau))
         return -1;
-    const auto memes = noms.find(QFile::decodeName(ancien).toCaseFolded());
+    const auto memes = noms.find(cle(ancien));
     if (memes == noms.end() || !memes->second.contains(ancien))
         return -1;
     const int erreur = renommer();
     if (erreur != 0)
         return erreur;
     oublierDessous(dossier);
-    noms.emplace_hint(place, std::move(cleNouveau), std::set<QByteArray>{nouveau});
+    // The old name taken away before the new one is made: making it may
+    // move every entry.
     memes->second.erase(ancien);
     if (memes->second.empty())
         noms.erase(memes);
+    noms.emplace(std::move(cleNouveau), std::set<QByteArray>{nouveau});
     return 0;
 }
 

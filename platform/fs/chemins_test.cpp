@@ -171,6 +171,7 @@ TEST(Chemins, ABatchReadsAFolderOnceAndKeepsWhatItNotes)
     const std::string w = a.win + "\\data\\conf\\";
     QDir().mkpath(conf + "/casse");
     QDir().mkpath(conf + "/Casse");
+    testenv::writeFile(conf + "/été.txt", "e");
     {
         chemins::NomsEnLot lot;
         EXPECT_EQ(chemins::versLocal(w + "LANG.DAT"), conf + "/lang.dat");
@@ -192,6 +193,7 @@ TEST(Chemins, ABatchReadsAFolderOnceAndKeepsWhatItNotes)
                 {w + "Neuf.txt", conf + "/Neuf.txt"},     // the exact name is always seen
                 {w + "Autre?.txt", conf + "/Autre?.txt"}, // a "?" reads the folder itself
                 {w + "CASSE", conf + "/Casse"},           // the first in byte order
+                {w + "\xC9T\xC9.TXT", conf + "/été.txt"}, // read before, not ASCII
             };
             for (const auto& c : cas)
                 EXPECT_EQ(chemins::versLocal(c.windows), c.local) << c.windows;
