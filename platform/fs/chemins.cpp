@@ -147,12 +147,20 @@ struct HacheNom {
     std::size_t operator()(const QString& nom) const { return qHash(nom); }
 };
 using NomsDossier = std::unordered_map<QString, std::set<QByteArray>, HacheNom>;
-// The key of a name in a NomsDossier: an ASCII name, as most are, read
-// as it is without the system's decoding.
+// The key of a name in a NomsDossier: an ASCII name, as most are, folded
+// letter by letter without the system's decoding (its folded form is its
+// letters made small).
 QString cle(const QByteArray& nom)
 {
-    const bool ascii = std::all_of(nom.begin(), nom.end(), [](char c) { return (unsigned char)c < 0x80; });
-    return (ascii ? QString::fromLatin1(nom) : QFile::decodeName(nom)).toCaseFolded();
+    QString c(nom.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(c.data());
+    for (const char o : nom) {
+        const auto u = static_cast<unsigned char>(o);
+        if (u >= 0x80)
+            return QFile::decodeName(nom).toCaseFolded();
+        *d++ = char16_t(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    }
+    return c;
 }
 
 struct Lot {
