@@ -129,9 +129,13 @@ bool estSousVolumes(const QString& point)
 
 QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
 {
-    if (dossier.endsWith('/'))
-        return dossier + nom;
-    return dossier + '/' + nom;
+    const bool barre = dossier.endsWith('/');
+    QByteArray chemin;
+    chemin.reserve(dossier.size() + (barre ? 0 : 1) + nom.size());
+    chemin.append(dossier);
+    if (!barre)
+        chemin.append('/');
+    return chemin.append(nom);
 }
 
 // The name in `dossier` that equals `nom` without regard to case; the first
