@@ -46,6 +46,15 @@ QString canoniqueWindows(const std::string& chemin)
     return chemin.empty() ? QString() : canonique(chemins::versLocal(chemin));
 }
 
+// Whether a canonical path lies in one of the system's own folders.
+bool systeme(const QString& c)
+{
+    const QString premier = c.section('/', 1, 1);
+    static const QStringList dossiers = {"bin", "boot", "dev", "etc", "proc",
+                                         "run", "sbin", "sys", "usr", "var"};
+    return dossiers.contains(premier) || premier.startsWith("lib");
+}
+
 // The verdict on a canonical path.
 int16_t juger(const QString& c, const QString& maison, const QString& donnees, const QString& programme)
 {
@@ -54,10 +63,7 @@ int16_t juger(const QString& c, const QString& maison, const QString& donnees, c
     for (const QString& interdit : {maison, donnees})
         if (!interdit.isEmpty() && c == interdit)
             return 0;
-    const QString premier = c.section('/', 1, 1);
-    static const QStringList systeme = {"bin", "boot", "dev", "etc", "proc",
-                                        "run", "sbin", "sys", "usr", "var"};
-    if (systeme.contains(premier) || premier.startsWith("lib"))
+    if (systeme(c))
         return 0;
     if (dessous(c, programme))
         return 0;
@@ -107,12 +113,40 @@ int16_t DossiersAutorises::verifier(std::string_view chemin)
     if (nom.isEmpty() || nom == "." || nom == ".." || lien())
         return juger(canonique(propre), maison, donnees, programme);
     const QString dossier = barre == 0 ? QString("/") : propre.left(barre);
-    auto d = dossiers.constFind(dossier);
-    if (d == dossiers.constEnd())
-        d = dossiers.insert(dossier, canonique(dossier));
-    if (d->isEmpty())
+    // A batch's paths mostly lie in one folder: the last one is kept.
+    if (dernier.isNull() || dossier != dernier) {
+        auto d = dossiers.constFind(dossier);
+        if (d == dossiers.constEnd())
+            d = dossiers.insert(dossier, lire(dossier));
+        dernier = dossier;
+        dernierLu = *d;
+    }
+    const Dossier& d = dernierLu;
+    if (d.chemin.isEmpty())
         return juger(canonique(propre), maison, donnees, programme);
-    return juger(QDir::cleanPath(*d + '/' + nom), maison, donnees, programme);
+    if (d.noms != 1)
+        return d.noms;
+    return juger(QDir::cleanPath(d.chemin + '/' + nom), maison, donnees, programme);
+}
+
+DossiersAutorises::Dossier DossiersAutorises::lire(const QString& dossier) const
+{
+    Dossier d{canonique(dossier), 1};
+    // Every name in a folder other than "/" shares its first level, and
+    // lies under the program folder when the folder does; it is itself
+    // the home, data or program folder only when that lies right in it.
+    if (d.chemin.isEmpty() || d.chemin == "/")
+        return d;
+    if (systeme(d.chemin) || dessous(d.chemin, programme)) {
+        d.noms = 0;
+        return d;
+    }
+    const QString prefixe = d.chemin + '/';
+    for (const QString& interdit : {maison, donnees, programme})
+        if (interdit.startsWith(prefixe))
+            return d;
+    d.noms = -1;
+    return d;
 }
 
 } // namespace Module1

@@ -33,8 +33,19 @@ public:
     int16_t verifier(std::string_view chemin);
 
 private:
+    // A folder the paths lie in: its canonical form (empty when it has
+    // none) and the verdict on every name in it that is no link, or 1
+    // where each name is judged by itself.
+    struct Dossier {
+        QString chemin;
+        int16_t noms = 1;
+    };
+    Dossier lire(const QString& dossier) const;
+
     QString maison, donnees, programme;
-    QHash<QString, QString> dossiers;
+    QHash<QString, Dossier> dossiers;
+    QString dernier;
+    Dossier dernierLu;
 };
 
 } // namespace Module1

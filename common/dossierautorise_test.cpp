@@ -74,6 +74,12 @@ TEST(DossierAutorise, SystemFoldersTheHomeAndTheDataFolderAreRefused)
         {maison.path() + "/Documents/x/..", -1},
         {maison.path() + "/Documents/x/../..", 0},
         {"/etcetera/../etc", 0},
+        // Names beside the data and program folders, and below them.
+        {maison.path() + "/.local/share/Tarvo/autre", -1},
+        {maison.path() + "/.local/share/Tarvo/data/nouveau.txt", -1},
+        {maison.path() + "/programme/nouveau.txt", 0},
+        {maison.path() + "/programme.txt", -1},
+        {maison.path() + "/.local/share/Tarvo/data", 0},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(estdossierautorise(w(c.chemin)), c.attendu) << c.chemin.toStdString();

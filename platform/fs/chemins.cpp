@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace chemins
@@ -129,9 +130,13 @@ bool estSousVolumes(const QString& point)
 
 QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
 {
-    if (dossier.endsWith('/'))
-        return dossier + nom;
-    return dossier + '/' + nom;
+    const bool barre = dossier.endsWith('/');
+    QByteArray chemin;
+    chemin.reserve(dossier.size() + (barre ? 0 : 1) + nom.size());
+    chemin.append(dossier);
+    if (!barre)
+        chemin.append('/');
+    return chemin.append(nom);
 }
 
 // The name in `dossier` that equals `nom` without regard to case; the first
@@ -140,8 +145,29 @@ QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
 // again when nothing matches better.
 // The names of the folders read during a batch (NomsEnLot): for each
 // folder, its names by their case-folded form (several when they differ
-// in case only).
-using NomsDossier = std::map<QString, std::set<QByteArray>>;
+// in case only), looked up by hash.
+struct HacheNom {
+    // Not noexcept: the table then keeps each name's hash, compared before
+    // the names themselves and not computed again as the table grows.
+    std::size_t operator()(const QString& nom) const { return qHash(nom); }
+};
+using NomsDossier = std::unordered_map<QString, std::set<QByteArray>, HacheNom>;
+// The key of a name in a NomsDossier: an ASCII name, as most are, folded
+// letter by letter without the system's decoding (its folded form is its
+// letters made small).
+QString cle(const QByteArray& nom)
+{
+    QString c(nom.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(c.data());
+    for (const char o : nom) {
+        const auto u = static_cast<unsigned char>(o);
+        if (u >= 0x80)
+            return QFile::decodeName(nom).toCaseFolded();
+        *d++ = char16_t(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    }
+    return c;
+}
+
 struct Lot {
     int ouverts = 0;
     std::map<QByteArray, NomsDossier> dossiers;
@@ -173,8 +199,8 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
     NomsDossier noms;
     for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
         const std::string_view n = lecture.nom(e);
-        noms[QFile::decodeName(lecture.nomC(e)).toCaseFolded()].insert(
-            QByteArray(n.data(), qsizetype(n.size())));
+        const QByteArray nom(n.data(), qsizetype(n.size()));
+        noms[cle(nom)].insert(nom);
     }
     return &(lot.dossiers[dossier] = std::move(noms));
 }
@@ -378,7 +404,7 @@ QString resoudre(std::string_view w, struct stat* etat, Vu* vu)
                              static_cast<qsizetype>(exact.size() - debuts.back() - 1));
         if (const auto r = lot.resolus.find(dossier); r != lot.resolus.end() && !nom.contains('?')) {
             const auto noms = lot.dossiers.find(r->second);
-            if (noms != lot.dossiers.end() && !noms->second.contains(QFile::decodeName(nom).toCaseFolded())) {
+            if (noms != lot.dossiers.end() && !noms->second.contains(cle(nom))) {
                 if (vu)
                     *vu = Vu::absent;
                 const QByteArray chemin = joindreLocal(r->second, nom);
@@ -469,7 +495,7 @@ void NomsEnLot::noterCree(const QString& cheminLocal)
     const auto [dossier, nom] = couper(cheminLocal);
     oublierDessous(dossier);
     if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
-        it->second[QFile::decodeName(nom).toCaseFolded()].insert(nom);
+        it->second[cle(nom)].insert(nom);
 }
 
 void NomsEnLot::noterRetire(const QString& cheminLocal)
@@ -479,7 +505,7 @@ void NomsEnLot::noterRetire(const QString& cheminLocal)
     const auto it = lot.dossiers.find(dossier);
     if (it == lot.dossiers.end())
         return;
-    const auto noms = it->second.find(QFile::decodeName(nom).toCaseFolded());
+    const auto noms = it->second.find(cle(nom));
     if (noms == it->second.end())
         return;
     noms->second.erase(nom);
@@ -494,22 +520,22 @@ int NomsEnLot::renommerLu(const QByteArray& dossier, const QByteArray& ancien, c
     if (it == lot.dossiers.end())
         return -1;
     NomsDossier& noms = it->second;
-    QString cleNouveau = QFile::decodeName(nouveau).toCaseFolded();
-    // Where the new name's entry goes, when none answers to it yet.
-    const auto place = noms.lower_bound(cleNouveau);
-    if (place != noms.end() && place->first == cleNouveau)
+    QString cleNouveau = cle(nouveau);
+    if (noms.contains(cleNouveau))
         return -1;
-    const auto memes = noms.find(QFile::decodeName(ancien).toCaseFolded());
+    const auto memes = noms.find(cle(ancien));
     if (memes == noms.end() || !memes->second.contains(ancien))
         return -1;
     const int erreur = renommer();
     if (erreur != 0)
         return erreur;
     oublierDessous(dossier);
-    noms.emplace_hint(place, std::move(cleNouveau), std::set<QByteArray>{nouveau});
+    // The old name taken away before the new one is made: making it may
+    // move every entry.
     memes->second.erase(ancien);
     if (memes->second.empty())
         noms.erase(memes);
+    noms.emplace(std::move(cleNouveau), std::set<QByteArray>{nouveau});
     return 0;
 }
 

@@ -171,6 +171,8 @@ TEST(Chemins, ABatchReadsAFolderOnceAndKeepsWhatItNotes)
     const std::string w = a.win + "\\data\\conf\\";
     QDir().mkpath(conf + "/casse");
     QDir().mkpath(conf + "/Casse");
+    testenv::writeFile(conf + "/été.txt", "e");
+    testenv::writeFile(conf + "/Zone@[`{.txt", "z");
     {
         chemins::NomsEnLot lot;
         EXPECT_EQ(chemins::versLocal(w + "LANG.DAT"), conf + "/lang.dat");
@@ -186,12 +188,16 @@ TEST(Chemins, ABatchReadsAFolderOnceAndKeepsWhatItNotes)
                 std::string windows;
                 QString local;
             } cas[] = {
-                {w + "NOT\xC9.TXT", conf + "/Noté.txt"},  {w + "Langue.Dat", conf + "/langue.dat"},
+                {w + "NOT\xC9.TXT", conf + "/Noté.txt"},
+                {w + "Langue.Dat", conf + "/langue.dat"},
                 {w + "LANG.DAT", conf + "/LANG.DAT"},     // taken away: as spelled
                 {w + "neuf.txt", conf + "/neuf.txt"},     // made unnoted: unseen
                 {w + "Neuf.txt", conf + "/Neuf.txt"},     // the exact name is always seen
                 {w + "Autre?.txt", conf + "/Autre?.txt"}, // a "?" reads the folder itself
                 {w + "CASSE", conf + "/Casse"},           // the first in byte order
+                {w + "\xC9T\xC9.TXT", conf + "/été.txt"}, // read before, not ASCII
+                {w + "zONE@[`{.TXT", conf + "/Zone@[`{.txt"},
+                {w + "zone`[@{.txt", conf + "/zone`[@{.txt"}, // the signs beside the letters
             };
             for (const auto& c : cas)
                 EXPECT_EQ(chemins::versLocal(c.windows), c.local) << c.windows;

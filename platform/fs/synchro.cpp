@@ -233,6 +233,16 @@ bool copierSansAttendre(std::string_view source, std::string_view cible)
     return preparer(local(source), -1, cible, p) && faire(p, false);
 }
 
+// A path as the file system spells it, read: an ASCII one, as most are,
+// without the system's decoding.
+static QString texteDe(const QByteArray& chemin)
+{
+    for (const char c : chemin)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QFile::decodeName(chemin);
+    return QString::fromLatin1(chemin);
+}
+
 void CopiesEnLot::copier(const QByteArray& source, long long taille, std::string_view cible, bool& fait)
 {
     fait = false;
@@ -240,7 +250,7 @@ void CopiesEnLot::copier(const QByteArray& source, long long taille, std::string
     if (!preparer(source, off_t(taille), cible, p))
         return;
     if (!p.existait)
-        chemins::NomsEnLot::noterCree(QFile::decodeName(p.vers));
+        chemins::NomsEnLot::noterCree(texteDe(p.vers));
     cibles.insert(p.vers);
     encours.push_back({p.vers, p.existait ? nullptr : &fait});
     const bool versDisque = equipe.parallele();
@@ -252,7 +262,7 @@ void CopiesEnLot::attendre()
     equipe.attendre();
     for (const EnCours& e : encours)
         if (e.fait && !*e.fait)
-            chemins::NomsEnLot::noterRetire(QFile::decodeName(e.cible));
+            chemins::NomsEnLot::noterRetire(texteDe(e.cible));
     encours.clear();
     cibles.clear();
 }
