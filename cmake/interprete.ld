@@ -466,17 +466,6 @@ SECTIONS
     *(vexo.appels_chiffres_restes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* The passes of the loops of one IF that only reads, its branch and
-     assignments of plain numbers (vexo_passeslarges.cpp: passeslarges, the
-     entry of the loops so marked and their marking), after them, with
-     their file's start-up routine, ending at the same offset within its
-     page likewise. */
-  vexo.passes_largeur ALIGN(0x80) :
-  {
-    *(vexo.passes_largeur)
-    *(.text.startup._GLOBAL__sub_I_vexo_passeslarges.cpp)
-    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
-  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -295,13 +295,6 @@ template <bool debut> [[gnu::always_inline]] inline bool sautcompareici(const Fo
 
 } // namespace rapide
 
-namespace rapide
-{
-// The loops of an IF that only reads, marked for their passes
-// (vexo_passeslarges.cpp).
-void marquerlarges(Forme& f);
-} // namespace rapide
-
 // The LOOP E of f of a literal flag, mode and bookmark whose one number
 // compares a plain operand with a literal, of the kind lettreboucle, marked
 // for sautcompare (rapide::sautcomparaison). (Run when decoding, after all
@@ -329,9 +322,6 @@ void marquerlarges(Forme& f);
             e.court = static_cast<uint8_t>(e.court | rapide::sautaudebut |
                                            (mode >= 1 && mode <= 2 ? rapide::sautsitenu : 0));
     }
-    // (then the loops of an IF that only reads: their passes' moves are
-    // made)
-    rapide::marquerlarges(f);
 }
 
 // LOOP B, installed apart: one more install in installerlettresboucles

@@ -17,7 +17,6 @@
 #include "script/interpreter/essaisdifferentiels.h"
 #include "script/interpreter/essaisgrille.h"
 #include "script/interpreter/vexo_interne.h"
-#include "script/interpreter/vexo_passeslargesmarque.h"
 
 namespace
 {
@@ -1593,93 +1592,6 @@ TEST_F(DifferentielPasses, RechercheDunFormeALettres)
         EXPECT_EQ(d, "") << p[0];
     }
     incident = Incident::aucun;
-}
-
-// The ENDLOOPs of script 10 marked for the passes of an IF that only
-// reads.
-int bouclesdunsi()
-{
-    const int32_t tete = Vexo::adressescript(10);
-    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-    if (!f)
-        return -1;
-    return static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
-        return (e.court & Vexo::rapide::passeslargesmarque) != 0 &&
-               (e.sorte == Vexo::Sorte::endloopA || e.sorte == Vexo::Sorte::endloopAcorps);
-    }));
-}
-
-// Loops of one IF that only reads (named variables, elements of one and
-// two indices, comparisons with literals; IF C of all its numbers, IF D of
-// one of them), its branch, then assignments of numbers into
-// named variables, closed by an ENDLOOP A: a search of a graph as the
-// benchmark's, its IF holding on some passes and not on others; an ELSE
-// in the IF; 0 and 1 passes; an index out of its array's bounds, fractional
-// or negative, NaN read from an element; then loops of the shapes refused
-// (an IF A of an element, an assignment before the IF, an element written
-// after the branch, an inner loop, an ELSEIF), which keep their passes; and
-// the watch on each statement in turn.
-TEST_F(DifferentielPasses, BouclesDunIfQuiLitSeulement)
-{
-    struct Cas {
-        const char* nom;
-        std::string script;
-        int marquees; // the loops marked
-    };
-    const std::string graphe = "TABLE(A, g, 9, 9)\nTABLE(A, t, 9)\nTABLE(A, q, 10)\nLOOP(A, 10)\n"
-                               "w = MOD(u * 3, 10)\ng[u, w] = 1\nw = MOD(u + 1, 10)\ng[u, w] = 1\n"
-                               "u = u + 1\nENDLOOP(A)\n";
-    // The search from d: t the distances, q the queue.
-    const auto parcours = [](const std::string& si, const std::string& branche, const std::string& apres,
-                             const std::string& passes = "10") {
-        return "d = 0\nLOOP(A, 10)\nk = 0\nLOOP(A, 10)\nt[k] = -1\nk = k + 1\nENDLOOP(A)\n"
-               "t[d] = 0\nq[0] = d\ntete = 0\nfin = 1\nLOOP(D)\nu = q[tete]\ntete = tete + 1\nv = 0\n"
-               "LOOP(A, " +
-               passes + ")\n" + si + branche + "ENDIF(A)\n" + apres +
-               "ENDLOOP(A)\nENDLOOP(D, 1, tete < fin)\nk = 0\nLOOP(A, 10)\ns = s + t[k]\nk = k + 1\n"
-               "ENDLOOP(A)\nd = d + 1\nENDLOOP(A)\n";
-    };
-    const std::string si = "IF(C, g[u, v] = 1, t[v] < 0)\n";
-    const std::string branche = "t[v] = t[u] + 1\nq[fin] = v\nfin = fin + 1\n";
-    const std::string suite = "v = v + 1\n";
-    const Cas cas[] = {
-        {"parcours", graphe + parcours(si, branche, suite), 1},
-        {"IF D", graphe + parcours("IF(D, g[u, v] = 1, t[v] > 8)\n", "c = c + 1\n", suite), 1},
-        {"IF A d'un element", graphe + parcours("IF(A, g[u, v])\n", "c = c + 1\n", suite), 0},
-        {"IF C de variables",
-         "LOOP(A, 50)\nIF(C, a > 5, b < 20)\nc = c + 1\nENDIF(A)\na = a + 1\n"
-         "b = b + 2\nENDLOOP(A)\n",
-         1},
-        {"ELSE", graphe + parcours(si, branche + "ELSE(A)\nc = c + 1\n", suite), 1},
-        {"apres : litteral, variable, commentaire",
-         graphe + parcours(si, branche, "w = 3\n! rien\nv = v + 1\nx = v * w\n"), 1},
-        {"0 passe", graphe + parcours(si, branche, suite, "0"), 1},
-        {"1 passe", graphe + parcours(si, branche, suite, "1"), 1},
-        {"indice hors du tableau", graphe + parcours(si, branche, suite, "14"), 1},
-        {"indice fractionnaire", graphe + parcours(si, branche, "v = v + 0.5\n", "20"), 1},
-        {"indice negatif", graphe + parcours(si, branche, "v = v - 1\n", "3"), 1},
-        {"NaN lu", graphe + "z = 0\ng[2, 3] = 0 / z\nt[4] = 0 / z\n" + parcours(si, branche, suite), 1},
-        {"affectation avant le IF", graphe + parcours("w = v\n" + si, branche, suite), 0},
-        {"element ecrit apres", graphe + parcours(si, branche, "q[0] = v\nv = v + 1\n"), 0},
-        {"boucle dedans", graphe + parcours(si, branche, "LOOP(A, 2)\nENDLOOP(A)\nv = v + 1\n"), 0},
-        {"ELSEIF", graphe + parcours(si, branche + "ELSEIF(A, v = 3)\nc = c + 1\n", suite), 0},
-    };
-    for (const Cas& c : cas) {
-        int marquees = -1;
-        const std::string d = essais::deuxchemins(
-            [&] {
-                lancer({c.script}, false);
-                marquees = bouclesdunsi();
-            },
-            noter);
-        EXPECT_EQ(d, "") << c.nom;
-        EXPECT_EQ(marquees, c.marquees) << c.nom;
-    }
-    surveillerchaqueenonce({"LOOP(A, 9000)\nv = 0\nLOOP(A, 10)\nIF(C, v > 2, w > 1)\nc = c + 1\nENDIF(A)\n"
-                            "v = v + 1\nENDLOOP(A)\nw = w + 1\nENDLOOP(A)\n",
-                            "LOOP(A, 9000)\nv = 0\nLOOP(A, 10)\nIF(D, v = 7, w < 0)\nc = c + 1\nENDIF(A)\n"
-                            "v = v + 1\nENDLOOP(A)\nENDLOOP(A)\n"},
-                           6);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
-#include "script/interpreter/vexo_passeslargesmarque.h"
 
 #include <cstddef>
 #include <cstring>
@@ -4029,8 +4028,8 @@ namespace rapide
 passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou, const Enonce*& commande,
             uint32_t depuis)
 {
-    if ((fin.court & (pairespixels | passeslargesmarque)) != 0) [[unlikely]]
-        return passesmarquees(f, fin, compte, ou, commande, depuis);
+    if ((fin.court & pairespixels) != 0) [[unlikely]]
+        return passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
     return passesdeboucle<false>(f, fin, compte, ou, commande, depuis);
 }
 
