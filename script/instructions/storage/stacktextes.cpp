@@ -14,6 +14,8 @@
 // the run loop's inline routines, whose kept copy is the interpreter
 // library's.)
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <emmintrin.h>
 #include <string>
 #include <string_view>
@@ -74,6 +76,34 @@ template <bool reste>
     return static_cast<std::size_t>(static_cast<int32_t>(borner(b, 0, n)));
 }
 
+// t written into d, another string: over d's own bytes when it holds as
+// many or more and t is 8 to 32 bytes long (the slots and variables of
+// texts of like lengths), by two moves of a half that overlap, both read
+// before either is written; any other text by assign.
+[[gnu::always_inline]] inline void ecrire(std::string& d, std::string_view t)
+{
+    const std::size_t n = t.size();
+    if (n > d.size() || n < 8 || n > 32) {
+        d.assign(t);
+        return;
+    }
+    const char* s = t.data();
+    char* p = d.data();
+    if (n >= 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), a);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), b);
+    } else {
+        uint64_t a, b;
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+        std::memcpy(p, &a, 8);
+        std::memcpy(p + n - 8, &b, 8);
+    }
+    d.resize(n);
+}
+
 // P's slot k taken out of the texts of stack 0 into the place, as the
 // handler takes it: the top one emptied (k may be 0 below a single item),
 // or the items above k moved down one slot.
@@ -125,7 +155,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (valtexte.capacity() > 15 && place.capacity() > 15)
         valtexte.swap(place);
     else
-        valtexte.assign(place);
+        ecrire(valtexte, place);
     if (p.nbtextes == 0 || capacitepiles == 0) {
         place.clear();
         return true;
@@ -134,7 +164,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (a >= 1.0) [[unlikely]]
         retirer(p, k, place);
     else
-        place.assign(p.textes[k]);
+        ecrire(place, p.textes[k]);
     return true;
 }
 
@@ -175,12 +205,12 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     stockage::aprestexte(f, t, slot);
     ptrinstr = e.suivant;
     const std::string_view texte = rapide::texteslot(f, t, slot);
-    valtexte.assign(texte);
+    ecrire(valtexte, texte);
     const std::size_t k = position(b, p.nbtextes);
     if (insertion) [[unlikely]]
         inserer(p, k, texte);
     else if (p.nbtextes > 0 && capacitepiles > 0)
-        p.textes[k].assign(texte);
+        ecrire(p.textes[k], texte);
     return true;
 }
 
