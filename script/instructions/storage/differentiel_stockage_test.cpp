@@ -355,8 +355,8 @@ TEST_F(DifferentielStockage, TextesDeLaPile)
 }
 
 // STACK P and Q writing texts over texts of other lengths, each length
-// about the moves that copy a text (empty, under 8 bytes, 8, 15, 16, 17,
-// 31, 32, 33 and past), each text longer than, as long as and shorter
+// about the moves that copy a text (empty, 1 to 3 bytes, 4, 5, 7, 8, 15,
+// 16, 17, 31, 32, 33 and past), each text longer than, as long as and shorter
 // than the slot, the place and valtexte it goes into, every byte of its
 // own: each pair of lengths written into a slot by Q, read back by P into
 // a place whose old text is of a third length, then into one whose old
@@ -364,7 +364,7 @@ TEST_F(DifferentielStockage, TextesDeLaPile)
 // the state at the end compared.
 TEST_F(DifferentielStockage, LongueursDesTextesDeLaPile)
 {
-    const int longueurs[] = {0, 1, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 40};
+    const int longueurs[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 40};
     const auto texte = [](int n, int decalage) {
         const std::string lettres = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
         std::string t;

@@ -77,13 +77,14 @@ template <bool reste>
 }
 
 // t written into d, another string: over d's own bytes when it holds as
-// many or more and t is 8 to 32 bytes long (the slots and variables of
+// many or more and t is at most 32 bytes long (the slots and variables of
 // texts of like lengths), by two moves of a half that overlap, both read
-// before either is written; any other text by assign.
+// before either is written, or by three bytes below 4; any other text by
+// assign.
 [[gnu::always_inline]] inline void ecrire(std::string& d, std::string_view t)
 {
     const std::size_t n = t.size();
-    if (n > d.size() || n < 8 || n > 32) {
+    if (n > d.size() || n > 32) {
         d.assign(t);
         return;
     }
@@ -94,12 +95,23 @@ template <bool reste>
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), a);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), b);
-    } else {
+    } else if (n >= 8) {
         uint64_t a, b;
         std::memcpy(&a, s, 8);
         std::memcpy(&b, s + n - 8, 8);
         std::memcpy(p, &a, 8);
         std::memcpy(p + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, s, 4);
+        std::memcpy(&b, s + n - 4, 4);
+        std::memcpy(p, &a, 4);
+        std::memcpy(p + n - 4, &b, 4);
+    } else if (n > 0) {
+        const char a = s[0], b = s[n / 2], c = s[n - 1];
+        p[0] = a;
+        p[n / 2] = b;
+        p[n - 1] = c;
     }
     d.resize(n);
 }
