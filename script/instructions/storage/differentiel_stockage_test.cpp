@@ -354,14 +354,13 @@ TEST_F(DifferentielStockage, TextesDeLaPile)
         4);
 }
 
-// STACK P and Q writing texts over texts of other lengths, each length
-// about the moves that copy a text (empty, 1 to 3 bytes, 4, 5, 7, 8, 15,
-// 16, 17, 31, 32, 33 and past), each text longer than, as long as and shorter
-// than the slot, the place and valtexte it goes into, every byte of its
-// own: each pair of lengths written into a slot by Q, read back by P into
-// a place whose old text is of a third length, then into one whose old
-// text is short (valtexte copied, not swapped), every text read joined;
-// the state at the end compared.
+// STACK P and Q writing texts over texts of other lengths: empty, 1 to 5
+// bytes, 7 to 9, 15 to 17 (about the room a string holds in itself), 24,
+// 31 to 33 and 40, each text longer than, as long as and shorter than the
+// slot, the place and valtexte it goes into, every byte of its own: each
+// pair of lengths written into a slot by Q, read back by P into a place
+// whose old text is of a third length, then into one whose old text is
+// short, every text read joined; the state at the end compared.
 TEST_F(DifferentielStockage, LongueursDesTextesDeLaPile)
 {
     const int longueurs[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 40};

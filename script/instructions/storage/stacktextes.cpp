@@ -14,8 +14,6 @@
 // the run loop's inline routines, whose kept copy is the interpreter
 // library's.)
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <emmintrin.h>
 #include <string>
 #include <string_view>
@@ -76,46 +74,6 @@ template <bool reste>
     return static_cast<std::size_t>(static_cast<int32_t>(borner(b, 0, n)));
 }
 
-// t written into d, another string: over d's own bytes when it holds as
-// many or more and t is at most 32 bytes long (the slots and variables of
-// texts of like lengths), by two moves of a half that overlap, both read
-// before either is written, or by three bytes below 4; any other text by
-// assign.
-[[gnu::always_inline]] inline void ecrire(std::string& d, std::string_view t)
-{
-    const std::size_t n = t.size();
-    if (n > d.size() || n > 32) {
-        d.assign(t);
-        return;
-    }
-    const char* s = t.data();
-    char* p = d.data();
-    if (n >= 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), a);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), b);
-    } else if (n >= 8) {
-        uint64_t a, b;
-        std::memcpy(&a, s, 8);
-        std::memcpy(&b, s + n - 8, 8);
-        std::memcpy(p, &a, 8);
-        std::memcpy(p + n - 8, &b, 8);
-    } else if (n >= 4) {
-        uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 4, 4);
-        std::memcpy(p, &a, 4);
-        std::memcpy(p + n - 4, &b, 4);
-    } else if (n > 0) {
-        const char a = s[0], b = s[n / 2], c = s[n - 1];
-        p[0] = a;
-        p[n / 2] = b;
-        p[n - 1] = c;
-    }
-    d.resize(n);
-}
-
 // P's slot k taken out of the texts of stack 0 into the place, as the
 // handler takes it: the top one emptied (k may be 0 below a single item),
 // or the items above k moved down one slot.
@@ -167,7 +125,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (valtexte.capacity() > 15 && place.capacity() > 15)
         valtexte.swap(place);
     else
-        ecrire(valtexte, place);
+        valtexte.assign(place);
     if (p.nbtextes == 0 || capacitepiles == 0) {
         place.clear();
         return true;
@@ -176,7 +134,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (a >= 1.0) [[unlikely]]
         retirer(p, k, place);
     else
-        ecrire(place, p.textes[k]);
+        place.assign(p.textes[k]);
     return true;
 }
 
@@ -217,12 +175,12 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     stockage::aprestexte(f, t, slot);
     ptrinstr = e.suivant;
     const std::string_view texte = rapide::texteslot(f, t, slot);
-    ecrire(valtexte, texte);
+    valtexte.assign(texte);
     const std::size_t k = position(b, p.nbtextes);
     if (insertion) [[unlikely]]
         inserer(p, k, texte);
     else if (p.nbtextes > 0 && capacitepiles > 0)
-        ecrire(p.textes[k], texte);
+        p.textes[k].assign(texte);
     return true;
 }
 
