@@ -354,6 +354,57 @@ TEST_F(DifferentielStockage, TextesDeLaPile)
         4);
 }
 
+// STACK P and Q writing texts over texts of other lengths: empty, 1 to 5
+// bytes, 7 to 9, 15 to 17 (about the room a string holds in itself), 24,
+// 31 to 33 and 40, each text longer than, as long as and shorter than the
+// slot, the place and valtexte it goes into, every byte of its own: each
+// pair of lengths written into a slot by Q, read back by P into a place
+// whose old text is of a third length, then into one whose old text is
+// short, every text read joined; the state at the end compared.
+TEST_F(DifferentielStockage, LongueursDesTextesDeLaPile)
+{
+    const int longueurs[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24, 31, 32, 33, 40};
+    const auto texte = [](int n, int decalage) {
+        const std::string lettres = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        std::string t;
+        for (int k = 0; k < n; ++k)
+            t += lettres[static_cast<std::size_t>(k * 7 + decalage) % lettres.size()];
+        return t;
+    };
+    // (The state at the end alone: the texts read are all in h$. A few
+    // runs, each script of a size the compiler takes.)
+    const auto comparer = [](const std::string& script) {
+        int compile = -1;
+        EXPECT_EQ(essais::deuxchemins([&] {
+                      compile = essais::compiler({script + reliretextes});
+                      viderstockages();
+                      essais::remettreadepart();
+                      Vexo::executer(10, 1);
+                  }),
+                  "")
+            << script;
+        EXPECT_EQ(compile, 0) << script;
+    };
+    const std::string debut = "STACK(A, 20)\nSTACK(R, 3)\nr$(X,)\n";
+    std::string script = debut;
+    int tour = 0;
+    for (const int a : longueurs) {
+        for (const int b : longueurs) {
+            const int c = longueurs[static_cast<std::size_t>(++tour) % std::size(longueurs)];
+            script += "STACK(Q, 0, 1," + texte(a, tour) + ")\nw$(X," + texte(b, tour + 5) + ")\nr$(X," +
+                      texte(c, tour + 9) +
+                      ")\nSTACK(Q, 0, 1, w$)\nSTACK(Q, 0, 2, w$)\n"
+                      "STACK(P, 0, 1, r$)\nh$(J, r$,|)\nq$(X,x)\nSTACK(P, 0, 2, q$)\nh$(J, q$,|)\n"
+                      "STACK(Q, 0, 3,)\nSTACK(P, 0, 3, w$)\n";
+        }
+        if (script.size() > 16000) {
+            comparer(script);
+            script = debut;
+        }
+    }
+    comparer(script);
+}
+
 // STACK P and Q whose mode or position (a literal, an expression, a
 // variable with a minus or not) truncates to a negative zero, lies past 32
 // bits or is no finite number, and positions worked out by
