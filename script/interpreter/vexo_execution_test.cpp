@@ -342,10 +342,16 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect)
 
 } // namespace
 
+// Present only in a program linked with the address sanitizer, whose
+// allocator stops the program where memory runs out (and whose reserve
+// cannot fit a bounded address space); the tests' own code is not built
+// with it, so the program is asked, not the compiler.
+extern "C" void __asan_init() __attribute__((weak));
+
 // A text doubled until the system gives no more memory ends the run as a
 // full store does, the program going on and the text keeping the value it
 // had before the statement that failed. Run in a child process whose
-// address space is bounded (the address sanitizer's reserve cannot be).
+// address space is bounded.
 [[noreturn]] void doublerjusquaufond()
 {
     if (essais::compiler(
@@ -370,9 +376,7 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect)
 
 TEST(Execution, UnTexteQuiNePeutPlusGrandirFinitLeLancement)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's reserve does not fit a bounded address space";
-#else
+    if (__asan_init != nullptr)
+        GTEST_SKIP() << "the address sanitizer stops the program where memory runs out";
     EXPECT_EXIT(doublerjusquaufond(), ::testing::ExitedWithCode(0), "");
-#endif
 }
