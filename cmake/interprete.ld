@@ -466,6 +466,14 @@ SECTIONS
     *(vexo.appels_chiffres_restes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CALL F whose two numbers tested are remainders (vexo_retourssi.cpp:
+     testesrestesF, VEXO_APPELS_RESTES), with their marking;
+     ending at the same offset within its page likewise. */
+  vexo.appels_restes ALIGN(0x80) :
+  {
+    *(vexo.appels_restes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

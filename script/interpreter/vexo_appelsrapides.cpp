@@ -157,14 +157,17 @@ bool leger(const Forme& f, const Operande& o)
 
 // Enonce::court of a CALL F or G whose numbers tested are o on: testesplats
 // when each is a plain operand or a comparison of one with a literal,
-// testesjoints when each is that or a chain of joined steps (joint).
-[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint8_t testesplatsde(const Forme& f, const Enonce& e,
+// testesjoints when each is that or a chain of joined steps (joint), with
+// the bits that testesrestesde gives a CALL F of two remainders.
+[[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] uint8_t testesplatsde(Forme& f, const Enonce& e,
                                                                        const Operande* o)
 {
     const Operande* fin = f.operandes.data() + e.premier + e.nops;
     if (std::all_of(o, fin, [&](const Operande& n) { return plain(n) || comparaisonseule(f, n); }))
         return testesplats;
-    return std::all_of(o, fin, [&](const Operande& n) { return joint(f, n); }) ? testesjoints : 0;
+    return std::all_of(o, fin, [&](const Operande& n) { return joint(f, n); })
+               ? testesjoints | testesrestesde(f, e)
+               : 0;
 }
 
 // Enonce::cible of a CALL C ... G of the shape appelleger: for D and E of a
@@ -172,7 +175,7 @@ bool leger(const Forme& f, const Operande& o)
 // 5, as comparercode reads the code); for F and G whose numbers before the
 // tested ones are literals, the block they call twice over, plus 1 when
 // every number tested must hold; else aucunenonce.
-uint16_t tetesconnues(const Forme& f, Enonce& e, const Operande* o)
+uint16_t tetesconnues(Forme& f, Enonce& e, const Operande* o)
 {
     auto litteral = [&](int k) { return o[k].tag == tagnombre; };
     if (e.sorte == Sorte::callD || e.sorte == Sorte::callE) {

@@ -173,6 +173,20 @@ inline constexpr uint8_t placesuite = 0x1F;
 inline constexpr uint8_t testesplats = 1;
 // Else this, when every one is of those kinds or such an expression.
 inline constexpr uint8_t testesjoints = 2;
+// With it, of a CALL F, this when its two numbers tested are each a
+// remainder of a local or a named variable by a whole literal, alone or
+// compared with a literal (`MOD(i, 2)`, `MOD(i, 3) = 0`), which then tells
+// whether it is 0 without dividing: the inverse, modulo 2^32, of its
+// divisor's odd part in the PasCalcul::adresse of its step
+// Calcul::restenombre. testesrestesde answers the bits of Enonce::court
+// that such a call takes (0 for another), having written those inverses;
+// the road testesrestesF (vexo_appelssi.h) runs it.
+inline constexpr uint8_t testesrestes = 4;
+uint8_t testesrestesde(Forme& f, const Enonce& e);
+// The section of that road, after all the interpreter's other code
+// (cmake/interprete.ld): the routines of the calls' sections stay where
+// they lay.
+#define VEXO_APPELS_RESTES "vexo.appels_restes"
 // The same of CALL D or E whose numbers after the comparison are of the
 // short kinds (expressioncourte, no element), one of them an expression
 // (whose steps save more than they cost): Enonce::cible is then the

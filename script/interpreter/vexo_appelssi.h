@@ -304,6 +304,13 @@ template <int entetes>
     return 1;
 }
 
+// testesplatstenus of a CALL F of two numbers tested that are both
+// remainders (testesrestes), by its own road: the same answers, reads and
+// writes, a remainder tested for 0 without dividing (vexo_retourssi.cpp).
+// (Of CALL G, the code of the check in appelersi moved the routines after
+// it.)
+int testesrestesF(const Forme& f, const Enonce& e, const Operande* o, Conditionlue& c);
+
 // Whether a CALL F or G of literals before the numbers tested, each of
 // those a literal, a named variable, a local or a comparison of one with a
 // literal (testesplats), or with `joints` a chain of joined steps too
@@ -315,6 +322,10 @@ template <int entetes, int N, bool joints = false>
 [[gnu::always_inline]] inline int testesplatstenus(const Forme& f, const Enonce& e, const Operande* o,
                                                    Conditionlue& c)
 {
+    if constexpr (joints && N > 0 && entetes == 3) {
+        if ((e.court & testesrestes) != 0)
+            return testesrestesF(f, e, o, c);
+    }
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     const int nops = N > 0 ? N : e.nops;

@@ -606,6 +606,78 @@ TEST_F(DifferentielAppels, AppelsSousConditionNonTenus)
     EXPECT_GT(variables, 15);
 }
 
+// CALL F of two remainders tested, alone or compared with a literal, each of
+// a local or a named variable: whole numbers of both signs, halves (rounded
+// to even), numbers past 32 bits and NaN; divisors odd, even, negative, of
+// one, of every bit (2^31 - 1, -2^31) and of a large odd part; the six
+// comparisons, with 0 (-0 too) and with other literals; the flag all or
+// one; w's kind changed between passes (MEM(3)) and the forms dropped
+// (MEM(5)); the call's block known and missing (a key no SUBROUTINE holds,
+// the script missing); what the statement leaves when its condition holds
+// or not, as the last statement of the run.
+const char* const restestestes = "SUBROUTINE(1)\na = a + V1 + V0\nENDSUB(A)\nSUBROUTINE(2, 4.5)\nb = b + V0\n"
+                                 "ENDSUB(A)\nSUBROUTINE(3)\nc = c + V0 + a\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsSousConditionDeRestes)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\nk = 0\ni = 0\nLOOP(G, 1)\nj = i * 3 - 20\nh = i / 2 - 3\ng = i * 1000000000\n"
+         "V1 = 7 - i\nn = 0 / k\n"
+         "CALL(F, 0, 20, 1, MOD(i, 3) = 0, MOD(i, 5) = 0)\nCALL(F, 1, 20, 2, MOD(j, 2), MOD(j, 7))\n"
+         "CALL(F, 0, 20, 3, MOD(h, 3) <> 0, MOD(V1, -4) > 1)\nCALL(F, 1, 20, 1, MOD(g, 6) <= 2, MOD(g, 1024) "
+         "= 0)\n"
+         "CALL(F, 0.5, 20, 2, MOD(w, 12) = -0, MOD(j, 1) >= 0)\nCALL(F, 1.9, 20, 3, MOD(V1, 2147483647), "
+         "MOD(j, 9) < 3)\nCALL(F, 0, 20, 1, MOD(j, -2147483648) = 0, MOD(n, 3) = 0)\n"
+         "CALL(F, 1, 20, 2, MOD(i, 48) <> 0, MOD(j, 1000001) <> 5)\nCALL(F, 0, 20, 2, MOD(V1, 2), MOD(w, "
+         "3))\n"
+         "CALL(F, -1, 20, 3, MOD(j, 3) = 1, MOD(V1, 3) = 0)\nq = MEM(i)\nENDLOOP(F, 9, 1, i)\nx = V0\n",
+         restestestes},
+        // The last statement of the run, its condition not held and held: what the decoder's
+        // variables are left as (the last number a comparison, a remainder alone).
+        {"w = 1\nV2 = 3\nCALL(F, 1, 20, 2, MOD(V2, 2) = 0, MOD(w, 3))\n", restestestes},
+        {"w = 1\nV2 = 3\nCALL(F, 0, 20, 2, MOD(V2, 2) = 0, MOD(w, 3))\n", restestestes},
+        {"w = 1\nV2 = -3\nCALL(F, 0, 20, 1, MOD(V2, 2), MOD(w, 3) < 1)\n", restestestes},
+        {"w = 1\nV2 = -3\nCALL(F, 1, 20, 1, MOD(V2, 2), MOD(w, 3) <> 0)\n", restestestes},
+        {"w = 4\nV2 = 6\nCALL(F, 1, 20, 1, MOD(V2, 3) = 0, MOD(w, 2) = 0)\n", restestestes},
+        {"w = 2.5\nV2 = 6\nCALL(F, 1, 20, 1, MOD(w, 2), MOD(V2, 4))\n", restestestes},
+        // Numbers past 32 bits and NaN, whose remainder is the divisor.
+        {"w = 1\nk = 0\nn = 0 / k\ng = 9000000000\nCALL(F, 0, 20, 1, MOD(g, 6) = 0, MOD(n, 1024) = 0)\n",
+         restestestes},
+        {"w = 1\ng = -9000000000\nCALL(F, 1, 20, 1, MOD(g, 1024), MOD(g, 4) <> 0)\n", restestestes},
+        // w made a text before the call: the byte path, nothing changed by the road.
+        {"w = 1\nV2 = 3\nq = MEM(3)\nCALL(F, 0, 20, 2, MOD(V2, 2) = 0, MOD(w, 3))\nx = 1\n", restestestes},
+        {"w = 1\nV2 = 3\nq = MEM(3)\nCALL(F, 0, 20, 2, MOD(w, 2) = 0, MOD(V2, 3))\nx = 1\n", restestestes},
+        // A key that no SUBROUTINE holds; the script missing; none (script 0).
+        {"w = 3\nCALL(F, 0, 20, 7, MOD(w, 3) = 0, MOD(w, 2) = 0)\nx = 1\n", restestestes},
+        {"w = 3\nCALL(F, 0, 30, 1, MOD(w, 3) = 0, MOD(w, 2) = 0)\nx = 1\n", restestestes},
+        {"w = 3\nCALL(F, 0, 0, 1, MOD(w, 3) = 0, MOD(w, 2) = 0)\nx = 1\n", restestestes},
+    };
+    deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    // w made a text as well.
+    essais::genrenouveau = 9;
+    for (const auto& scripts : programmes) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << scripts[0];
+    }
+    // (Every CALL F above takes the road.)
+    int restes = 0, appels = 0;
+    chaqueenonce(programmes, [&](const Vexo::Forme&, const Vexo::Enonce& e) {
+        if (e.sorte != Vexo::Sorte::callF)
+            return;
+        ++appels;
+        restes += e.aux == Vexo::rapide::appelleger && (e.court & Vexo::rapide::testesrestes) != 0;
+    });
+    EXPECT_GT(appels, 20);
+    EXPECT_EQ(restes, appels);
+    surveillerpartout({{"w = 1\ni = 0\nLOOP(G, 1)\nCALL(F, 0, 20, 1, MOD(i, 3) = 0, MOD(i, 5) = 0)\n"
+                        "CALL(F, 1, 20, 2, MOD(i, 2), MOD(w, 7))\nENDLOOP(F, 100000, 1, i)\n",
+                        restestestes}},
+                      12);
+}
+
 // CALL C whose code is worked out, the units digit choosing the block: into
 // blocks holding the digit (a fractional key among them, a digit of 0),
 // blocks that hold none of the digits (the run ends), an empty block (what

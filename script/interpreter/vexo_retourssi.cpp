@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -354,23 +355,28 @@ namespace
 {
 
 // Whether the remainder by the whole literal of the step c (MOD's, as
-// restelitteral works it out) of h is 0, without dividing: false when h is
-// no 32-bit whole number once rounded (MOD then gives its divisor, which
-// is not 0). With |d| = 2^k q, q odd, and u = |h| (2^31 at most), u * q's
+// restelitteral works it out) of the whole number e is 0, without
+// dividing; restenul's of h: false when h is no 32-bit whole number once
+// rounded (MOD then gives its divisor, which is not 0). With |d| = 2^k q,
+// q odd, and u = |e| (2^31 at most), u * q's
 // inverse turned right by k bits is u / |d| when |d| divides u, and
 // otherwise more than 2^31 / |d| (past its top bits, or too great for a
 // multiple of q).
-[[gnu::always_inline]] inline bool restenul(double h, const PasCalcul& c)
+[[gnu::always_inline]] inline bool restenulentier(int32_t e, const PasCalcul& c)
 {
-    int32_t e;
-    if (!entier32(h, e))
-        return false;
     const uint32_t u = e < 0 ? 0u - static_cast<uint32_t>(e) : static_cast<uint32_t>(e);
     // (A number and its negation end in as many zero bits.)
     const int64_t d = c.index;
     const uint32_t y =
         std::rotr(u * static_cast<uint32_t>(c.adresse), std::countr_zero(static_cast<uint32_t>(c.index)));
     return y * static_cast<uint64_t>(d < 0 ? -d : d) <= 0x80000000u;
+}
+[[gnu::always_inline]] inline bool restenul(double h, const PasCalcul& c)
+{
+    int32_t e;
+    if (!entier32(h, e))
+        return false;
+    return restenulentier(e, c);
 }
 
 } // namespace
@@ -729,6 +735,137 @@ retourrestescompares(const Forme& f, const Enonce& e, bool& rendre)
     if (e.court & restescompares)
         return retourrestescompares(f, e, rendre);
     return e.nops == 3 ? retourrestesde<2>(f, e, rendre) : retourrestesde<0>(f, e, rendre);
+}
+
+// The inverse modulo 2^32 of the odd part of the divisor of the remainder
+// step c, into its PasCalcul::adresse (restenulentier). (Each step of
+// Newton's doubles the bits right: an odd q is its own inverse modulo 8.)
+[[gnu::section(VEXO_APPELS_RESTES)]] static void poserinverse(PasCalcul& c)
+{
+    const uint32_t d = c.index < 0 ? 0u - static_cast<uint32_t>(c.index) : static_cast<uint32_t>(c.index);
+    const uint32_t q = d >> std::countr_zero(d);
+    uint32_t inverse = q;
+    for (int k = 0; k < 4; ++k)
+        inverse *= 2u - q * inverse;
+    c.adresse = static_cast<int32_t>(inverse);
+}
+
+namespace
+{
+
+// Enonce::court of a CALL F of the shape testesrestes, for its number
+// tested j (0 or 1): this bit shifted by j when its test needs only
+// whether its remainder is 0 (a remainder alone, the first one; a remainder
+// compared, = or <>, with 0), and with it this one shifted by j when the
+// test holds on 0 (=).
+inline constexpr uint8_t restezero = 8;
+inline constexpr uint8_t restezerotient = 32;
+
+// The remainder step c[1] of h, then (of four steps) its comparison c[2]
+// with a literal, as pasjoint works them out; `entier` and n tell whether
+// h is a 32-bit whole number once rounded (entier32) and which.
+[[gnu::always_inline]] inline double restecompte(const PasCalcul* c, bool entier, int32_t n)
+{
+    const double r = entier ? static_cast<double>(n % c[1].index) : c[1].valeur;
+    if (c[2].sorte == Calcul::fin)
+        return r;
+    // The bits that each comparison holds for, four to a comparison in the
+    // order of VEXO_COMPARAISONS (==, !=, <, >, <=, >=; a NaN unordered).
+    const double l = c[2].valeur;
+    const unsigned issue = r < l ? 1u : r > l ? 4u : r == l ? 2u : 8u;
+    const auto j = static_cast<unsigned>(c[2].sorte) - static_cast<unsigned>(Calcul::egalnombre);
+    return ((0x6341d2u >> (4 * j)) & issue) != 0 ? 1 : 0;
+}
+
+// Whether the remainder o (restejoint, restecompare) is tested by whether
+// it is 0 alone, the first of two (restezero), and on which outcome.
+[[gnu::section(VEXO_APPELS_RESTES)]] uint8_t restezerode(const Forme& f, const Operande& o, int j)
+{
+    const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+    if (c[2].sorte == Calcul::fin)
+        return j == 0 ? static_cast<uint8_t>(restezero << j) : 0;
+    if ((c[2].sorte != Calcul::egalnombre && c[2].sorte != Calcul::differentnombre) || c[2].valeur != 0)
+        return 0;
+    const int tient = c[2].sorte == Calcul::egalnombre ? restezerotient : 0;
+    return static_cast<uint8_t>((restezero | tient) << j);
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_RESTES)]] uint8_t testesrestesde(Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    constexpr int entetes = 3;
+    if (e.sorte != Sorte::callF || e.nops != entetes + 2 ||
+        !std::all_of(o + entetes, o + e.nops,
+                     [&f](const Operande& n) { return restejoint(f, n) || restecompare(f, n); }))
+        return 0;
+    uint8_t c = testesrestes;
+    for (int j = 0; j < 2; ++j) {
+        poserinverse(f.rapides[static_cast<std::size_t>(o[entetes + j].expression.rapide) + 1]);
+        c |= restezerode(f, o[entetes + j], j);
+    }
+    return c;
+}
+
+namespace
+{
+
+// testesplatstenus<entetes, entetes + 2, true> of a CALL F (entetes 3) of
+// the shape testesrestes: its two remainders read in turn (-1, nothing
+// changed, when a named variable holds no number), each tested as the
+// chain's steps test it; what was read in c; 1 when the call is to be
+// made, else 0, the statement's reads left as that routine leaves them.
+template <int entetes>
+[[gnu::always_inline]] inline int testesrestestenus(const Forme& f, const Enonce& e, const Operande* o,
+                                                    Conditionlue& c)
+{
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    bool tenus[2];
+    double v = 0;
+#pragma GCC unroll 2
+    for (int j = 0; j < 2; ++j) {
+        const PasCalcul* s = f.rapides.data() + o[entetes + j].expression.rapide;
+        double h;
+        if (s[0].sorte == Calcul::locale) {
+            h = lire8(m, base + s[0].adresse);
+        } else {
+            if (!genrenumerique(m[s[0].adresse - 2]))
+                return -1;
+            h = valeurvariable(m, s[0].adresse);
+        }
+        int32_t n = 0;
+        const bool entier = entier32(h, n);
+        if (entier && (e.court & (restezero << j)) != 0) {
+            // (The first one's value is left to no one; a comparison's is
+            // its outcome.)
+            tenus[j] = restenulentier(n, s[1]) == ((e.court & (restezerotient << j)) != 0);
+            v = tenus[j] ? 1 : 0;
+        } else {
+            v = restecompte(s, entier, n);
+            tenus[j] = !(v > -1 && v < 1);
+        }
+    }
+    // (Each names a place, a local's or a named variable's: adrdest the
+    // last one's.)
+    const int32_t adr = destreste(f.expressions[static_cast<std::size_t>(o[entetes + 1].adresse)], base);
+    c = Conditionlue{v, 0, adr, true};
+    if ((e.cible & 1) != 0 ? tenus[0] && tenus[1] : tenus[0] || tenus[1])
+        return 1;
+    for (int k = 0; k < entetes; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    apresrestes(v, adr);
+    ptrinstr = e.suivant;
+    return 0;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_RESTES)]] int testesrestesF(const Forme& f, const Enonce& e,
+                                                                      const Operande* o, Conditionlue& c)
+{
+    return testesrestestenus<3>(f, e, o, c);
 }
 
 } // namespace Vexo::rapide
