@@ -1350,6 +1350,107 @@ TEST(Forms, ListBoxSetSelectedTousEndsAsSetSelectedOneByOne)
     }
 }
 
+namespace
+{
+
+// Counts the paintings of a widget.
+struct PeinturesListe : QObject {
+    explicit PeinturesListe(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+    int n = 0;
+};
+
+} // namespace
+
+// Texts given in one go end as setList on each in turn: rows put in one by
+// one or in a batch, texts alike or new, a row given two texts, rows
+// outside the list, a text wider than the list; the same texts, boxes,
+// chosen row, no notice, what the list shows painted, and a sorted list's
+// next adds going to the same places.
+TEST(Forms, ListBoxRemplacerTextesEndsAsSetListOneByOne)
+{
+    struct Cas {
+        int style;
+        bool trie, lot;
+        std::vector<std::pair<int, std::string>> textes;
+        std::vector<std::string> puis;
+    };
+    const std::string large(300, 'w');
+    const Cas cas[] = {
+        {1, false, true, {{0, "z"}, {2, "c"}, {3, "\xE9t\xE9"}}, {}},
+        {0, false, false, {{1, "b"}, {1, "bb"}, {-1, "x"}, {9, "y"}}, {}},
+        {1, false, true, {{2, "c"}, {0, "a"}}, {}},
+        {0, false, true, {{1, large}}, {}},
+        {0, true, true, {{0, "zz"}, {3, "0"}}, {"b", "zzz", "00"}},
+        {0, true, false, {{1, "e"}}, {"c", "f"}},
+        {1, false, true, {}, {}},
+    };
+    const std::vector<std::string> depart = {"a", "b", "c", "d"};
+    for (const Cas& c : cas) {
+        FormEssai un, lot;
+        Journal ju, jl;
+        for (FormEssai* f : {&un, &lot}) {
+            f->show();
+            f->liste.setStyle(c.style);
+            f->liste.setSorted(c.trie);
+            if (c.lot)
+                f->liste.addItems(depart);
+            else
+                for (const std::string& t : depart)
+                    f->liste.addItem(t);
+            f->liste.setListIndex(2);
+            if (c.style == 1)
+                f->liste.setSelected(1, true);
+            f->liste.setList(3, "d3"); // one row holding a text set anew
+            Journal& j = f == &un ? ju : jl;
+            suivre(f->liste, j);
+            f->liste.onItemCheck = [&j](int i) { j("ItemCheck:" + std::to_string(i)); };
+        }
+        QApplication::processEvents();
+        PeinturesListe peint(surface(lot.liste));
+        bool change = false;
+        for (const auto& [i, t] : c.textes) {
+            const std::string avant = un.liste.list(i);
+            un.liste.setList(i, t);
+            change = change || un.liste.list(i) != avant;
+        }
+        lot.liste.remplacerTextes(c.textes);
+        const std::string quoi = std::to_string(c.style) + (c.trie ? " sorted" : "") +
+                                 (c.lot ? " batch " : " ") + std::to_string(c.textes.size());
+        EXPECT_EQ(jl.vider(), "") << quoi;
+        EXPECT_EQ(ju.vider(), "") << quoi;
+        // The list shows its new texts of itself, as after setList.
+        QApplication::processEvents();
+        EXPECT_EQ(peint.n > 0, change) << quoi;
+        const auto pareilles = [&](const std::string& etape) {
+            ASSERT_EQ(lot.liste.listCount(), un.liste.listCount()) << quoi << etape;
+            EXPECT_EQ(lot.liste.listIndex(), un.liste.listIndex()) << quoi << etape;
+            EXPECT_EQ(lot.liste.newIndex(), un.liste.newIndex()) << quoi << etape;
+            for (int i = 0; i < un.liste.listCount(); ++i) {
+                EXPECT_EQ(lot.liste.list(i), un.liste.list(i)) << quoi << etape << " " << i;
+                EXPECT_EQ(lot.liste.selected(i), un.liste.selected(i)) << quoi << etape << " " << i;
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(surface(lot.liste)->grab().toImage(), surface(un.liste)->grab().toImage())
+                << quoi << etape;
+        };
+        pareilles("");
+        for (const std::string& t : c.puis) {
+            un.liste.addItem(t);
+            lot.liste.addItem(t);
+            pareilles(" then " + t);
+        }
+        // A row given a new text afterwards reads and shows as any row's.
+        for (FormEssai* f : {&un, &lot})
+            f->liste.setList(0, "neuf");
+        pareilles(" then neuf");
+    }
+}
+
 TEST(Forms, PositionsInTwipsAndCentringAtFirstShow)
 {
     FormEssai centre;

@@ -23,13 +23,23 @@ namespace
 // row itself until either is changed, when that one goes to the item's own
 // store (as any row's change, with its notice); set to what it holds, it
 // stays. Its text is decoded only when it is asked for (the rows painted,
-// read back), not as the row is put in.
+// read back), not as the row is put in. A batch of new texts gives it its
+// new bytes (`remplacer`), held as the first were.
 class Ligne : public QListWidgetItem
 {
 public:
     Ligne(std::string_view octets, int coche) : octets_(octets), coche_(coche) {}
 
     const std::string* octets() const { return texteRemis_ ? nullptr : &octets_; }
+
+    // False when the row keeps its text in the item's store.
+    bool remplacer(std::string_view octets)
+    {
+        if (texteRemis_)
+            return false;
+        octets_.assign(octets);
+        return true;
+    }
 
     QVariant data(int role) const override
     {
@@ -84,6 +94,17 @@ private:
     std::string octets_;
     bool octetsValides_ = true;
 };
+
+// The bytes a row holds of its text, or null when only its decoded text is
+// kept.
+const std::string* octetsDe(const QListWidgetItem* item)
+{
+    if (const auto* l = dynamic_cast<const Ligne*>(item))
+        return l->octets();
+    if (const auto* e = dynamic_cast<const Entree*>(item))
+        return e->octets();
+    return nullptr;
+}
 
 } // namespace
 
@@ -205,10 +226,8 @@ void ListBox::addItem(std::string_view texte, int index)
     if (trie_) {
         index = positionTriee(n, texte, enordre_, [this](int i, std::string& tampon) -> std::string_view {
             QListWidgetItem* item = liste_->item(i);
-            if (const auto* e = dynamic_cast<const Entree*>(item); e && e->octets())
-                return *e->octets();
-            if (const auto* l = dynamic_cast<const Ligne*>(item); l && l->octets())
-                return *l->octets();
+            if (const std::string* o = octetsDe(item))
+                return *o;
             tampon = cp1252::fromUnicode(item->text());
             return tampon;
         });
@@ -308,7 +327,10 @@ std::string ListBox::list(int index)
 {
     if (!assurer() || !indexValide(index))
         return {};
-    return cp1252::fromUnicode(liste_->item(index)->text());
+    const QListWidgetItem* item = liste_->item(index);
+    if (const std::string* o = octetsDe(item))
+        return *o; // every byte reads back as it went in
+    return cp1252::fromUnicode(item->text());
 }
 
 void ListBox::setList(int index, std::string_view texte)
@@ -318,6 +340,34 @@ void ListBox::setList(int index, std::string_view texte)
     ++silence_;
     liste_->item(index)->setText(cp1252::toUnicode(texte));
     --silence_;
+}
+
+void ListBox::remplacerTextes(const std::vector<std::pair<int, std::string>>& textes)
+{
+    if (!assurer() || !liste_)
+        return;
+    bool change = false;
+    ++silence_;
+    {
+        // The texts set without a notice each, then the rows painted once.
+        const QSignalBlocker muet(liste_->model());
+        for (const auto& [index, texte] : textes) {
+            if (!indexValide(index))
+                continue;
+            QListWidgetItem* item = liste_->item(index);
+            if (const std::string* o = octetsDe(item); o && *o == texte)
+                continue;
+            auto* l = dynamic_cast<Ligne*>(item);
+            if (!l || !l->remplacer(texte))
+                item->setText(cp1252::toUnicode(texte));
+            change = true;
+        }
+    }
+    --silence_;
+    if (!change)
+        return;
+    enordre_ = false;
+    liste_->viewport()->update();
 }
 
 int ListBox::listCount()
@@ -357,7 +407,7 @@ void ListBox::setText(std::string_view t)
     if (!assurer() || !liste_)
         return;
     for (int i = 0; i < liste_->count(); ++i)
-        if (cp1252::equalsNoCase(cp1252::fromUnicode(liste_->item(i)->text()), t)) {
+        if (cp1252::equalsNoCase(list(i), t)) {
             setListIndex(i);
             return;
         }

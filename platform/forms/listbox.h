@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QAbstractItemModel;
@@ -42,6 +43,9 @@ public:
     void clear();
     std::string list(int index); // "" outside the list
     void setList(int index, std::string_view texte);
+    // Each row given its text (index, text) as setList gives them one after
+    // the other (rows outside the list left out), the list painted once.
+    void remplacerTextes(const std::vector<std::pair<int, std::string>>& textes);
     int listCount();
     int listIndex();              // -1: none
     void setListIndex(int index); // refused outside -1 .. count - 1

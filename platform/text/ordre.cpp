@@ -2,7 +2,10 @@
 
 #include "platform/text/cp1252.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace cp1252
 {
@@ -119,5 +122,144 @@ void ajouterCleNaturelle(std::string& cle, std::string_view s, bool minuscules)
         *o++ = z;
     cle.append(debutcle, std::size_t(o - debutcle));
 }
+
+namespace
+{
+
+// The first sixteen bytes of the key ajouterCleNaturelle makes of `s` in
+// upper case, 0 past its end, as two numbers, the first byte highest: two
+// keys whose heads differ compare as these do. The name is read only as
+// far as those bytes take.
+struct Tete {
+    std::uint64_t haut, bas;
+    std::uint32_t k;
+};
+
+// A count as four bytes, the highest first, at o.
+unsigned char* poserCompte(unsigned char* o, std::size_t n)
+{
+    std::uint32_t v = static_cast<std::uint32_t>(n);
+    if constexpr (std::endian::native == std::endian::little)
+        v = __builtin_bswap32(v);
+    std::memcpy(o, &v, 4);
+    return o + 4;
+}
+
+void faireTete(std::string_view s, Tete& t)
+{
+    // Past the sixteenth byte, room for what one step writes at most: two
+    // bytes of a letter or a run's five and sixteen of its digits; or the
+    // end's 0 and the zero counts of three runs (each takes five bytes at
+    // least, so three fit before the sixteenth).
+    unsigned char b[16 + 5 + 16];
+    std::memset(b, 0, 16);
+    unsigned char* o = b;
+    unsigned char* const fin = b + 16;
+    std::size_t zeros[3] = {};
+    std::size_t nzeros = 0;
+    const auto& table = detail::kCasse.haut;
+    const char* p = s.data();
+    const char* const bout = p + s.size();
+    while (p < bout && o < fin) {
+        if (!chiffre(*p)) {
+            const unsigned char c = table[static_cast<unsigned char>(*p++)];
+            if (c < 2)
+                *o++ = 1;
+            *o++ = c;
+            continue;
+        }
+        const char* const debut = p;
+        while (p < bout && *p == '0')
+            ++p;
+        const char* const valeur = p;
+        while (p < bout && chiffre(*p))
+            ++p;
+        *o++ = '0';
+        o = poserCompte(o, std::size_t(p - valeur));
+        const std::size_t n = std::min(std::size_t(p - valeur), std::size_t(16));
+        std::memcpy(o, valeur, n);
+        o += n;
+        if (nzeros < std::size(zeros))
+            zeros[nzeros++] = std::size_t(valeur - debut);
+    }
+    if (p == bout && o < fin) {
+        *o++ = 0;
+        for (std::size_t k = 0; k < nzeros; ++k)
+            o = poserCompte(o, zeros[k]);
+    }
+    std::uint64_t h, l;
+    std::memcpy(&h, b, 8);
+    std::memcpy(&l, b + 8, 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        h = __builtin_bswap64(h);
+        l = __builtin_bswap64(l);
+    }
+    t.haut = h;
+    t.bas = l;
+}
+
+} // namespace
+
+namespace detail
+{
+
+std::vector<std::uint32_t> ordreNaturel(const std::vector<std::string_view>& noms)
+{
+    // Each name sorted by the head of its key, made without the rest; the
+    // whole keys are made only for the names whose heads are alike.
+    std::vector<Tete> ordre(noms.size());
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+        faireTete(noms[k], ordre[k]);
+        ordre[k].k = std::uint32_t(k);
+    }
+    std::sort(ordre.begin(), ordre.end(), [](const Tete& a, const Tete& b) {
+        if (a.haut != b.haut)
+            return a.haut < b.haut;
+        if (a.bas != b.bas)
+            return a.bas < b.bas;
+        return a.k < b.k;
+    });
+    // Names of one head: their whole keys made and compared, then the
+    // names, then their places.
+    struct Longue {
+        std::size_t debut, fin;
+        std::uint32_t k;
+    };
+    std::string cles;
+    std::vector<Longue> serie;
+    for (std::size_t i = 0; i < ordre.size();) {
+        std::size_t j = i + 1;
+        while (j < ordre.size() && ordre[j].haut == ordre[i].haut && ordre[j].bas == ordre[i].bas)
+            ++j;
+        if (j - i > 1) {
+            cles.clear();
+            serie.clear();
+            for (std::size_t m = i; m < j; ++m) {
+                const std::size_t debut = cles.size();
+                ajouterCleNaturelle(cles, noms[ordre[m].k]);
+                serie.push_back({debut, cles.size(), ordre[m].k});
+            }
+            const std::string_view tout(cles);
+            std::sort(serie.begin(), serie.end(), [&](const Longue& a, const Longue& b) {
+                if (const int c =
+                        tout.substr(a.debut, a.fin - a.debut).compare(tout.substr(b.debut, b.fin - b.debut));
+                    c != 0)
+                    return c < 0;
+                if (const int c = noms[a.k].compare(noms[b.k]); c != 0)
+                    return c < 0;
+                return a.k < b.k;
+            });
+            for (std::size_t m = i; m < j; ++m)
+                ordre[m].k = serie[m - i].k;
+        }
+        i = j;
+    }
+    std::vector<std::uint32_t> places(ordre.size());
+    for (std::size_t m = 0; m < ordre.size(); ++m)
+        places[m] = ordre[m].k;
+    return places;
+}
+
+} // namespace detail
 
 } // namespace cp1252

@@ -192,6 +192,17 @@ TEST(Cp1252, NaturalSortFollowsTheComparison)
             s += lettres[alea() % sizeof lettres];
         noms.push_back(s);
     }
+    // Names alike in their first sixteen key bytes and on: a long common
+    // start, long digit runs, runs of zeros only.
+    const char* debuts[] = {"IMG_20240101_", "0000", "12345678901234567890", "a0b0c0",
+                            "x\x01\x01\x01\x01\x01\x01"};
+    const char chiffres[] = {'0', '1', '9', 'a', 'A', '\0', '.'};
+    for (int n = 0; n < 300; ++n) {
+        std::string s = debuts[n % std::size(debuts)];
+        for (int k = int(alea() % 6); k > 0; --k)
+            s += chiffres[alea() % sizeof chiffres];
+        noms.push_back(s);
+    }
     std::vector<Entree> v;
     for (const std::string& s : noms)
         v.push_back({s, int(v.size())});

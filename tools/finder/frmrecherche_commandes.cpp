@@ -580,13 +580,15 @@ void FrmRecherche::renommerlot(bool copie)
     for (int i : liste)
         chemins.push_back(tabfichiers[std::size_t(i)]);
     const int ignores = Module1::renommerlot(chemins, nouveaux);
+    std::vector<std::pair<int, std::string>> textes;
     for (std::size_t k = 0; k < liste.size(); ++k) {
         const std::size_t i = std::size_t(liste[k]);
         if (chemins[k] == tabfichiers[i])
             continue;
         tabfichiers[i] = chemins[k];
-        List1.setList(int(i), extrairenom(chemins[k]));
+        textes.emplace_back(int(i), extrairenom(chemins[k]));
     }
+    List1.remplacerTextes(textes);
     Animat1.stop();
     Animat1.setVisible(false);
     if (ignores > 0)
