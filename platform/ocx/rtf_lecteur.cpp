@@ -177,6 +177,10 @@ public:
                 controle();
             } else if (c == '\r' || c == '\n' || c == 0) {
                 ++pos_;
+            } else if (e_.dest == Destination::Texte && sauterUnicode_ == 0 && codePage() == 1252) {
+                const std::size_t fin = finDuTextePlat();
+                textePlat(src_.substr(pos_, fin - pos_));
+                pos_ = fin;
             } else {
                 ++pos_;
                 octetTexte(static_cast<unsigned char>(c));
@@ -644,8 +648,10 @@ private:
         }
         case Destination::Polices:
             if (c == ';') {
-                if (policeLue_ >= 0 && !polices_.count(policeLue_))
+                if (policeLue_ >= 0 && !polices_.count(policeLue_)) {
                     polices_[policeLue_] = cp1252::toUnicode(cp1252::trim(nomPolice_));
+                    formats_.clear();
+                }
                 nomPolice_.clear();
             } else if (nomPolice_.size() < 256) {
                 nomPolice_ += char(c);
@@ -654,6 +660,7 @@ private:
         case Destination::Couleurs:
             if (c == ';') {
                 couleurs_.push_back(couleurDonnee_ ? couleur_ : QColor());
+                formats_.clear();
                 couleur_ = QColor(0, 0, 0);
                 couleurDonnee_ = false;
             }
@@ -680,26 +687,69 @@ private:
         }
         if (e_.dest != Destination::Texte && e_.dest != Destination::TexteListe)
             return;
-        int cp = ansicpg_;
-        if (auto it = jeux_.find(e_.c.police); it != jeux_.end() && codePageDeJeu(it->second) != 0)
-            cp = codePageDeJeu(it->second);
+        const int cp = codePage();
         if (cp == 1252 || static_cast<unsigned char>(c) < 0x80) {
-            const QString u = cp1252::toUnicode(std::string_view(&c, 1));
-            caractere(u.isEmpty() ? QChar(u'?') : u[0]);
+            caractere(QChar(cp1252::unicode(static_cast<unsigned char>(c))));
             return;
         }
         auto it = decodeurs_.find(cp);
         if (it == decodeurs_.end())
             it = decodeurs_.emplace(cp, QStringDecoder(nomCodePage(cp).constData())).first;
         if (!it->second.isValid()) {
-            const QString u = cp1252::toUnicode(std::string_view(&c, 1));
-            caractere(u.isEmpty() ? QChar(u'?') : u[0]);
+            caractere(QChar(cp1252::unicode(static_cast<unsigned char>(c))));
             return;
         }
         // The decoder keeps the lead byte of a double-byte character.
         const QString sortie = it->second.decode(QByteArrayView(&c, 1));
         for (QChar u : sortie)
             caractere(u);
+    }
+
+    // The code page of the text in the current font: its character set's,
+    // else the document's.
+    int codePage() const
+    {
+        if (auto it = jeux_.find(e_.c.police); it != jeux_.end() && codePageDeJeu(it->second) != 0)
+            return codePageDeJeu(it->second);
+        return ansicpg_;
+    }
+
+    // Where the run of text bytes at pos_ ends: at the next group, control
+    // word or line end.
+    std::size_t finDuTextePlat() const
+    {
+        std::size_t fin = pos_;
+        while (fin < src_.size()) {
+            const char d = src_[fin];
+            if (d == '{' || d == '}' || d == '\\' || d == '\r' || d == '\n' || d == 0)
+                break;
+            ++fin;
+        }
+        return fin;
+    }
+
+    // A run of Windows-1252 text bytes in the body, taken whole: what
+    // caractere() does byte by byte, its checks made once.
+    void textePlat(std::string_view octets)
+    {
+        qsizetype gardes = 0;
+        for (char o : octets)
+            gardes += static_cast<unsigned char>(o) >= 0x20 || o == '\t';
+        if (gardes == 0)
+            return;
+        commencerParagraphe();
+        if (!(tamponFormat_ == e_.c))
+            vider();
+        tamponFormat_ = e_.c;
+        const qsizetype debut = tampon_.size();
+        tampon_.resize(debut + gardes);
+        QChar* d = tampon_.data() + debut;
+        for (char o : octets) {
+            const unsigned char b = static_cast<unsigned char>(o);
+            if (b >= 0x20 || o == '\t')
+                *d++ = QChar(cp1252::unicode(b));
+        }
+        dernierPara_ = e_.p;
     }
 
     void caractere(QChar ch)
@@ -723,7 +773,20 @@ private:
         dernierPara_ = e_.p;
     }
 
+    // The formats made so far, for the few character forms a document uses;
+    // forgotten when a font or a colour is added.
     QTextCharFormat formatDe(const Caracteres& c) const
+    {
+        for (const auto& [forme, format] : formats_)
+            if (forme == c)
+                return format;
+        QTextCharFormat f = nouveauFormat(c);
+        if (formats_.size() < 64)
+            formats_.emplace_back(c, f);
+        return f;
+    }
+
+    QTextCharFormat nouveauFormat(const Caracteres& c) const
     {
         QTextCharFormat f;
         if (auto it = polices_.find(c.police); it != polices_.end() && !it->second.isEmpty())
@@ -884,6 +947,7 @@ private:
     int deff_ = 0;
     int ansicpg_ = 1252;
     std::map<int, int> jeux_; // font -> \fcharset
+    mutable std::vector<std::pair<Caracteres, QTextCharFormat>> formats_;
     std::map<int, QStringDecoder> decodeurs_;
     std::map<int, QString> polices_;
     int policeLue_ = -1;

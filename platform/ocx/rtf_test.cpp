@@ -176,6 +176,17 @@ TEST(Rtf, CodePageEtUnicode)
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset238 B;}{\\f2\\fcharset128 "
          "C;}}\\f1\\'e8\\f0\\'e8\\f2\\'82\\'a0}",
          "čèあ"},
+        // Bytes written as they are, in runs of text: the document's code
+        // page or the font's, control bytes left out, \uc's skip counted
+        // over the run's first bytes.
+        {"{\\rtf1\\ansi caf\xe9 \x80\x92\x9f}", "café €’Ÿ"},
+        {"{\\rtf1 a\x01"
+         "b\tc\x1f\x7f"
+         "d}",
+         "ab\tc\x7f"
+         "d"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset204 B;}}\\f1 \xcf\xf0\xe8\\f0 \xe8}", "Приè"},
+        {"{\\rtf1\\ansi\\ansicpg1251 \xcf\xf0\xe8 {\\uc3 \\u8364 abcdef}}", "При €def"},
     };
     for (const Cas& c : cas) {
         QTextDocument d;
@@ -277,6 +288,34 @@ TEST(Rtf, ParagraphesVidesEtFinDuDocument)
         EXPECT_EQ(relu.blockCount(), c.blocs) << c.texte.toStdString();
         EXPECT_EQ(relu.toPlainText(), c.texte);
     }
+}
+
+TEST(Rtf, LeDernierParagrapheSansMarqueGardeSaForme)
+{
+    // A document that ends without \par: its last paragraph takes the form
+    // its text was written in, however that text was written.
+    for (const char* rtf : {"{\\rtf1 a\\par\\qc centre}", "{\\rtf1 a\\par\\qc centr\\'e9}",
+                            "{\\rtf1 a\\par\\qc \\u233?}", "{\\rtf1 a\\par{\\qc centre}}"}) {
+        QTextDocument d;
+        ASSERT_TRUE(ocx::rtf::lire(rtf, d)) << rtf;
+        ASSERT_EQ(d.blockCount(), 2) << rtf;
+        EXPECT_EQ(bloc(d, 1).blockFormat().alignment(), Qt::AlignHCenter) << rtf;
+        EXPECT_EQ(bloc(d, 0).blockFormat().alignment(), Qt::AlignLeft) << rtf;
+    }
+}
+
+TEST(Rtf, UneTableDePolicesOuDeCouleursVenueTardChangeLesFormes)
+{
+    // The paragraph before a late table keeps the form it was written in;
+    // the same control words after it take the new font or colour.
+    QTextDocument d;
+    ASSERT_TRUE(ocx::rtf::lire("{\\rtf1\\f1 avant\\par{\\fonttbl{\\f1 Courier New;}}\\f1 apres}", d));
+    EXPECT_NE(formatDe(d, 0, "avant").fontFamilies().toStringList(), QStringList{"Courier New"});
+    EXPECT_EQ(formatDe(d, 1, "apres").fontFamilies().toStringList(), QStringList{"Courier New"});
+    ASSERT_TRUE(
+        ocx::rtf::lire("{\\rtf1\\cf1 avant\\par{\\colortbl;\\red255\\green0\\blue0;}\\cf1 apres}", d));
+    EXPECT_FALSE(formatDe(d, 0, "avant").hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_EQ(formatDe(d, 1, "apres").foreground().color(), QColor(255, 0, 0));
 }
 
 TEST(Rtf, PartieDuDocumentEtInsertion)

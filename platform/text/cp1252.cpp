@@ -16,13 +16,6 @@ constexpr std::array<char16_t, 32> kHaut = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t versUnicode(unsigned char b)
-{
-    if (b >= 0x80 && b <= 0x9F)
-        return kHaut[b - 0x80];
-    return b;
-}
-
 // Byte for a code point, or '?' when the code page lacks it.
 char versOctet(char32_t u)
 {
@@ -42,12 +35,19 @@ bool estBlanc(char c)
 
 } // namespace
 
+char16_t unicode(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F)
+        return kHaut[b - 0x80];
+    return b;
+}
+
 QString toUnicode(std::string_view bytes)
 {
     QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* d = out.data();
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        d[i] = QChar(versUnicode(static_cast<unsigned char>(bytes[i])));
+        d[i] = QChar(unicode(static_cast<unsigned char>(bytes[i])));
     return out;
 }
 

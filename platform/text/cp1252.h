@@ -21,6 +21,8 @@ namespace cp1252
 // undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the matching C1 controls, so
 // that all 256 bytes round trip.
 QString toUnicode(std::string_view bytes);
+// One byte's character.
+char16_t unicode(unsigned char octet);
 // Each of the texts so, in their order.
 QStringList toUnicode(const std::vector<std::string>& textes);
 // Unicode to Windows-1252; unmapped characters become '?'.
