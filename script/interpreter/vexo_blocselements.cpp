@@ -1116,6 +1116,19 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     const bool feuille = etape.origine == Sorte::siunique && (&premier)[1].sorte == Sorte::endsub;
     // The outcome of the block's IF worked out by a fixed call.
     int tenu = 0;
+    // What that IF leaves, the same at each such call, worked out once:
+    // its expression, the re-test position it sets (nowhere when null),
+    // the statement it goes on at when it fails and its step (nullptr out
+    // of the block's statements, or back at its first one) and whether
+    // that is the statement after it.
+    const Expression* const siduentree =
+        feuille ? &f.expressions[static_cast<std::size_t>(etape.b)] : nullptr;
+    int32_t* const retestentree = premier.lettre <= 'F' ? retest : nullptr;
+    const int32_t arretentree = feuille ? f.sauts[static_cast<std::size_t>(premier.aux)].arret : 0;
+    const bool suiteentree = arretentree == premier.suivant;
+    const bool dehorsentree = !feuille || premier.cible == aucunenonce || premier.cible == &premier - enonces;
+    const Enonce* const cibleentree = dehorsentree ? nullptr : enonces + premier.cible;
+    const EtapeBloc* const etapecibleentree = dehorsentree ? nullptr : etapes + premier.cible;
     // The SUBROUTINE that the calls go through with the call, when it is
     // the script's first statement.
     const Enonce* const bloc = enonces[0].sorte == Sorte::subroutineconstante ? enonces : nullptr;
@@ -1235,10 +1248,10 @@ appel : {
                 // depth.)
                 pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e->suivant, script, base};
                 attente = false;
-                sidu = &f.expressions[static_cast<std::size_t>(etape.b)];
+                sidu = siduentree;
                 vsi = tenu;
-                if (premier.lettre <= 'F' && retest)
-                    *retest = premier.pos + 4;
+                if (retestentree)
+                    *retestentree = premier.pos + 4;
                 commande = &premier + 1;
                 ptrinstr = e->suivant;
                 compte += q->issues + 2u;
@@ -1251,11 +1264,30 @@ appel : {
             pousserfixe(*e, script, base);
             etapesretours[profondeur] = pe + 1;
             retours[profondeur++] = e + 1;
-            commande = &premier - 1;
             compte += q->issues;
-            e = &premier;
-            pe = &etape;
-            goto tenue;
+            if (tenu < 0) [[unlikely]] {
+                commande = &premier - 1;
+                e = &premier;
+                pe = &etape;
+                goto arret;
+            }
+            // The IF fails, as `tenue` below leaves it (nothing of an IF
+            // before it pending: written at the call).
+            sidu = siduentree;
+            vsi = 0;
+            attente = false;
+            if (retestentree)
+                *retestentree = premier.pos + 4;
+            commande = &premier;
+            ptrinstr = arretentree;
+            if (suiteentree) {
+                e = &premier + 1;
+                pe = &etape + 1;
+            } else {
+                e = cibleentree;
+                pe = etapecibleentree;
+            }
+            VEXO_ENTIER_SUIVANT;
         }
         pousserfixe(*e, script, base);
         etapesretours[profondeur] = pe + 1;

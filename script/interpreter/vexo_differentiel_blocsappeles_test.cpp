@@ -2105,6 +2105,15 @@ const char* const immediatssauts =
     "CALL(B, 1, V1 - 1, u[d], 1)\nIF(C, V2 > 1)\nIF(C, 1 < 2)\nk = k + 1\nELSE(A)\nk = k - 1\nENDIF(A)\n"
     "ENDIF(A)\nIF(C, V2 = 1)\nz = z + 1\nELSE(A)\nz = z - 1\nENDIF(A)\nCALL(B, 1, t[d] - 1, V2, 2)\n"
     "d = d - 1\nENDSUB(A)\n";
+// The IF failing, then at once a statement that reads what it leaves: a
+// worked-out line after its ENDIF, a plain assignment after the ELSE that
+// the failing IF jumps past.
+const char* const echecscalcul =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = MOD(g * 3 + V1, 97)\nd = d + 1\nt[d] = V1\n"
+    "u[d] = V2\nCALL(B, 1, V1 - 1, u[d], 1)\nCALL(B, 1, t[d] - 1, V2, 2)\nd = d - 1\nENDSUB(A)\n";
+const char* const echecssinon = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nELSE(A)\nk = k + 1\nENDIF(A)\n"
+                                "d = d + 1\nt[d] = V1\nu[d] = V2\nCALL(B, 1, V1 - 1, u[d], 1)\n"
+                                "CALL(B, 1, t[d] - 1, V2, 2)\nd = d - 1\nENDSUB(A)\n";
 // Their calls, `corps` before each.
 std::string immediatsappels(const std::string& corps)
 {
@@ -2136,6 +2145,9 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
         {immediatsappels("w = MOD(i, 9)\n"), immediatsw},
         {immediatsappels(""), immediatsnan},
         {immediatsappels(""), immediatssauts},
+        {immediatsappels(""), echecscalcul},
+        {immediatsappels(""), echecssinon},
+        {immediatsappels(""), std::string("! Note\n") + echecssinon},
     };
     for (const int n : {28, 29, 30, 31})
         prises.push_back({"TABLE(A, t, 100)\n" + appelsdescente(n), descendfixe});
@@ -2174,7 +2186,14 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
     surveillerpartout({{boucle, immediats},
                        {boucle, std::string("! Note\n") + immediats},
                        {boucle, immediatsinf},
-                       {boucle, immediatssauts}},
+                       {boucle, immediatssauts},
+                       {boucle, echecscalcul},
+                       {boucle, echecssinon}},
                       48);
+    // Passes of a few statements (the IF failing at each of the two calls
+    // of depth 1, holding below them): the watch on each statement.
+    const std::string courte = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\nz = 0\ni = 0\n"
+                               "LOOP(G, 1)\nCALL(A, 20, 1, 2, 2)\nENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{courte, immediats}, {courte, echecscalcul}, {courte, echecssinon}}, 48);
     echapperpartout({boucle, immediats}, 16);
 }
