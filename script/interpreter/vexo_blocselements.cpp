@@ -676,6 +676,11 @@ struct Tenue {
 struct Tenues {
     Tenue tetes[tableauxfixes];
     uint32_t vus;
+    // The run of element writes of one index (ecrituresreprises) whose
+    // arrays' heads are all held, from its first step, and the least of
+    // their counts of elements: the bound of its index (nullptr none yet).
+    const EtapeBloc* reprise;
+    uint32_t bornereprise;
 };
 
 // The head of the array whose name's value area is `nom` into t, when tete1
@@ -991,9 +996,12 @@ ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p,
             goto refus;
     }
     if (p->type == ecrituresreprises) {
-        // (Every bound tested before any element is written, the index
-        // truncated once; each value a local's, which no write changes. A
-        // head not yet held: the road below, which reads it.)
+        // (Every bound tested before any element is written, as one, the
+        // least of the arrays' counts, which no statement of the block
+        // changes: worked out at the run's first pass with all its heads
+        // held; the index truncated once; each value a local's, which no
+        // write changes. A head not yet held: the road below, which reads
+        // it.)
         const EtapeBloc& q = p[k];
         if (q.issues != indicerepris) {
             indice = q.va;
@@ -1001,13 +1009,19 @@ ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p,
                 goto refus;
         }
         const uint64_t i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(indice)));
-        for (int w = affectations; w < nombre; ++w) {
-            const unsigned j = p[w].tests - 1u;
-            if ((vus >> j & 1) == 0) [[unlikely]]
-                goto ecritures;
-            if (i >= tetes[j].nombre) [[unlikely]]
-                goto refus;
+        if (tenues.reprise != p) [[unlikely]] {
+            uint32_t borne = UINT32_MAX;
+            for (int w = affectations; w < nombre; ++w) {
+                const unsigned j = p[w].tests - 1u;
+                if ((vus >> j & 1) == 0) [[unlikely]]
+                    goto ecritures;
+                borne = std::min(borne, tetes[j].nombre);
+            }
+            tenues.reprise = p;
+            tenues.bornereprise = borne;
         }
+        if (i >= tenues.bornereprise) [[unlikely]]
+            goto refus;
         int32_t a = 0;
         double r = 0;
         for (int w = affectations; w < nombre; ++w) {
@@ -1105,6 +1119,7 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     // The heads of the arrays that its fixed calls read, those read so far.
     Tenues tenues;
     tenues.vus = 0;
+    tenues.reprise = nullptr;
     // Whether the last fixed call left what its SUBROUTINE leaves to the
     // block's first statement, an IF of a plain operand compared, which
     // leaves all of it.
