@@ -1286,7 +1286,7 @@ appel : {
                 pe = &etape;
                 goto arret;
             }
-            // The IF fails, as `tenue` below leaves it (nothing of an IF
+            // The IF fails, as `compare` below leaves it (nothing of an IF
             // before it pending: written at the call).
             sidu = siduentree;
             vsi = 0;
@@ -1373,7 +1373,6 @@ compare : {
     // steps and comparison in the statement's step, a and issues, its
     // expression in b).
     tenu = tientcomparaison(f.rapides.data() + pe->a, pe->issues, m, base);
-tenue:
     const EtapeBloc& p = *pe;
     const int r = tenu;
     if (r < 0)
