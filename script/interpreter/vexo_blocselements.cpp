@@ -1131,11 +1131,13 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     const bool feuille = etape.origine == Sorte::siunique && (&premier)[1].sorte == Sorte::endsub;
     // The outcome of the block's IF worked out by a fixed call.
     int tenu = 0;
-    // What that IF leaves, the same at each such call, worked out once:
-    // its expression, the re-test position it sets (nowhere when null),
+    // That IF, the same at each such call, worked out once: its steps and
+    // comparison; what it leaves: its expression, the re-test position it sets (nowhere when null),
     // the statement it goes on at when it fails and its step (nullptr out
     // of the block's statements, or back at its first one) and whether
     // that is the statement after it.
+    const PasCalcul* const pasentree = feuille ? f.rapides.data() + etape.a : nullptr;
+    const uint8_t comparaisonentree = etape.issues;
     const Expression* const siduentree =
         feuille ? &f.expressions[static_cast<std::size_t>(etape.b)] : nullptr;
     int32_t* const retestentree = premier.lettre <= 'F' ? retest : nullptr;
@@ -1257,7 +1259,7 @@ appel : {
             // Its IF, then its RETURN B when the IF holds, none watched,
             // as the run loop runs them: the frame pushed would be popped
             // at once, the block's script and locals left as they are.
-            tenu = tientcomparaison(f.rapides.data() + etape.a, etape.issues, m, base);
+            tenu = tientcomparaison(pasentree, comparaisonentree, m, base);
             if (tenu > 0) {
                 // (The frame as the push and the pop leave it, above the
                 // depth.)
