@@ -681,6 +681,10 @@ struct Tenues {
     // their counts of elements: the bound of its index (nullptr none yet).
     const EtapeBloc* reprise;
     uint32_t bornereprise;
+    // Its writes' arrays' first elements and the places of the locals
+    // whose values they write.
+    int32_t debutsreprise[ecrituresfixes];
+    int32_t sourcesreprise[ecrituresfixes];
 };
 
 // The head of the array whose name's value area is `nom` into t, when tete1
@@ -999,9 +1003,10 @@ ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p,
         // (Every bound tested before any element is written, as one, the
         // least of the arrays' counts, which no statement of the block
         // changes: worked out at the run's first pass with all its heads
-        // held; the index truncated once; each value a local's, which no
-        // write changes. A head not yet held: the road below, which reads
-        // it.)
+        // held, with the arrays' first elements and the values' places,
+        // the block's locals staying where they are; the index truncated
+        // once; each value a local's, which no write changes. A head not
+        // yet held: the road below, which reads it.)
         const EtapeBloc& q = p[k];
         if (q.issues != indicerepris) {
             indice = q.va;
@@ -1016,6 +1021,8 @@ ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p,
                 if ((vus >> j & 1) == 0) [[unlikely]]
                     goto ecritures;
                 borne = std::min(borne, tetes[j].nombre);
+                tenues.debutsreprise[w - affectations] = tetes[j].debut;
+                tenues.sourcesreprise[w - affectations] = base + p[w].b;
             }
             tenues.reprise = p;
             tenues.bornereprise = borne;
@@ -1024,9 +1031,10 @@ ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p,
             goto refus;
         int32_t a = 0;
         double r = 0;
-        for (int w = affectations; w < nombre; ++w) {
-            a = tetes[p[w].tests - 1u].debut + 8 * static_cast<int32_t>(i);
-            r = lire8(m, base + p[w].b);
+        const int32_t decalage = 8 * static_cast<int32_t>(i);
+        for (int w = 0; w < nombre - affectations; ++w) {
+            a = tenues.debutsreprise[w] + decalage;
+            r = lire8(m, tenues.sourcesreprise[w]);
             ecrire8(m, a, r);
         }
         laisserecrites(e, p, nombre, base, a, r);
