@@ -676,6 +676,15 @@ struct Tenue {
 struct Tenues {
     Tenue tetes[tableauxfixes];
     uint32_t vus;
+    // The run of element writes of one index (ecrituresreprises) whose
+    // arrays' heads are all held, from its first step, and the least of
+    // their counts of elements: the bound of its index (nullptr none yet).
+    const EtapeBloc* reprise;
+    uint32_t bornereprise;
+    // Its writes' arrays' first elements and the places of the locals
+    // whose values they write.
+    int32_t debutsreprise[ecrituresfixes];
+    int32_t sourcesreprise[ecrituresfixes];
 };
 
 // The head of the array whose name's value area is `nom` into t, when tete1
@@ -991,9 +1000,13 @@ ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p,
             goto refus;
     }
     if (p->type == ecrituresreprises) {
-        // (Every bound tested before any element is written, the index
-        // truncated once; each value a local's, which no write changes. A
-        // head not yet held: the road below, which reads it.)
+        // (Every bound tested before any element is written, as one, the
+        // least of the arrays' counts, which no statement of the block
+        // changes: worked out at the run's first pass with all its heads
+        // held, with the arrays' first elements and the values' places,
+        // the block's locals staying where they are; the index truncated
+        // once; each value a local's, which no write changes. A head not
+        // yet held: the road below, which reads it.)
         const EtapeBloc& q = p[k];
         if (q.issues != indicerepris) {
             indice = q.va;
@@ -1001,18 +1014,27 @@ ecrirefixe([[maybe_unused]] const Forme& f, const Enonce& e, const EtapeBloc* p,
                 goto refus;
         }
         const uint64_t i = static_cast<uint64_t>(_mm_cvttsd_si64(_mm_set_sd(indice)));
-        for (int w = affectations; w < nombre; ++w) {
-            const unsigned j = p[w].tests - 1u;
-            if ((vus >> j & 1) == 0) [[unlikely]]
-                goto ecritures;
-            if (i >= tetes[j].nombre) [[unlikely]]
-                goto refus;
+        if (tenues.reprise != p) [[unlikely]] {
+            uint32_t borne = UINT32_MAX;
+            for (int w = affectations; w < nombre; ++w) {
+                const unsigned j = p[w].tests - 1u;
+                if ((vus >> j & 1) == 0) [[unlikely]]
+                    goto ecritures;
+                borne = std::min(borne, tetes[j].nombre);
+                tenues.debutsreprise[w - affectations] = tetes[j].debut;
+                tenues.sourcesreprise[w - affectations] = base + p[w].b;
+            }
+            tenues.reprise = p;
+            tenues.bornereprise = borne;
         }
+        if (i >= tenues.bornereprise) [[unlikely]]
+            goto refus;
         int32_t a = 0;
         double r = 0;
-        for (int w = affectations; w < nombre; ++w) {
-            a = tetes[p[w].tests - 1u].debut + 8 * static_cast<int32_t>(i);
-            r = lire8(m, base + p[w].b);
+        const int32_t decalage = 8 * static_cast<int32_t>(i);
+        for (int w = 0; w < nombre - affectations; ++w) {
+            a = tenues.debutsreprise[w] + decalage;
+            r = lire8(m, tenues.sourcesreprise[w]);
             ecrire8(m, a, r);
         }
         laisserecrites(e, p, nombre, base, a, r);
@@ -1105,6 +1127,7 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     // The heads of the arrays that its fixed calls read, those read so far.
     Tenues tenues;
     tenues.vus = 0;
+    tenues.reprise = nullptr;
     // Whether the last fixed call left what its SUBROUTINE leaves to the
     // block's first statement, an IF of a plain operand compared, which
     // leaves all of it.
@@ -1116,6 +1139,21 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     const bool feuille = etape.origine == Sorte::siunique && (&premier)[1].sorte == Sorte::endsub;
     // The outcome of the block's IF worked out by a fixed call.
     int tenu = 0;
+    // That IF, the same at each such call, worked out once: its steps and
+    // comparison; what it leaves: its expression, the re-test position it sets (nowhere when null),
+    // the statement it goes on at when it fails and its step (nullptr out
+    // of the block's statements, or back at its first one) and whether
+    // that is the statement after it.
+    const PasCalcul* const pasentree = feuille ? f.rapides.data() + etape.a : nullptr;
+    const uint8_t comparaisonentree = etape.issues;
+    const Expression* const siduentree =
+        feuille ? &f.expressions[static_cast<std::size_t>(etape.b)] : nullptr;
+    int32_t* const retestentree = premier.lettre <= 'F' ? retest : nullptr;
+    const int32_t arretentree = feuille ? f.sauts[static_cast<std::size_t>(premier.aux)].arret : 0;
+    const bool suiteentree = arretentree == premier.suivant;
+    const bool dehorsentree = !feuille || premier.cible == aucunenonce || premier.cible == &premier - enonces;
+    const Enonce* const cibleentree = dehorsentree ? nullptr : enonces + premier.cible;
+    const EtapeBloc* const etapecibleentree = dehorsentree ? nullptr : etapes + premier.cible;
     // The SUBROUTINE that the calls go through with the call, when it is
     // the script's first statement.
     const Enonce* const bloc = enonces[0].sorte == Sorte::subroutineconstante ? enonces : nullptr;
@@ -1229,16 +1267,16 @@ appel : {
             // Its IF, then its RETURN B when the IF holds, none watched,
             // as the run loop runs them: the frame pushed would be popped
             // at once, the block's script and locals left as they are.
-            tenu = tientcomparaison(f.rapides.data() + etape.a, etape.issues, m, base);
+            tenu = tientcomparaison(pasentree, comparaisonentree, m, base);
             if (tenu > 0) {
                 // (The frame as the push and the pop leave it, above the
                 // depth.)
                 pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e->suivant, script, base};
                 attente = false;
-                sidu = &f.expressions[static_cast<std::size_t>(etape.b)];
+                sidu = siduentree;
                 vsi = tenu;
-                if (premier.lettre <= 'F' && retest)
-                    *retest = premier.pos + 4;
+                if (retestentree)
+                    *retestentree = premier.pos + 4;
                 commande = &premier + 1;
                 ptrinstr = e->suivant;
                 compte += q->issues + 2u;
@@ -1251,11 +1289,30 @@ appel : {
             pousserfixe(*e, script, base);
             etapesretours[profondeur] = pe + 1;
             retours[profondeur++] = e + 1;
-            commande = &premier - 1;
             compte += q->issues;
-            e = &premier;
-            pe = &etape;
-            goto tenue;
+            if (tenu < 0) [[unlikely]] {
+                commande = &premier - 1;
+                e = &premier;
+                pe = &etape;
+                goto arret;
+            }
+            // The IF fails, as `compare` below leaves it (nothing of an IF
+            // before it pending: written at the call).
+            sidu = siduentree;
+            vsi = 0;
+            attente = false;
+            if (retestentree)
+                *retestentree = premier.pos + 4;
+            commande = &premier;
+            ptrinstr = arretentree;
+            if (suiteentree) {
+                e = &premier + 1;
+                pe = &etape + 1;
+            } else {
+                e = cibleentree;
+                pe = etapecibleentree;
+            }
+            VEXO_ENTIER_SUIVANT;
         }
         pousserfixe(*e, script, base);
         etapesretours[profondeur] = pe + 1;
@@ -1326,7 +1383,6 @@ compare : {
     // steps and comparison in the statement's step, a and issues, its
     // expression in b).
     tenu = tientcomparaison(f.rapides.data() + pe->a, pe->issues, m, base);
-tenue:
     const EtapeBloc& p = *pe;
     const int r = tenu;
     if (r < 0)

@@ -1973,10 +1973,14 @@ bool ecriturereprisesaisie(bool prise)
 // different bounds (the second refusing an index the first takes), the
 // value written last a local read at the next call; writes of their own
 // index, a local's, then a named variable's whose kind MEM(3) changes, the
-// assignment before them into a named variable.
+// assignment before them into a named variable; writes of a named
+// variable's index that grows after each (none before them in their run).
 const char* const reprisesbloc =
     "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\nu[d] = V2\nt2[d] = V1\n"
     "CALL(B, 1, V1 - 1, V2 + 1, t[d])\nd = d - 1\nENDSUB(A)\n";
+const char* const reprisesmontantes =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nCALL(B, 1, V1 - 1, V2 + 1, t[V1])\nt[w] = V2\n"
+    "u[w] = V1\nt2[w] = V2\nIF(C, w > 0)\nw = w + 1\nENDIF(A)\nENDSUB(A)\n";
 const char* const reprisesindices =
     "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = g + 1\nt[V1] = V2\nu[V1] = V1\n"
     "CALL(B, 1, V1 - 1, V2 + 1, t[V1])\nt[w] = V2\nu[w] = V1\nt2[w] = V2\ns = s + u[V1] + t[w]\n"
@@ -2019,6 +2023,15 @@ TEST_F(DifferentielBlocs, EcrituresReprisesDesBlocsEntiers)
         {reprisesappels(douze, ""), reprisesindices},
         {reprisesappels(douze, "w = MOD(i, 9) * 1.7 - 1.2\n"), reprisesindices},
         {reprisesappels(douze, "w = 0 / 0\nTABLE(A, u, MOD(i, 5) + 2)\n"), reprisesindices},
+        // (Arrays held from the first body on, the second the shortest:
+        // the index past it at depth; a named variable's index at the
+        // bound, then one past it, with no assignment before the writes.)
+        {reprisesappels("TABLE(A, t, 12)\nTABLE(A, u, 4)\nTABLE(A, t2, 12)\n", ""), reprisesbloc},
+        {reprisesappels("TABLE(A, t, 12)\nTABLE(A, u, 4)\nTABLE(A, t2, 12)\n", "w = MOD(i, 3) + 3\n"),
+         reprisesindices},
+        {reprisesappels(douze, "w = MOD(i, 3) + 11\n"), reprisesindices},
+        {reprisesappels(douze, "w = 8 + MOD(i, 6)\n"), reprisesmontantes},
+        {reprisesappels(douze, "w = 8.5 + MOD(i, 6)\n"), reprisesmontantes},
     };
     for (const char* w :
          {"0", "12", "12.99", "13", "-0.5", "-1", "-1 * 0", "0 / 0", "1000000 * 1000000 * 1000000 * 1000000"})
@@ -2105,6 +2118,15 @@ const char* const immediatssauts =
     "CALL(B, 1, V1 - 1, u[d], 1)\nIF(C, V2 > 1)\nIF(C, 1 < 2)\nk = k + 1\nELSE(A)\nk = k - 1\nENDIF(A)\n"
     "ENDIF(A)\nIF(C, V2 = 1)\nz = z + 1\nELSE(A)\nz = z - 1\nENDIF(A)\nCALL(B, 1, t[d] - 1, V2, 2)\n"
     "d = d - 1\nENDSUB(A)\n";
+// The IF failing, then at once a statement that reads what it leaves: a
+// worked-out line after its ENDIF, a plain assignment after the ELSE that
+// the failing IF jumps past.
+const char* const echecscalcul =
+    "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\ng = MOD(g * 3 + V1, 97)\nd = d + 1\nt[d] = V1\n"
+    "u[d] = V2\nCALL(B, 1, V1 - 1, u[d], 1)\nCALL(B, 1, t[d] - 1, V2, 2)\nd = d - 1\nENDSUB(A)\n";
+const char* const echecssinon = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(B)\nELSE(A)\nk = k + 1\nENDIF(A)\n"
+                                "d = d + 1\nt[d] = V1\nu[d] = V2\nCALL(B, 1, V1 - 1, u[d], 1)\n"
+                                "CALL(B, 1, t[d] - 1, V2, 2)\nd = d - 1\nENDSUB(A)\n";
 // Their calls, `corps` before each.
 std::string immediatsappels(const std::string& corps)
 {
@@ -2136,6 +2158,9 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
         {immediatsappels("w = MOD(i, 9)\n"), immediatsw},
         {immediatsappels(""), immediatsnan},
         {immediatsappels(""), immediatssauts},
+        {immediatsappels(""), echecscalcul},
+        {immediatsappels(""), echecssinon},
+        {immediatsappels(""), std::string("! Note\n") + echecssinon},
     };
     for (const int n : {28, 29, 30, 31})
         prises.push_back({"TABLE(A, t, 100)\n" + appelsdescente(n), descendfixe});
@@ -2174,7 +2199,14 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
     surveillerpartout({{boucle, immediats},
                        {boucle, std::string("! Note\n") + immediats},
                        {boucle, immediatsinf},
-                       {boucle, immediatssauts}},
+                       {boucle, immediatssauts},
+                       {boucle, echecscalcul},
+                       {boucle, echecssinon}},
                       48);
+    // Passes of a few statements (the IF failing at each of the two calls
+    // of depth 1, holding below them): the watch on each statement.
+    const std::string courte = "TABLE(A, t, 12)\nTABLE(A, u, 12)\nw = 2\nk = 0\nd = 0\ng = 0\nz = 0\ni = 0\n"
+                               "LOOP(G, 1)\nCALL(A, 20, 1, 2, 2)\nENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{courte, immediats}, {courte, echecscalcul}, {courte, echecssinon}}, 48);
     echapperpartout({boucle, immediats}, 16);
 }
