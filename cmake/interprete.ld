@@ -474,6 +474,13 @@ SECTIONS
     *(vexo.appels_restes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The passes of the rejection loops, which their LOOP E hands on
+     (vexo_boucles.cpp, passesrejet), after them, likewise. */
+  vexo.rejets ALIGN(0x80) :
+  {
+    *(vexo.rejets)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -1,7 +1,10 @@
 // The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
 #include "script/interpreter/vexo_sautsboucles.h"
 
+#include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_rejets.h"
 #include "script/interpreter/vexo_tenus.h"
 
 #include <bit>
@@ -151,7 +154,11 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o)
     return 0;
 }
 
-bool lettredeboucle(const Forme& f, const Enonce& e)
+namespace
+{
+
+// lettredeboucle of any letter and shape.
+[[gnu::noinline]] bool lettredebouclequelconque(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.lettre == 'C')
@@ -180,6 +187,17 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
     return true;
 }
 
+} // namespace
+
+// (The LOOP E of a rejection loop, decoded as an ENDLOOP E whose loop the
+// passes run, by the road of its comparison.)
+bool lettredeboucle(const Forme& f, const Enonce& e)
+{
+    if (e.sorte == Sorte::endloopEcorps && e.code == octetinstr(Instr::LOOP)) [[unlikely]]
+        return sautcompare(f, e);
+    return lettredebouclequelconque(f, e);
+}
+
 // tronquer written out (called, its slow part would be a copy of this
 // file's among the suite's routines).
 [[gnu::always_inline]] inline double tronque(double v)
@@ -196,12 +214,12 @@ bool lettredeboucle(const Forme& f, const Enonce& e)
     const Operande* o = f.operandes.data() + e.premier;
     if (e.lettre != 'E' || e.code != octetinstr(Instr::LOOP) || e.nops != 4 || o[0].tag != tagnombre ||
         o[1].tag != tagnombre || o[2].tag != tagnombre || o[3].tag != tagexpression)
-        return lettredeboucle(f, e);
+        return lettredebouclequelconque(f, e);
     const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
     double v;
     // (a named variable that holds no number, or another shape: as it comes)
     if (calculjointsur<true>(f, x, baselocales, v) <= 0)
-        return lettredeboucle(f, e);
+        return lettredebouclequelconque(f, e);
     ++evenementsexternes;
     const double mode = tronque(o[1].valeur), signet = tronque(o[2].valeur);
     tabargs[0] = tronque(o[0].valeur);
@@ -249,7 +267,7 @@ template <bool debut> [[gnu::always_inline]] inline bool sautcompareici(const Fo
     const int tenu = tientcomparaison(f, x, mem(), base);
     // (a named variable that holds no number: as it comes)
     if (tenu < 0)
-        return lettredeboucle(f, e);
+        return lettredebouclequelconque(f, e);
     ++evenementsexternes;
     double mode = 0, signet = 0;
     if constexpr (debut) {
@@ -293,6 +311,47 @@ template <bool debut> [[gnu::always_inline]] inline bool sautcompareici(const Fo
     return (e.court & sautaudebut) != 0 ? sautcompareici<true>(f, e) : sautcompareici<false>(f, e);
 }
 
+[[gnu::noinline, gnu::section(VEXO_REJETS)]] Tour
+passesrejet(const Forme& f, const Enonce& saut, uint32_t& compte, const Enonce*& ou, const Enonce*& commande)
+{
+    const Enonce* const debut = f.enonces.data() + saut.cible;
+    const int32_t reprise = debut->pos;
+    uint32_t n = compte;
+    const Enonce* dernier = &saut;
+    Tour tour = Tour::fin;
+    commande = &saut;
+    for (;;) {
+        for (const Enonce* e = debut; e != &saut; ++e) {
+            if (veilledue(n + 1)) [[unlikely]] {
+                tour = Tour::veille;
+                goto fini;
+            }
+            ++n;
+            dernier = e;
+            if (affectationcalculee(f, *e) == Fait::non) [[unlikely]] {
+                tour = Tour::enonce;
+                goto fini;
+            }
+        }
+        if (veilledue(n + 1)) [[unlikely]] {
+            tour = Tour::veille;
+            goto fini;
+        }
+        ++n;
+        dernier = &saut;
+        if (!sautcompareici<true>(f, saut)) [[unlikely]] {
+            tour = Tour::enonce;
+            goto fini;
+        }
+        if (ptrinstr != reprise)
+            break;
+    }
+fini:
+    compte = n;
+    ou = dernier;
+    return tour;
+}
+
 } // namespace rapide
 
 // The LOOP E of f of a literal flag, mode and bookmark whose one number
@@ -321,6 +380,29 @@ template <bool debut> [[gnu::always_inline]] inline bool sautcompareici(const Fo
         if (tel(drapeau, o[0].valeur) && tel(mode, o[1].valeur) && tel(signet, o[2].valeur) && !(signet >= 1))
             e.court = static_cast<uint8_t>(e.court | rapide::sautaudebut |
                                            (mode >= 1 && mode <= 2 ? rapide::sautsitenu : 0));
+    }
+}
+
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void marquerrejets(Forme& f)
+{
+    constexpr uint8_t audebut = rapide::sautcomparaison | rapide::sautaudebut;
+    for (std::size_t j = 1; j < f.enonces.size(); ++j) {
+        Enonce& e = f.enonces[j];
+        if (e.sorte != Sorte::lettreboucle || e.code != octetinstr(Instr::LOOP) || e.lettre != 'E' ||
+            (e.court & audebut) != audebut)
+            continue;
+        std::size_t debut = j;
+        while (debut > 0 && f.enonces[debut - 1].sorte == Sorte::affectationcalculee &&
+               !f.expressions[static_cast<std::size_t>(f.enonces[debut - 1].aux)].effets)
+            --debut;
+        if (debut == j || debut == 0)
+            continue;
+        const Sorte ouverture = f.enonces[debut - 1].sorte;
+        if (ouverture != Sorte::loopA && ouverture != Sorte::loopD && ouverture != Sorte::loopG)
+            continue;
+        e.sorte = Sorte::endloopEcorps;
+        e.cible = static_cast<uint16_t>(debut);
+        e.court = static_cast<uint8_t>(e.court | rapide::pairespixels);
     }
 }
 

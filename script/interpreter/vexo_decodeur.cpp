@@ -21,6 +21,7 @@
 #include "script/interpreter/vexo_horlogeappel.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_rejets.h"
 #include "script/interpreter/vexo_relais.h"
 #include "script/interpreter/vexo_sicompares.h"
 
@@ -1748,6 +1749,7 @@ void decoderforme(Forme& f, int32_t tete)
     rapide::marquerblocs(f);
     rapide::marquerrappels(f);
     rapide::marquerhorloges(f);
+    marquerrejets(f);
 }
 
 } // namespace Vexo

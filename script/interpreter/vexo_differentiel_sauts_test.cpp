@@ -122,9 +122,16 @@ TEST_F(DifferentielSauts, SautsDUnNombreCalcule)
     EXPECT_GE(decodes, 3 * (17 + 360 * 3));
 }
 
+// (the LOOP E of a rejection loop among them: vexo_rejets.h)
+bool rejet(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::endloopEcorps && e.code == Module1::octetinstr(Vexo::Instr::LOOP);
+}
+
 bool sautcomparaison(const Vexo::Enonce& e)
 {
-    return e.sorte == Vexo::Sorte::lettreboucle && (e.court & Vexo::rapide::sautcomparaison) != 0;
+    return (e.sorte == Vexo::Sorte::lettreboucle || rejet(e)) &&
+           (e.court & Vexo::rapide::sautcomparaison) != 0;
 }
 
 bool sautaudebut(const Vexo::Enonce& e)
@@ -369,6 +376,71 @@ TEST_F(DifferentielSauts, SurveillanceSurIfG)
     surveillerpartout({{"n = 0\nIF(C, n < 100000)\nn = n + 1\nIF(G)\nENDIF(A)\n"},
                        {"IF(C, n < 100000)\nn = n + 1\nIF(J, MOD(n, 3))\nm = m + V0\nIF(G)\nENDIF(A)\n"}},
                       4);
+}
+
+// The rejection loops, whose LOOP E hands the passes after its first jump
+// back to the routine of their own: one assignment or more before it, into
+// named variables and locals, of chains, MOD, fractions and -0; each mode
+// that jumps when the comparison holds or fails; loops opened by LOOP D
+// (left by EXITLOOP), A (their count running out, their last pass closing
+// the loop at the LOOP E) and G; a called script's loop; a variable whose
+// kind changes between two runs of the loop, read by the assignments and
+// the comparison; and the shapes left to the other roads (a statement that
+// acts, another statement before the LOOP E, no loop opened just before).
+TEST_F(DifferentielSauts, RejetsDeBoucle)
+{
+    const struct {
+        std::vector<std::string> scripts;
+        int rejets; // LOOP E of that kind in the program's forms
+    } cas[] = {
+        {{"s = 0\nx = 1\nLOOP(A, 40)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\nLOOP(E, 1, 1, 0, x >= 20000)\n"
+          "s = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         1},
+        {{"LOOP(A, 30)\nLOOP(D)\nV2 = MOD(V2 * 13 + 7, 97)\ny = MOD(V2 * 2 + y, 1000)\n"
+          "LOOP(E, 1, 2, 0, V2 > 20)\ns = s + y\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         1},
+        {{"LOOP(A, 25)\nk = MOD(k * 5 + 3, 32)\nLOOP(E, 1, 0, 0, k < 6)\nt = t + k\nENDLOOP(A)\n"}, 1},
+        {{"LOOP(A, 1)\nk = MOD(k * 5 + 3, 32)\nLOOP(E, 1, 1, 0, k >= 0)\nk = k + 100\nENDLOOP(A)\n"
+          "LOOP(A, 2)\nj = MOD(j * 0, 7) * -1\nLOOP(E, 0, 3, 0, j < 0)\nj = 1\nENDLOOP(A)\n"},
+         2},
+        {{"LOOP(G, 4)\nk = MOD(k * 3 + 1, 17)\nLOOP(E, 0, 3, 0, k = 5)\nu = u + k\nENDLOOP(A)\n"}, 1},
+        {{"LOOP(A, 8)\nx = 1\nLOOP(D)\nx = MOD(x, 5000) * 1.5 + 0.25\nV1 = MOD(x, 7) / 4 - V1\n"
+          "LOOP(E, 1, 1, 0, x < 1000)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         1},
+        {{"LOOP(A, 5)\nCALL(A, 20, 1, 3)\nENDLOOP(A)\n",
+          "SUBROUTINE(1)\nLOOP(D)\nV1 = MOD(V1 * 7 + 2, 19)\nLOOP(E, 1, 1, 0, V1 > 4)\nt = t + V1\n"
+          "EXITLOOP(A)\nENDLOOP(C)\nENDSUB(A)\n"},
+         1},
+        // w's kind changed by MEM(3) between two runs of the loop.
+        {{"w = 1\nLOOP(A, 6)\nLOOP(D)\nw = MOD(w * 7 + 3, 50)\nLOOP(E, 1, 1, 0, w > 9)\nk = k + 1\n"
+          "q = MEM(k) + q\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         1},
+        {{"w = 1\nLOOP(A, 6)\nLOOP(D)\nx = MOD(x * 7 + 3, 50)\nw = MOD(w + x, 40)\nLOOP(E, 1, 1, 0, w > 9)\n"
+          "k = k + 1\nq = MEM(k) + q\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         1},
+        // Left to the other roads.
+        {{"LOOP(A, 6)\nLOOP(D)\nx = MOD(x * 7 + MEM(k), 50)\nLOOP(E, 1, 1, 0, x > 9)\nk = k + 1\n"
+          "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         0},
+        {{"LOOP(A, 6)\nLOOP(D)\nx = MOD(x * 7 + 3, 50)\nk = k + 1\nLOOP(E, 1, 1, 0, x > 9)\n"
+          "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         0},
+        {{"LOOP(A, 6)\nLOOP(D)\nk = k + 1\nx = MOD(x * 7 + 3, 50)\nLOOP(E, 1, 1, 0, x > 9)\n"
+          "EXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         0},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(essais::deuxcheminsgenres({c.scripts}, rejet, essais::memchangegenre), 3 * c.rejets)
+            << c.scripts[0];
+}
+
+// The same whichever statement of those loops the watch falls on.
+TEST_F(DifferentielSauts, SurveillanceSurLesRejets)
+{
+    surveillerpartout({{"LOOP(A, 100000)\nLOOP(D)\nV2 = MOD(V2 * 13 + 7, 97)\ny = MOD(V2 * 2 + y, 1000)\n"
+                        "LOOP(E, 1, 2, 0, V2 > 20)\ns = s + y\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+                       {"LOOP(A, 200000)\nk = MOD(k * 5 + 3, 32)\nLOOP(E, 1, 0, 0, k < 6)\nENDLOOP(A)\n"}},
+                      7);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_rejets.h"
 
 #include <cstddef>
 #include <cstring>
@@ -4029,7 +4030,9 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
             uint32_t depuis)
 {
     if ((fin.court & pairespixels) != 0) [[unlikely]]
-        return passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
+        return fin.code == octetinstr(Instr::LOOP)
+                   ? passesrejet(f, fin, compte, ou, commande)
+                   : passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
     return passesdeboucle<false>(f, fin, compte, ou, commande, depuis);
 }
 
