@@ -4022,10 +4022,11 @@ namespace rapide
 {
 
 // The loops whose ENDLOOP says their moves hold a pair of letters of pixels
-// (Enonce::court) run by the passes of pairs; the others by passes whose
-// code stays as it was without those pairs. (Last of this section, on 16
-// bytes: it fits in the room left before the next one.)
-[[gnu::section(VEXO_PASSES_APPELSSI), gnu::optimize("align-functions=16")]] Tour
+// (Enonce::court) run by the passes of pairs, a rejection loop's LOOP E
+// (marked so too) by its own passes; the others by passes whose code stays
+// as it was without those pairs. (With the rejection loops' passes: the
+// room it had at the end of the calls' section holds no more than it was.)
+[[gnu::section(VEXO_REJETS), gnu::optimize("align-functions=16")]] Tour
 passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou, const Enonce*& commande,
             uint32_t depuis)
 {
