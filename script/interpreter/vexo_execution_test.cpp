@@ -247,37 +247,44 @@ TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin)
 // IF G runs its IF again after a turn to the window: a loop whose body
 // works lets the window process its pending events (no wait) once a tick of
 // the coarse clock at most, one that has nothing but IF G waits on the window each pass
-// until one of its events (here the host's third turn) ends it.
+// until one of its events (here the host's third turn) ends it. The long
+// loop is ended by the host's second turn, however quick its passes.
 TEST(Execution, IfGRepeteEnCedantLaMain)
 {
     struct Hote : Vexo::HoteMoteur {
-        int attentes = 0, passages = 0;
+        int attentes = 0, passages = 0, fin = 3;
         void ceder(int ms) override
         {
             ++(ms <= 0 ? passages : attentes);
             const int k = Vexo::cherchervariable("k");
-            if (k != 0 && attentes + passages == 3)
+            if (k != 0 && attentes + passages == fin)
                 Vexo::ecrirereel(Vexo::adressevariable(k) + 12, 1);
         }
     };
-    struct Cas {
-        const char* source;
-        double n;
-    };
-    for (const Cas& c : {Cas{"n = 0\nIF(A, n < 5)\nn = n + 1\nIF(G)\n", 5},
-                         Cas{"n = 0\nIF(C, n < 2000000)\nn = n + 1\nIF(G)\nENDIF(A)\n", 2000000}}) {
+    {
         Hote hote;
         Vexo::fixerhotemoteur(&hote);
-        ASSERT_EQ(essais::compiler({c.source}), 0);
+        ASSERT_EQ(essais::compiler({"n = 0\nIF(A, n < 5)\nn = n + 1\nIF(G)\n"}), 0);
         Vexo::executer(10, 1);
         Vexo::fixerhotemoteur(nullptr);
-        EXPECT_EQ(Vexo::etatexec, 0) << c.source;
-        EXPECT_EQ(essais::nombre("n"), c.n) << c.source;
-        EXPECT_EQ(hote.attentes, 0) << c.source;
-        if (c.n > 1000) { // takes more than two ticks of the coarse clock
-            EXPECT_GE(hote.passages, 2) << c.source;
-        }
-        EXPECT_LE(hote.passages, c.n / 2 + 1) << c.source;
+        EXPECT_EQ(Vexo::etatexec, 0);
+        EXPECT_EQ(essais::nombre("n"), 5);
+        EXPECT_EQ(hote.attentes, 0);
+        EXPECT_LE(hote.passages, 3);
+    }
+    {
+        Hote hote;
+        hote.fin = 2;
+        Vexo::fixerhotemoteur(&hote);
+        ASSERT_EQ(
+            essais::compiler({"k = 0\nn = 0\nIF(C, k = 0, n < 500000000)\nn = n + 1\nIF(G)\nENDIF(A)\n"}), 0);
+        Vexo::executer(10, 1);
+        Vexo::fixerhotemoteur(nullptr);
+        EXPECT_EQ(Vexo::etatexec, 0);
+        EXPECT_EQ(hote.attentes, 0);
+        EXPECT_EQ(hote.passages, 2); // the loop went on until the host ended it
+        EXPECT_LT(essais::nombre("n"), 500000000);
+        EXPECT_GT(essais::nombre("n"), 2 * hote.passages); // many passes a turn, not one
     }
     Hote hote;
     Vexo::fixerhotemoteur(&hote);
