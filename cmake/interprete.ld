@@ -481,6 +481,15 @@ SECTIONS
     *(vexo.rejets)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The passes of the loops whose IFs test elements against literals and
+     the routines they call (vexo_controleselements.cpp), after them, ending at
+     the same offset within its page likewise. */
+  vexo.passes_deux ALIGN(0x80) :
+  {
+    *(vexo.passes_deux)
+    *(vexo.passes_tests)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -595,7 +595,13 @@ struct EtapeCorps {
     X(garderdeux)      /* k2 = k, k = the value, the next part worked out in the value */                    \
     X(relever)         /* k = k2 */                                                                          \
     X(appeler)         /* a CALL A of plain numbers whose block the passes run as their own steps when it    \
-                          is of the kinds they run (appelerenligne), else stop before as arreter */
+                          is of the kinds they run (appelerenligne), else stop before as arreter */      \
+    /* A number of an IF of several numbers that compares an element with a literal (valeur), read from its  \
+       array's head held while the passes run (vexo_controleselements.h), in place of the moves of that number and  \
+       of its test (index: the index's variable or local; adresse: the array's name; saut: what the test     \
+       is and leaves, vexo_controleselements.h). */                                                                 \
+    X(testelement)     /* the element of one index */                                                        \
+    X(testelement2)    /* the element of two indices, the value and index */
 // clang-format on
 
 enum class Mouvement : uint8_t {

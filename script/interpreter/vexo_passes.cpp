@@ -6,6 +6,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_controleselements.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lettrespixels.h"
@@ -23,11 +24,22 @@
 // in a section of their own, what they call in that file in that of the
 // pairs' routines (VEXO_ICI; vexo_corps.h, VEXO_PASSES_PIXELS): after the
 // others, they move none of the routines before them.
+// The passes of the loops whose IF steps hold tests of elements
+// (Mouvement::testelement, testelement2) are made likewise by
+// vexo_controleselements.cpp, VEXO_TESTSSEULS 1 as well: the other loops' passes
+// keep their code, those moves going to arreter there; theirs, and the
+// routines of this file they call, in a section of their own after the
+// others (VEXO_PASSES_DEUX).
 #ifndef VEXO_PAIRESSEULES
 #define VEXO_PAIRESSEULES 0
 #endif
+#ifndef VEXO_TESTSSEULS
+#define VEXO_TESTSSEULS 0
+#endif
 #define VEXO_PASSES_PAIRES "vexo_passes_paires"
-#if VEXO_PAIRESSEULES
+#if VEXO_TESTSSEULS
+#define VEXO_ICI gnu::section(VEXO_PASSES_DEUX)
+#elif VEXO_PAIRESSEULES
 #define VEXO_ICI gnu::section(VEXO_PASSES_PIXELS)
 #else
 #define VEXO_ICI
@@ -553,7 +565,11 @@ template <bool paires>
     commande = nullptr;
     if ((modefiltre | troncature) != 0)
         return Tour::non;
-#if VEXO_PAIRESSEULES
+#if !VEXO_TESTSSEULS
+#define testelement arreter
+#define testelement2 arreter
+#endif
+#if VEXO_PAIRESSEULES && !VEXO_TESTSSEULS
     // (each label as its distance from the first: a table of addresses
     // asked the loader for more relocations, whose table then moved all the
     // program's code by a page)
@@ -571,6 +587,8 @@ template <bool paires>
     };
 #define VEXO_SORTE(s) sortes[static_cast<uint8_t>(s)]
 #endif
+#undef testelement
+#undef testelement2
     const Corps& corps = f.corps[static_cast<std::size_t>(fin.aux)];
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
@@ -649,6 +667,9 @@ template <bool paires>
     // The place x of the element of one index i of the array named at
     // g->adresse, as placeelement1 finds it; the array kept for the next one.
     Tableau1 connu;
+#if VEXO_TESTSSEULS
+    Tableaux2 connu2; // the arrays of two indices of the IF tests (testelement2)
+#endif
 #define VEXO_PLACE1(i)                                                                                       \
     if (g->adresse == connu.nom) [[likely]] {                                                                \
         x = (i) > -1.0 && (i) < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(i) : 0;         \
@@ -1379,6 +1400,52 @@ appeler:
     }
     ++g;
     goto* VEXO_SORTE(g->sorte);
+#if VEXO_TESTSSEULS
+    // A number of an IF that compares an element with a literal
+    // (vexo_controleselements.h): its index read, its element found (of two
+    // indices, from the head held in connu2), compared, then what its moves
+    // would leave.
+testelement:
+    if ((g->saut & testlocale) != 0) {
+        i = lire8(m, base + g->index);
+    } else {
+        if (!genrenumerique(m[g->index - 2]))
+            goto echec;
+        i = valeurvariable(m, g->index);
+    }
+    if ((g->saut & testindice) != 0)
+        jointes[g->etape][3] = i;
+    if (g->adresse == connu.nom) [[likely]] {
+        x = i > -1.0 && i < connu.fin ? connu.premier + connu.pas * static_cast<int32_t>(i) : 0;
+    } else {
+        x = placeretenue(m, g->adresse, i, connu);
+    }
+    goto testlu;
+testelement2:
+    if ((g->saut & testlocale) != 0) {
+        i = lire8(m, base + g->index);
+    } else {
+        if (!genrenumerique(m[g->index - 2]))
+            goto echec;
+        i = valeurvariable(m, g->index);
+    }
+    x = placetenue2(m, g->adresse, h, i, connu2.t[g->saut >> testrang & 1]);
+testlu : {
+    if (x == 0)
+        goto echec;
+    lieu = x;
+    tableau = g->adresse;
+    const bool vrai = testvrai(lire8(m, x), g->valeur, g->saut);
+    h = static_cast<double>(vrai);
+    jointes[g->etape][g->saut >> testrang & 3] = h;
+    if ((g->saut & testpremier) != 0)
+        tenu = vrai;
+    else
+        tenu = tous ? tenu && vrai : tenu || vrai;
+    ++g;
+    goto* VEXO_SORTE(g->sorte);
+}
+#endif
 #undef VEXO_SORTE
 }
 
@@ -1386,6 +1453,19 @@ appeler:
 // (made by vexo_corpspixels.cpp)
 extern template Tour passesdeboucle<true>(const Forme&, const Enonce&, uint32_t&, const Enonce*&,
                                           const Enonce*&, uint32_t);
+// (made by vexo_controleselements.cpp: these passes compiled again)
+template <bool paires>
+Tour passesdetests(const Forme&, const Enonce&, uint32_t&, const Enonce*&, const Enonce*&, uint32_t);
+extern template Tour passesdetests<false>(const Forme&, const Enonce&, uint32_t&, const Enonce*&,
+                                          const Enonce*&, uint32_t);
+
+// laisserappel for the passes of the loops of tests of elements, which
+// stop before statements as the others do (vexo_controleselements.cpp).
+[[gnu::section(VEXO_PASSES_DEUX)]] const Enonce* laisserappeltests(const Forme& f, const Enonce& e,
+                                                                   int32_t base, double v, const double* plan)
+{
+    return laisserappel(f, e, base, v, plan);
+}
 
 // The CALLs A of plain numbers that the passes make themselves
 // (Mouvement::appeler): the call and its block's assignments run as steps
@@ -4034,6 +4114,8 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
         return fin.code == octetinstr(Instr::LOOP)
                    ? passesrejet(f, fin, compte, ou, commande)
                    : passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
+    if ((fin.court & testsdeux) != 0) [[unlikely]]
+        return passesdetests<false>(f, fin, compte, ou, commande, depuis);
     return passesdeboucle<false>(f, fin, compte, ou, commande, depuis);
 }
 

@@ -5,6 +5,7 @@
 // changed how the decoder's routines there were compiled.)
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_controleselements.h"
 #include "script/interpreter/vexo_corps.h"
 
 #include <vector>
@@ -149,6 +150,7 @@ namespace Vexo
             l = k;
     }
     int j = 0;
+    const std::size_t premier = v.size();
     for (std::size_t k = debut; k < fin; ++k) {
         const MouvementCorps& g = w[k];
         ou[k - origine] = static_cast<uint16_t>(v.size());
@@ -169,6 +171,8 @@ namespace Vexo
         ajouter(Mouvement::deposer, 0, 3, 0);
         ajouter(Mouvement::elementvaleur, g.adresse, 0, 0);
     }
+    // (its numbers that compare an element with a literal: one move each)
+    testerelements(v, premier, ou.data() + (debut - origine), fin - debut);
 }
 
 // The array of the last element that the last number of such an IF e
@@ -216,12 +220,16 @@ namespace Vexo
                 a -= w[ote + j].sorte == Mouvement::mode ? 1 : 0;
             return a;
         };
-        bool modes = false, autres = false;
+        bool modes = false, autres = false, tests = false;
         for (std::size_t k = 0; k < n; ++k) {
             const MouvementCorps& g = w[ote + k];
             modes = modes || g.sorte == Mouvement::mode;
             autres = autres || g.sorte == Mouvement::drapeau || (g.sorte == Mouvement::mode && g.valeur == 0);
+            tests = tests || g.sorte == Mouvement::testelement || g.sorte == Mouvement::testelement2;
         }
+        // (a loop of tests of elements run by the passes that make them)
+        if (tests)
+            f.enonces[f.etapes[corps.premiere + corps.nombre - 1u].enonce].court |= rapide::testsdeux;
         if (modes && !autres) {
             for (std::size_t k = 0; k < n; ++k) {
                 MouvementCorps& g = w[ote + k];
