@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 namespace fichiers
@@ -145,6 +146,64 @@ bool synchroniser(std::string_view dossier)
     return d.fd >= 0 && ::syncfs(d.fd) == 0;
 }
 
+EcritureEnFond::~EcritureEnFond()
+{
+    {
+        const std::lock_guard<std::mutex> l(verrou);
+        arret = true;
+    }
+    reveil.notify_one();
+    if (fil.joinable())
+        fil.join();
+}
+
+void EcritureEnFond::noter(const QByteArray& dossier, long long n)
+{
+    ++fichiersNotes;
+    octetsNotes += n > 0 ? n : 0;
+    if (fichiersNotes < fichiersParDemande && octetsNotes < octetsParDemande)
+        return;
+    fichiersNotes = 0;
+    octetsNotes = 0;
+    {
+        const std::lock_guard<std::mutex> l(verrou);
+        aEcrire = dossier;
+        if (!fil.joinable()) {
+            try {
+                fil = std::thread([this] { tourner(); });
+            } catch (const std::system_error&) {
+                // No thread: everything waits for the batch's end.
+                aEcrire.clear();
+                return;
+            }
+        }
+    }
+    reveil.notify_one();
+}
+
+int EcritureEnFond::demandes() const
+{
+    const std::lock_guard<std::mutex> l(verrou);
+    return faites;
+}
+
+void EcritureEnFond::tourner()
+{
+    std::unique_lock<std::mutex> l(verrou);
+    for (;;) {
+        reveil.wait(l, [this] { return arret || !aEcrire.isEmpty(); });
+        if (arret)
+            return;
+        const QByteArray dossier = std::exchange(aEcrire, QByteArray());
+        l.unlock();
+        Descripteur d(::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (d.fd >= 0)
+            ::syncfs(d.fd);
+        l.lock();
+        ++faites;
+    }
+}
+
 namespace
 {
 
@@ -253,8 +312,10 @@ void CopiesEnLot::copier(const QByteArray& source, long long taille, std::string
         chemins::NomsEnLot::noterCree(texteDe(p.vers));
     cibles.insert(p.vers);
     encours.push_back({p.vers, p.existait ? nullptr : &fait});
-    const bool versDisque = equipe.parallele();
-    equipe.confier([p = std::move(p), &fait, versDisque] { fait = faire(p, versDisque); });
+    const bool pages = equipe.parallele();
+    const qsizetype barre = p.vers.lastIndexOf('/');
+    versDisque.noter(barre <= 0 ? QByteArray("/") : p.vers.left(barre), p.taille);
+    equipe.confier([p = std::move(p), &fait, pages] { fait = faire(p, pages); });
 }
 
 void CopiesEnLot::attendre()

@@ -10,8 +10,11 @@
 #include <QByteArray>
 #include <QSet>
 
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace fichiers
 {
@@ -29,6 +32,44 @@ bool synchroniser(std::string_view dossier);
 // where the file system makes no file without a name, into a new file
 // beside the target, renamed over it, the target keeping its permissions.
 bool copierSansAttendre(std::string_view source, std::string_view cible);
+
+// A long batch's writes sent on their way to the disk while it goes on:
+// each time enough was written since the last time, a thread of its own
+// asks the file system that holds them to write out what it holds, and
+// waits for it there, so that the batch's own wait for the disk at its end
+// covers only what was written last. The thread only waits on the disk:
+// it is worth having on one core too.
+class EcritureEnFond
+{
+public:
+    EcritureEnFond() = default;
+    // Waits for the request under way.
+    ~EcritureEnFond();
+    EcritureEnFond(const EcritureEnFond&) = delete;
+    EcritureEnFond& operator=(const EcritureEnFond&) = delete;
+
+    // One more file of `octets` bytes written in the folder at the Linux
+    // path `dossier`.
+    void noter(const QByteArray& dossier, long long octets);
+    // How many requests were made so far.
+    int demandes() const;
+
+    // So much written since the last request makes a new one.
+    static constexpr int fichiersParDemande = 1000;
+    static constexpr long long octetsParDemande = 64ll << 20;
+
+private:
+    void tourner();
+
+    int fichiersNotes = 0;
+    long long octetsNotes = 0;
+    mutable std::mutex verrou;
+    std::condition_variable reveil;
+    QByteArray aEcrire; // the folder of the next request; empty when none waits
+    int faites = 0;
+    bool arret = false;
+    std::thread fil;
+};
 
 // Copies of a batch made by a few threads while the caller goes on, each
 // as copierSansAttendre makes it: its paths resolved on the caller's
@@ -63,6 +104,7 @@ private:
         bool* fait; // null for a target that was there before
     };
     Equipe equipe;
+    EcritureEnFond versDisque;
     std::deque<EnCours> encours;
     QSet<QByteArray> cibles;
 };
