@@ -539,6 +539,21 @@ int NomsEnLot::renommerLu(const QByteArray& dossier, const QByteArray& ancien, c
     return 0;
 }
 
+bool NomsEnLot::chercher(const QByteArray& dossier, const QByteArray& nom, QByteArray& trouve)
+{
+    if (lot.ouverts == 0 || nom.contains('?'))
+        return false;
+    const NomsDossier* noms = nomsEnLot(dossier);
+    if (!noms)
+        return false;
+    const auto it = noms->find(cle(nom));
+    if (it == noms->end())
+        trouve.clear();
+    else
+        trouve = it->second.contains(nom) ? nom : *it->second.begin();
+    return true;
+}
+
 QString versLocal(std::string_view cheminWindows)
 {
     return resoudre(cheminWindows, nullptr, nullptr);

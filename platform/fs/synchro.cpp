@@ -204,18 +204,20 @@ void EcritureEnFond::tourner()
     }
 }
 
-namespace
-{
-
 // A copy of a batch once its paths are resolved: `taille` the source's
 // size where known (-1 else), `mode` the permissions of the target it
 // replaces.
-struct Preparee {
+struct CopiePreparee {
     QByteArray de, vers;
     off_t taille = -1;
     mode_t mode = 0;
     bool existait = false, personne = false;
 };
+
+namespace
+{
+
+using Preparee = CopiePreparee;
 
 // The target looked at: false when it is something a copy never replaces.
 bool preparer(const QByteArray& de, off_t taille, std::string_view cible, Preparee& p)
@@ -308,6 +310,24 @@ void CopiesEnLot::copier(const QByteArray& source, long long taille, std::string
     Preparee p;
     if (!preparer(source, off_t(taille), cible, p))
         return;
+    lancer(std::move(p), fait);
+}
+
+void CopiesEnLot::copierLibre(const QByteArray& source, long long taille, const QByteArray& cible, bool& fait)
+{
+    fait = false;
+    if (source.isEmpty() || cible.isEmpty())
+        return;
+    Preparee p;
+    p.de = source;
+    p.taille = off_t(taille);
+    p.vers = cible;
+    p.personne = true;
+    lancer(std::move(p), fait);
+}
+
+void CopiesEnLot::lancer(CopiePreparee&& p, bool& fait)
+{
     if (!p.existait)
         chemins::NomsEnLot::noterCree(texteDe(p.vers));
     cibles.insert(p.vers);

@@ -78,6 +78,8 @@ private:
 // written so that the batch's wait for the disk at its end is short. A
 // name is noted made in the batch (chemins::NomsEnLot) as its copy starts,
 // and taken back if the copy fails.
+struct CopiePreparee; // a copy of a batch once its paths are resolved
+
 class CopiesEnLot
 {
 public:
@@ -92,6 +94,10 @@ public:
     // `cible`; `fait`, which the caller keeps until attendre returns, then
     // says whether it was made.
     void copier(const QByteArray& source, long long taille, std::string_view cible, bool& fait);
+    // The same to the Linux path `cible` (as versLocal gives it), where the
+    // caller saw that nothing has that name: the copy gets it once
+    // complete, unless something took it meanwhile.
+    void copierLibre(const QByteArray& source, long long taille, const QByteArray& cible, bool& fait);
     // Whether a copy started and not yet waited for writes the Linux path
     // `cible` (as versLocal gives it).
     bool ecrit(const QByteArray& cible) const { return cibles.contains(cible); }
@@ -99,6 +105,7 @@ public:
     void attendre();
 
 private:
+    void lancer(CopiePreparee&& p, bool& fait);
     struct EnCours {
         QByteArray cible;
         bool* fait; // null for a target that was there before
