@@ -179,13 +179,17 @@ struct Lot {
 thread_local Lot lot;
 
 // The folder part of a Linux path and its last name.
-std::pair<QByteArray, QByteArray> couper(const QString& cheminLocal)
+std::pair<QByteArray, QByteArray> couper(const QByteArray& l)
 {
-    const QByteArray l = QFile::encodeName(cheminLocal);
     const qsizetype barre = l.lastIndexOf('/');
     if (barre < 0)
         return {};
     return {barre == 0 ? QByteArray("/") : l.left(barre), l.mid(barre + 1)};
+}
+
+std::pair<QByteArray, QByteArray> couper(const QString& cheminLocal)
+{
+    return couper(QFile::encodeName(cheminLocal));
 }
 
 // The names of `dossier` as the batch knows them; null when it cannot be read.
@@ -491,6 +495,11 @@ NomsEnLot::~NomsEnLot()
 }
 
 void NomsEnLot::noterCree(const QString& cheminLocal)
+{
+    noterCree(QFile::encodeName(cheminLocal));
+}
+
+void NomsEnLot::noterCree(const QByteArray& cheminLocal)
 {
     const auto [dossier, nom] = couper(cheminLocal);
     oublierDessous(dossier);

@@ -46,6 +46,8 @@ public:
     NomsEnLot(const NomsEnLot&) = delete;
     NomsEnLot& operator=(const NomsEnLot&) = delete;
     static void noterCree(const QString& cheminLocal);
+    // The same of a path as the file system spells it.
+    static void noterCree(const QByteArray& cheminLocal);
     static void noterRetire(const QString& cheminLocal);
 
     // The entry `ancien` of the folder `dossier` (a Linux path as versLocal

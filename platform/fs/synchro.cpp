@@ -157,7 +157,7 @@ EcritureEnFond::~EcritureEnFond()
         fil.join();
 }
 
-void EcritureEnFond::noter(const QByteArray& dossier, long long n)
+void EcritureEnFond::noter(const QByteArray& fichier, long long n)
 {
     ++fichiersNotes;
     octetsNotes += n > 0 ? n : 0;
@@ -167,7 +167,8 @@ void EcritureEnFond::noter(const QByteArray& dossier, long long n)
     octetsNotes = 0;
     {
         const std::lock_guard<std::mutex> l(verrou);
-        aEcrire = dossier;
+        const qsizetype barre = fichier.lastIndexOf('/');
+        aEcrire = barre <= 0 ? QByteArray("/") : fichier.left(barre);
         if (!fil.joinable()) {
             try {
                 fil = std::thread([this] { tourner(); });
@@ -329,12 +330,11 @@ void CopiesEnLot::copierLibre(const QByteArray& source, long long taille, const 
 void CopiesEnLot::lancer(CopiePreparee&& p, bool& fait)
 {
     if (!p.existait)
-        chemins::NomsEnLot::noterCree(texteDe(p.vers));
+        chemins::NomsEnLot::noterCree(p.vers);
     cibles.insert(p.vers);
     encours.push_back({p.vers, p.existait ? nullptr : &fait});
     const bool pages = equipe.parallele();
-    const qsizetype barre = p.vers.lastIndexOf('/');
-    versDisque.noter(barre <= 0 ? QByteArray("/") : p.vers.left(barre), p.taille);
+    versDisque.noter(p.vers, p.taille);
     equipe.confier([p = std::move(p), &fait, pages] { fait = faire(p, pages); });
 }
 

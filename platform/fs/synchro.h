@@ -48,9 +48,8 @@ public:
     EcritureEnFond(const EcritureEnFond&) = delete;
     EcritureEnFond& operator=(const EcritureEnFond&) = delete;
 
-    // One more file of `octets` bytes written in the folder at the Linux
-    // path `dossier`.
-    void noter(const QByteArray& dossier, long long octets);
+    // One more file of `octets` bytes written, at the Linux path `fichier`.
+    void noter(const QByteArray& fichier, long long octets);
     // How many requests were made so far.
     int demandes() const;
 

@@ -274,7 +274,7 @@ TEST(Synchro, CopiesByTheBatchsThreadsEndAsCopiesOneByOne)
 // none before.
 TEST(Synchro, ALongBatchSendsItsWritesOnWhileItGoesOn)
 {
-    const QByteArray dossier = QFile::encodeName(testenv::freshDir());
+    const QByteArray fichier = QFile::encodeName(testenv::freshDir()) + "/f.txt";
     using fichiers::EcritureEnFond;
     EcritureEnFond fond;
     const auto jusqua = [&fond](int n) {
@@ -297,7 +297,7 @@ TEST(Synchro, ALongBatchSendsItsWritesOnWhileItGoesOn)
     };
     for (const Cas& c : cas) {
         for (int k = 0; k < c.fichiers; ++k)
-            fond.noter(dossier, c.octets);
+            fond.noter(fichier, c.octets);
         EXPECT_EQ(jusqua(c.demandes), c.demandes) << c.fichiers << " " << c.octets;
     }
 }
