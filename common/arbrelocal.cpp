@@ -22,6 +22,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -128,13 +130,33 @@ int creerTemporaire(int dossier, QByteArray& nom)
     return fd;
 }
 
+// The process's umask, as the system tells it (reading it by umask() would
+// change it meanwhile for every thread); every bit when it does not say,
+// so that the permissions are then always set again.
+mode_t masqueCreation()
+{
+    Descripteur etat(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+    char texte[4096];
+    const ssize_t n = etat.fd < 0 ? -1 : ::read(etat.fd, texte, sizeof texte - 1);
+    if (n <= 0)
+        return 0777;
+    texte[n] = 0;
+    const char* ligne = std::strstr(texte, "\nUmask:");
+    if (!ligne)
+        return 0777;
+    char* fin = nullptr;
+    const long m = std::strtol(ligne + 7, &fin, 8);
+    return fin == ligne + 7 || m < 0 ? mode_t(0777) : mode_t(m & 0777);
+}
+
 // The plain file `nomSource` (of the folder `source`) copied as `nomCible`
 // of the folder `cible`, which it replaces only once the copy is complete:
 // a file without a name in that folder (else a temporary one) is filled,
 // given the source's permissions, then given the name, or when something
 // has it, a free name beside it, renamed into place. A folder of that name
 // stays (the rename refuses it), and nothing of the copy is left on failure.
-bool copierFichierDans(int source, const char* nomSource, int cible, const char* nomCible)
+// `masque` is the umask, whose bits the permissions get back.
+bool copierFichierDans(int source, const char* nomSource, int cible, const char* nomCible, mode_t masque)
 {
     Descripteur entree(::openat(source, nomSource, O_RDONLY | O_CLOEXEC));
     struct stat st {
@@ -152,9 +174,7 @@ bool copierFichierDans(int source, const char* nomSource, int cible, const char*
     if (sortie.fd < 0)
         return false;
     bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
-    struct stat fait {
-    };
-    if (!sansNom || ::fstat(sortie.fd, &fait) != 0 || (fait.st_mode & 0777) != permissions)
+    if (!sansNom || (permissions & masque) != 0)
         ::fchmod(sortie.fd, permissions);
     if (sansNom && ok) {
         if (fichiers::nommer(sortie.fd, cible, nomCible)) {
@@ -178,6 +198,48 @@ bool copierFichierDans(int source, const char* nomSource, int cible, const char*
     return false;
 }
 
+// The same into a folder that this copy made and has not named yet, which
+// nobody else knows: the file is written at its name at once, and taken
+// away if it cannot be written whole. A name found taken there (someone
+// wrote into that folder all the same) takes copierFichierDans's road.
+bool copierFichierNeuf(int source, const char* nomSource, int cible, const char* nom, mode_t masque)
+{
+    Descripteur entree(::openat(source, nomSource, O_RDONLY | O_CLOEXEC));
+    struct stat st {
+    };
+    if (entree.fd < 0 || ::fstat(entree.fd, &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    const mode_t permissions = st.st_mode & 0777;
+    Descripteur sortie(::openat(cible, nom, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
+    if (sortie.fd < 0)
+        return errno == EEXIST && copierFichierDans(source, nomSource, cible, nom, masque);
+    bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
+    if (ok && (permissions & masque) != 0)
+        ok = ::fchmod(sortie.fd, permissions) == 0;
+    ok = sortie.fermer() && ok;
+    if (!ok)
+        ::unlinkat(cible, nom, 0);
+    return ok;
+}
+
+// The entry `de` of the folder `dossier` renamed `vers` there, never over
+// anything that has that name; errno as the rename left it.
+bool renommerSansRemplacer(int dossier, const char* de, const char* vers)
+{
+    if (::renameat2(dossier, de, dossier, vers, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot refuse by itself: looked at first.
+    struct stat st {
+    };
+    if (::fstatat(dossier, vers, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(dossier, de, dossier, vers) == 0;
+}
+
 } // namespace
 
 // One file, replacing `cible` only once the copy is complete.
@@ -191,7 +253,7 @@ static bool copierFichier(const QString& source, const QString& cible)
     if (dossier.fd < 0)
         return false;
     return copierFichierDans(AT_FDCWD, QFile::encodeName(source).constData(), dossier.fd,
-                             QFile::encodeName(info.fileName()).constData());
+                             QFile::encodeName(info.fileName()).constData(), masqueCreation());
 }
 
 static bool copierLien(const QString& source, const QString& cible)
@@ -209,12 +271,11 @@ namespace
 
 struct Entree {
     QByteArray local;
-    QString nom;
     unsigned char type;
 };
 
 // The entries of an open folder, hidden ones included, in the order of
-// their names; the kind as the folder's own record gives it.
+// their names' bytes; the kind as the folder's own record gives it.
 std::vector<Entree> lireEntrees(int dossier)
 {
     std::vector<Entree> liste;
@@ -224,10 +285,9 @@ std::vector<Entree> lireEntrees(int dossier)
     liste.reserve(lecture.entrees().size());
     for (const fichiers::LectureDossier::Entree& e : lecture.entrees()) {
         const std::string_view n = lecture.nom(e);
-        liste.push_back(
-            {QByteArray(n.data(), qsizetype(n.size())), QFile::decodeName(lecture.nomC(e)), e.genre});
+        liste.push_back({QByteArray(n.data(), qsizetype(n.size())), e.genre});
     }
-    std::sort(liste.begin(), liste.end(), [](const Entree& a, const Entree& b) { return a.nom < b.nom; });
+    std::sort(liste.begin(), liste.end(), [](const Entree& a, const Entree& b) { return a.local < b.local; });
     return liste;
 }
 
@@ -260,31 +320,69 @@ int ouvrirDossier(int dossier, const char* nom)
 struct Equipee {
     fichiers::Equipe equipe;
     std::atomic<bool> tousCopies{true};
+    mode_t masque = masqueCreation();
+
+    // The copy of one file handed to a thread, or made here on one core.
+    template <typename Copie> void confier(Copie copie)
+    {
+        if (!equipe.parallele()) {
+            if (!copie())
+                tousCopies.store(false, std::memory_order_relaxed);
+            return;
+        }
+        equipe.confier([this, copie = std::move(copie)] {
+            if (!copie())
+                tousCopies.store(false, std::memory_order_relaxed);
+        });
+    }
 };
 
 using Dossier = std::shared_ptr<const Descripteur>;
 
+bool copierDossierNeuf(const Dossier& de, const QString& chemin, int parent, const QByteArray& nom,
+                       const QString& cheminParent, const std::function<void()>& apresEntree,
+                       Equipee& fichiersDe);
+
 // The real folder `source` (open as `de`, at the Linux path `chemin`)
 // copied into the real folder `vers` (at `cheminCible`): its folders made
 // or merged, its files handed to `fichiersDe` to copy, its links made
-// again.
+// again. `neuf` when `vers` is a folder this copy made and has not named
+// yet: its files are then written at their names at once.
 bool copierContenu(const Dossier& de, const QString& chemin, const Dossier& vers, const QString& cheminCible,
-                   const std::function<void()>& apresEntree, Equipee& fichiersDe)
+                   const std::function<void()>& apresEntree, Equipee& fichiersDe, bool neuf)
 {
     bool toutCopie = true;
     for (const Entree& e : lireEntrees(de->fd)) {
-        const QString& nom = e.nom;
         bool fait = false;
         switch (typeDe(de->fd, e)) {
-        case DT_REG:
-            fichiersDe.equipe.confier([de, vers, n = e.local, &fichiersDe] {
-                if (!copierFichierDans(de->fd, n.constData(), vers->fd, n.constData()))
-                    fichiersDe.tousCopies.store(false, std::memory_order_relaxed);
-            });
+        case DT_REG: {
+            const mode_t masque = fichiersDe.masque;
+            if (neuf)
+                fichiersDe.confier([de, vers, n = e.local, masque] {
+                    return copierFichierNeuf(de->fd, n.constData(), vers->fd, n.constData(), masque);
+                });
+            else
+                fichiersDe.confier([de, vers, n = e.local, masque] {
+                    return copierFichierDans(de->fd, n.constData(), vers->fd, n.constData(), masque);
+                });
             fait = true;
             break;
+        }
         case DT_DIR: {
-            if (::mkdirat(vers->fd, e.local.constData(), 0777) != 0 && errno != EEXIST)
+            const QString nom = QFile::decodeName(e.local);
+            // A folder the target lacks is made whole under a name of its
+            // own, then named.
+            struct stat st {
+            };
+            if (!neuf && ::fstatat(vers->fd, e.local.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+                errno == ENOENT) {
+                fait = copierDossierNeuf(
+                    std::make_shared<const Descripteur>(ouvrirDossier(de->fd, e.local.constData())),
+                    chemin + "/" + nom, vers->fd, e.local, cheminCible, apresEntree, fichiersDe);
+                break;
+            }
+            const bool fraiche = ::mkdirat(vers->fd, e.local.constData(), 0777) == 0;
+            if (!fraiche && errno != EEXIST)
                 break;
             // What stands at the target must be a real folder.
             auto sousCible =
@@ -294,19 +392,59 @@ bool copierContenu(const Dossier& de, const QString& chemin, const Dossier& vers
             // A folder that cannot be read is copied as an empty one.
             auto sous = std::make_shared<const Descripteur>(ouvrirDossier(de->fd, e.local.constData()));
             fait = sous->fd < 0 || copierContenu(sous, chemin + "/" + nom, sousCible, cheminCible + "/" + nom,
-                                                 apresEntree, fichiersDe);
+                                                 apresEntree, fichiersDe, neuf && fraiche);
             break;
         }
-        default:
+        default: {
             // Links, and what is neither a file nor a folder, by their paths.
+            const QString nom = QFile::decodeName(e.local);
             fait = copier(chemin + "/" + nom, cheminCible + "/" + nom, apresEntree);
             break;
+        }
         }
         toutCopie = fait && toutCopie;
         if (apresEntree)
             apresEntree();
     }
     return toutCopie;
+}
+
+// The folder `de` (at the Linux path `chemin`; not open when it cannot be
+// read, copied then as an empty folder) copied as `nom` of the folder
+// `parent` (at `cheminParent`), where nothing has that name: made whole
+// under a name nobody knows, every file of it written, then renamed `nom`,
+// so that the tree appears at once with every file whole. A name taken
+// meanwhile gets the copy merged into what has it.
+bool copierDossierNeuf(const Dossier& de, const QString& chemin, int parent, const QByteArray& nom,
+                       const QString& cheminParent, const std::function<void()>& apresEntree,
+                       Equipee& fichiersDe)
+{
+    if (de->fd < 0)
+        return ::mkdirat(parent, nom.constData(), 0777) == 0 || errno == EEXIST;
+    QByteArray temporaire;
+    if (!essayerNoms(temporaire,
+                     [&](const QByteArray& n) { return ::mkdirat(parent, n.constData(), 0777) == 0; }))
+        return false;
+    const QString cheminTemporaire = cheminParent + "/" + QFile::decodeName(temporaire);
+    auto vers = std::make_shared<const Descripteur>(ouvrirDossier(parent, temporaire.constData()));
+    bool ok =
+        vers->fd >= 0 && copierContenu(de, chemin, vers, cheminTemporaire, apresEntree, fichiersDe, true);
+    // Named only once every file in it is.
+    fichiersDe.equipe.attendre();
+    if (vers->fd >= 0 && renommerSansRemplacer(parent, temporaire.constData(), nom.constData()))
+        return ok;
+    if (vers->fd >= 0 && (errno == EEXIST || errno == ENOTEMPTY)) {
+        auto existant = std::make_shared<const Descripteur>(ouvrirDossier(parent, nom.constData()));
+        ok = existant->fd >= 0 &&
+             copierContenu(de, chemin, existant, cheminParent + "/" + QFile::decodeName(nom), apresEntree,
+                           fichiersDe, false) &&
+             ok;
+        fichiersDe.equipe.attendre();
+    } else {
+        ok = false;
+    }
+    supprimer(cheminTemporaire);
+    return ok;
 }
 
 } // namespace
@@ -323,11 +461,24 @@ bool copier(const QString& source, const QString& cible, const std::function<voi
     const QFileInfo infoCible(cible);
     if (infoCible.exists() && !estVraiDossier(infoCible))
         return false;
-    if (!QDir().mkpath(cible))
-        return false;
     // A folder that cannot be read is copied as an empty one.
     auto de = std::make_shared<const Descripteur>(
         ::open(QFile::encodeName(source).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!infoCible.exists() && !infoCible.isSymLink() && !infoCible.fileName().isEmpty() &&
+        QDir().mkpath(infoCible.absolutePath())) {
+        // A new folder: made whole, then named.
+        const Descripteur parent(::open(QFile::encodeName(infoCible.absolutePath()).constData(),
+                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (parent.fd >= 0) {
+            Equipee fichiersDe;
+            const bool ok = copierDossierNeuf(de, source, parent.fd, QFile::encodeName(infoCible.fileName()),
+                                              infoCible.absolutePath(), apresEntree, fichiersDe);
+            fichiersDe.equipe.attendre();
+            return ok && fichiersDe.tousCopies.load();
+        }
+    }
+    if (!QDir().mkpath(cible))
+        return false;
     if (de->fd < 0)
         return true;
     auto vers = std::make_shared<const Descripteur>(
@@ -335,7 +486,7 @@ bool copier(const QString& source, const QString& cible, const std::function<voi
     if (vers->fd < 0)
         return lireEntrees(de->fd).empty();
     Equipee fichiersDe;
-    const bool ok = copierContenu(de, source, vers, cible, apresEntree, fichiersDe);
+    const bool ok = copierContenu(de, source, vers, cible, apresEntree, fichiersDe, false);
     fichiersDe.equipe.attendre();
     return ok && fichiersDe.tousCopies.load();
 }

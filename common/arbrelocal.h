@@ -27,7 +27,9 @@ bool supprimer(const QString& chemin, const std::function<void()>& apresEntree =
 
 // Copies a file (or link) or a whole folder to `cible`. Files that exist at
 // the target are replaced safely (a temporary file, then a rename); folders
-// that exist are merged. True when every entry was copied.
+// that exist are merged. A folder the target lacks is made whole under a
+// name of its own and renamed into place once every file in it is, so that
+// it appears at once. True when every entry was copied.
 bool copier(const QString& source, const QString& cible, const std::function<void()>& apresEntree = {});
 
 // Whether `chemin` is `dossier` itself or lies below it (real paths).

@@ -92,6 +92,40 @@ TEST_F(ArbreLocal, CopiesATreeWithItsBytesPermissionsAndLinks)
     EXPECT_EQ(apres, tout(src).size());
 }
 
+// A new folder is made whole under a name of its own and named once every
+// file in it is: nothing stands at its name while the copy goes on, and
+// no name of its making stays. A folder given that name meanwhile by
+// someone else gets the copy merged into it, its own files kept.
+TEST_F(ArbreLocal, ANewFolderAppearsWholeAndAFolderMadeMeanwhileIsMergedInto)
+{
+    for (const bool intrus : {false, true}) {
+        SCOPED_TRACE(intrus ? "a folder made meanwhile" : "nobody else");
+        const QString cible = base + (intrus ? "/prise" : "/neuve") + "/copie";
+        int apres = 0, visibles = 0;
+        const bool fait = arbrelocal::copier(src, cible, [&] {
+            if (QFileInfo::exists(cible))
+                ++visibles;
+            if (intrus && apres++ == 0)
+                writeFile(cible + "/sien.txt", "sien");
+        });
+        EXPECT_TRUE(fait);
+        if (!intrus)
+            EXPECT_EQ(visibles, 0);
+        QStringList attendu = tout(src);
+        if (intrus)
+            attendu << "sien.txt";
+        attendu.sort();
+        EXPECT_EQ(tout(cible), attendu);
+        EXPECT_EQ(readFile(cible + "/sous/b.txt"), readFile(src + "/sous/b.txt"));
+        EXPECT_EQ(mode(cible + "/sous/profond/c.sh"), mode_t(0755));
+        EXPECT_EQ(QDir(QFileInfo(cible).absolutePath())
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"copie"});
+        if (intrus)
+            EXPECT_EQ(readFile(cible + "/sien.txt"), "sien");
+    }
+}
+
 TEST_F(ArbreLocal, MergesIntoATargetReplacingFilesAndKeepingWhatItCannotReplace)
 {
     const QString cible = base + "/cible";

@@ -1,9 +1,11 @@
 #include "common/dossierautorise.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -70,6 +72,22 @@ int16_t juger(const QString& c, const QString& maison, const QString& donnees, c
     return -1;
 }
 
+// A name that its folder's names answer for: none of those that resolve
+// otherwise (".", "..", a name with "?" or a separator).
+bool nomSimple(const std::string& nom)
+{
+    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("?\\/") == std::string::npos;
+}
+
+// A name of a Windows path as the file system spells it.
+QByteArray octets(const std::string& nom)
+{
+    for (const char c : nom)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return QFile::encodeName(cp1252::toUnicode(nom));
+    return QByteArray(nom.data(), qsizetype(nom.size()));
+}
+
 bool blanc(std::string_view chemin)
 {
     return chemin.find_first_not_of(' ') == std::string_view::npos;
@@ -95,6 +113,15 @@ int16_t DossiersAutorises::verifier(std::string_view chemin)
 {
     if (blanc(chemin))
         return 0;
+    const std::string dossierWindows = chemins::dossierParent(chemin);
+    if (!dernierWindows.empty() && dossierWindows == dernierWindows && !dernierLu.chemin.isEmpty() &&
+        dernierLu.noms != 1) {
+        const std::string nom = chemins::nomFichier(chemin);
+        QByteArray trouve;
+        if (nomSimple(nom) && chemins::NomsEnLot::chercher(dernierLocal, octets(nom), trouve) &&
+            trouve.isEmpty())
+            return dernierLu.noms;
+    }
     struct stat st {
     };
     chemins::Vu vu = chemins::Vu::inconnu;
@@ -122,6 +149,8 @@ int16_t DossiersAutorises::verifier(std::string_view chemin)
         dernierLu = *d;
     }
     const Dossier& d = dernierLu;
+    dernierWindows = dossierWindows;
+    dernierLocal = QFile::encodeName(dossier);
     if (d.chemin.isEmpty())
         return juger(canonique(propre), maison, donnees, programme);
     if (d.noms != 1)

@@ -3,10 +3,12 @@
 // the data folder itself are never touched.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace Module1
@@ -25,7 +27,9 @@ int16_t estdossierautorise(std::string_view chemin);
 // folder the paths lie in once: a path is then its folder's canonical form
 // and its own last name, unless that name is a link (or ".."), which is
 // followed by itself. For a batch only: folders made into links during it
-// are not seen.
+// are not seen. While a chemins::NomsEnLot is open, a name of the folder
+// judged last that none of its names answers to (nothing has it, so it is
+// no link) takes the folder's verdict without being resolved again.
 class DossiersAutorises
 {
 public:
@@ -46,6 +50,10 @@ private:
     QHash<QString, Dossier> dossiers;
     QString dernier;
     Dossier dernierLu;
+    // The Windows folder of the last path judged whole and the Linux path
+    // it resolved to, for the next names of that folder.
+    std::string dernierWindows;
+    QByteArray dernierLocal;
 };
 
 } // namespace Module1

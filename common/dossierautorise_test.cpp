@@ -103,6 +103,20 @@ TEST(DossierAutorise, SystemFoldersTheHomeAndTheDataFolderAreRefused)
             for (const Cas& c : cas)
                 EXPECT_EQ(dansLot.verifier(w(c.chemin)), c.attendu)
                     << "batch " << tour << " " << c.chemin.toStdString();
+        // Names of one folder one after the other, as a copy's are: the
+        // free ones take the folder's verdict, the links beside them are
+        // followed still, in whatever case they are spelled.
+        const Cas suite[] = {
+            {maison.path() + "/Documents/x", -1},        {maison.path() + "/Documents/reglages", 0},
+            {maison.path() + "/Documents/y", -1},        {maison.path() + "/Documents/REGLAGES", 0},
+            {maison.path() + "/Documents/Maison", 0},    {maison.path() + "/Documents/z", -1},
+            {maison.path() + "/Documents/brise", -1},    {maison.path() + "/Documents/maison", 0},
+            {maison.path() + "/systeme/nouveau.txt", 0}, {maison.path() + "/systeme/autre.txt", 0},
+            {maison.path() + "/Documents/..", 0},        {maison.path() + "/Documents/.", -1},
+        };
+        DossiersAutorises suivis;
+        for (const Cas& c : suite)
+            EXPECT_EQ(suivis.verifier(w(c.chemin)), c.attendu) << "one folder " << c.chemin.toStdString();
     }
 
     dossierdonnees = donneesavant;

@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -278,6 +280,19 @@ static QString destination(const QString& source, std::string_view cible)
     return cheminTelQuel(cible);
 }
 
+// The event loop let run between the entries of a tree once every 10 ms,
+// soon enough for a user to see the window answer: after every entry it
+// would cost more than the copy of a small file.
+static std::function<void()> cederDeTempsEnTemps()
+{
+    return [depuis = QElapsedTimer()]() mutable {
+        if (depuis.isValid() && depuis.elapsed() < 10)
+            return;
+        cederboucle();
+        depuis.start();
+    };
+}
+
 static void copier(const QString& source, std::string_view cible)
 {
     const QString dest = destination(source, cible);
@@ -285,7 +300,7 @@ static void copier(const QString& source, std::string_view cible)
         return;
     if (arbrelocal::estVraiDossier(QFileInfo(source)) && arbrelocal::estDansArbre(dest, source))
         return;
-    arbrelocal::copier(source, dest, cederboucle);
+    arbrelocal::copier(source, dest, cederDeTempsEnTemps());
 }
 
 static void deplacer(const QString& source, std::string_view cible)
@@ -299,7 +314,7 @@ static void deplacer(const QString& source, std::string_view cible)
         return;
     // Across volumes, or onto something that exists: copy, and give up the
     // source only when all of it arrived.
-    if (arbrelocal::copier(source, dest, cederboucle))
+    if (arbrelocal::copier(source, dest, cederDeTempsEnTemps()))
         arbrelocal::supprimer(source, cederboucle);
 }
 

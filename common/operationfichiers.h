@@ -64,7 +64,8 @@ inline constexpr int operationrenommer = 4;
 // source there under the target's name. Files that exist at the target are
 // replaced safely and folders merged. A folder is never copied or moved into
 // itself. The caller's texts are left unchanged. Lets the event loop run
-// between entries. Failures are skipped; no result.
+// between entries (every 10 ms during a copy or a move). Failures are
+// skipped; no result.
 void operationfichiers(std::string_view source, std::string_view cible, int code);
 
 } // namespace Module1

@@ -179,13 +179,17 @@ struct Lot {
 thread_local Lot lot;
 
 // The folder part of a Linux path and its last name.
-std::pair<QByteArray, QByteArray> couper(const QString& cheminLocal)
+std::pair<QByteArray, QByteArray> couper(const QByteArray& l)
 {
-    const QByteArray l = QFile::encodeName(cheminLocal);
     const qsizetype barre = l.lastIndexOf('/');
     if (barre < 0)
         return {};
     return {barre == 0 ? QByteArray("/") : l.left(barre), l.mid(barre + 1)};
+}
+
+std::pair<QByteArray, QByteArray> couper(const QString& cheminLocal)
+{
+    return couper(QFile::encodeName(cheminLocal));
 }
 
 // The names of `dossier` as the batch knows them; null when it cannot be read.
@@ -492,6 +496,11 @@ NomsEnLot::~NomsEnLot()
 
 void NomsEnLot::noterCree(const QString& cheminLocal)
 {
+    noterCree(QFile::encodeName(cheminLocal));
+}
+
+void NomsEnLot::noterCree(const QByteArray& cheminLocal)
+{
     const auto [dossier, nom] = couper(cheminLocal);
     oublierDessous(dossier);
     if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
@@ -537,6 +546,21 @@ int NomsEnLot::renommerLu(const QByteArray& dossier, const QByteArray& ancien, c
         noms.erase(memes);
     noms.emplace(std::move(cleNouveau), std::set<QByteArray>{nouveau});
     return 0;
+}
+
+bool NomsEnLot::chercher(const QByteArray& dossier, const QByteArray& nom, QByteArray& trouve)
+{
+    if (lot.ouverts == 0 || nom.contains('?'))
+        return false;
+    const NomsDossier* noms = nomsEnLot(dossier);
+    if (!noms)
+        return false;
+    const auto it = noms->find(cle(nom));
+    if (it == noms->end())
+        trouve.clear();
+    else
+        trouve = it->second.contains(nom) ? nom : *it->second.begin();
+    return true;
 }
 
 QString versLocal(std::string_view cheminWindows)

@@ -46,6 +46,8 @@ public:
     NomsEnLot(const NomsEnLot&) = delete;
     NomsEnLot& operator=(const NomsEnLot&) = delete;
     static void noterCree(const QString& cheminLocal);
+    // The same of a path as the file system spells it.
+    static void noterCree(const QByteArray& cheminLocal);
     static void noterRetire(const QString& cheminLocal);
 
     // The entry `ancien` of the folder `dossier` (a Linux path as versLocal
@@ -57,6 +59,15 @@ public:
     // -1, `renommer` not called, where the reading does not tell.
     static int renommerLu(const QByteArray& dossier, const QByteArray& ancien, const QByteArray& nouveau,
                           const std::function<int()>& renommer);
+
+    // The name of the folder `dossier` (a Linux path as versLocal gives
+    // it) that answers to `nom` (as the file system spells it), as the
+    // batch holds that folder's names (read now when not yet): `nom` itself
+    // when it is there as spelled, else the first in byte order of those
+    // that differ in case only; empty when none does. False, `trouve` not
+    // set, when no batch is open on this thread, the folder cannot be read,
+    // or `nom` holds a "?" (which the folder's own reading answers).
+    static bool chercher(const QByteArray& dossier, const QByteArray& nom, QByteArray& trouve);
 };
 
 // Linux path to its Windows-style form ("/home/ana" -> "C:\home\ana").

@@ -211,6 +211,55 @@ TEST(Chemins, ABatchReadsAFolderOnceAndKeepsWhatItNotes)
     EXPECT_EQ(chemins::versLocal(w + "PLUS.TXT"), conf + "/Plus.txt") << "a new batch reads anew";
 }
 
+// A name looked for among a folder's names as the batch holds them: the
+// exact spelling first, else the first in byte order of those alike but
+// for case, none when nothing answers; nothing told outside a batch, for a
+// name with "?", or for a folder that cannot be read.
+TEST(Chemins, ABatchTellsWhichNameOfAFolderAnswersToAName)
+{
+    Arbre a;
+    const QString d = a.racine + "/data/conf";
+    const QByteArray dossier = QFile::encodeName(d);
+    testenv::writeFile(d + "/Photo.jpg", "p");
+    testenv::writeFile(d + "/PHOTO.JPG", "p");
+    testenv::writeFile(d + "/photo.jpg", "p");
+    testenv::writeFile(d + "/Notes.txt", "n");
+    testenv::writeFile(d + QString::fromUtf8("/Été.txt"), "e");
+    QByteArray trouve = "rien";
+    EXPECT_FALSE(chemins::NomsEnLot::chercher(dossier, "notes.txt", trouve)) << "no batch open";
+    EXPECT_EQ(trouve, "rien");
+    chemins::NomsEnLot lot;
+    const struct {
+        QByteArray nom;
+        bool dit;
+        QByteArray trouve;
+    } cas[] = {
+        {"Notes.txt", true, "Notes.txt"},
+        {"NOTES.TXT", true, "Notes.txt"},
+        {"photo.jpg", true, "photo.jpg"},
+        {"PHOTO.jpg", true, "PHOTO.JPG"},
+        {"absent.txt", true, ""},
+        {"Notes.tx", true, ""},
+        {QString::fromUtf8("éTÉ.TXT").toUtf8(), true, QString::fromUtf8("Été.txt").toUtf8()},
+        {"Note?.txt", false, "rien"},
+    };
+    for (const auto& c : cas) {
+        trouve = "rien";
+        EXPECT_EQ(chemins::NomsEnLot::chercher(dossier, c.nom, trouve), c.dit) << c.nom.constData();
+        EXPECT_EQ(trouve, c.trouve) << c.nom.constData();
+    }
+    // What the batch notes it holds from then on.
+    chemins::NomsEnLot::noterCree(d + "/Neuf.txt");
+    chemins::NomsEnLot::noterRetire(d + "/Notes.txt");
+    EXPECT_TRUE(chemins::NomsEnLot::chercher(dossier, "NEUF.TXT", trouve));
+    EXPECT_EQ(trouve, "Neuf.txt");
+    EXPECT_TRUE(chemins::NomsEnLot::chercher(dossier, "notes.txt", trouve));
+    EXPECT_EQ(trouve, "");
+    trouve = "rien";
+    EXPECT_FALSE(chemins::NomsEnLot::chercher(dossier + "/absent", "x", trouve));
+    EXPECT_EQ(trouve, "rien");
+}
+
 // Within a batch the folder of a path is found once for all its names: a
 // name made there meanwhile in its exact spelling is still seen, and a
 // name that the batch notes as made or taken away above the folder has it

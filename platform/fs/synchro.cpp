@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 namespace fichiers
@@ -145,18 +146,79 @@ bool synchroniser(std::string_view dossier)
     return d.fd >= 0 && ::syncfs(d.fd) == 0;
 }
 
-namespace
+EcritureEnFond::~EcritureEnFond()
 {
+    {
+        const std::lock_guard<std::mutex> l(verrou);
+        arret = true;
+    }
+    reveil.notify_one();
+    if (fil.joinable())
+        fil.join();
+}
+
+void EcritureEnFond::noter(const QByteArray& fichier, long long n)
+{
+    ++fichiersNotes;
+    octetsNotes += n > 0 ? n : 0;
+    if (fichiersNotes < fichiersParDemande && octetsNotes < octetsParDemande)
+        return;
+    fichiersNotes = 0;
+    octetsNotes = 0;
+    {
+        const std::lock_guard<std::mutex> l(verrou);
+        const qsizetype barre = fichier.lastIndexOf('/');
+        aEcrire = barre <= 0 ? QByteArray("/") : fichier.left(barre);
+        if (!fil.joinable()) {
+            try {
+                fil = std::thread([this] { tourner(); });
+            } catch (const std::system_error&) {
+                // No thread: everything waits for the batch's end.
+                aEcrire.clear();
+                return;
+            }
+        }
+    }
+    reveil.notify_one();
+}
+
+int EcritureEnFond::demandes() const
+{
+    const std::lock_guard<std::mutex> l(verrou);
+    return faites;
+}
+
+void EcritureEnFond::tourner()
+{
+    std::unique_lock<std::mutex> l(verrou);
+    for (;;) {
+        reveil.wait(l, [this] { return arret || !aEcrire.isEmpty(); });
+        if (arret)
+            return;
+        const QByteArray dossier = std::exchange(aEcrire, QByteArray());
+        l.unlock();
+        Descripteur d(::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (d.fd >= 0)
+            ::syncfs(d.fd);
+        l.lock();
+        ++faites;
+    }
+}
 
 // A copy of a batch once its paths are resolved: `taille` the source's
 // size where known (-1 else), `mode` the permissions of the target it
 // replaces.
-struct Preparee {
+struct CopiePreparee {
     QByteArray de, vers;
     off_t taille = -1;
     mode_t mode = 0;
     bool existait = false, personne = false;
 };
+
+namespace
+{
+
+using Preparee = CopiePreparee;
 
 // The target looked at: false when it is something a copy never replaces.
 bool preparer(const QByteArray& de, off_t taille, std::string_view cible, Preparee& p)
@@ -249,12 +311,31 @@ void CopiesEnLot::copier(const QByteArray& source, long long taille, std::string
     Preparee p;
     if (!preparer(source, off_t(taille), cible, p))
         return;
+    lancer(std::move(p), fait);
+}
+
+void CopiesEnLot::copierLibre(const QByteArray& source, long long taille, const QByteArray& cible, bool& fait)
+{
+    fait = false;
+    if (source.isEmpty() || cible.isEmpty())
+        return;
+    Preparee p;
+    p.de = source;
+    p.taille = off_t(taille);
+    p.vers = cible;
+    p.personne = true;
+    lancer(std::move(p), fait);
+}
+
+void CopiesEnLot::lancer(CopiePreparee&& p, bool& fait)
+{
     if (!p.existait)
-        chemins::NomsEnLot::noterCree(texteDe(p.vers));
+        chemins::NomsEnLot::noterCree(p.vers);
     cibles.insert(p.vers);
     encours.push_back({p.vers, p.existait ? nullptr : &fait});
-    const bool versDisque = equipe.parallele();
-    equipe.confier([p = std::move(p), &fait, versDisque] { fait = faire(p, versDisque); });
+    const bool pages = equipe.parallele();
+    versDisque.noter(p.vers, p.taille);
+    equipe.confier([p = std::move(p), &fait, pages] { fait = faire(p, pages); });
 }
 
 void CopiesEnLot::attendre()

@@ -10,8 +10,11 @@
 #include <QByteArray>
 #include <QSet>
 
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 #include <string_view>
+#include <thread>
 
 namespace fichiers
 {
@@ -30,6 +33,43 @@ bool synchroniser(std::string_view dossier);
 // beside the target, renamed over it, the target keeping its permissions.
 bool copierSansAttendre(std::string_view source, std::string_view cible);
 
+// A long batch's writes sent on their way to the disk while it goes on:
+// each time enough was written since the last time, a thread of its own
+// asks the file system that holds them to write out what it holds, and
+// waits for it there, so that the batch's own wait for the disk at its end
+// covers only what was written last. The thread only waits on the disk:
+// it is worth having on one core too.
+class EcritureEnFond
+{
+public:
+    EcritureEnFond() = default;
+    // Waits for the request under way.
+    ~EcritureEnFond();
+    EcritureEnFond(const EcritureEnFond&) = delete;
+    EcritureEnFond& operator=(const EcritureEnFond&) = delete;
+
+    // One more file of `octets` bytes written, at the Linux path `fichier`.
+    void noter(const QByteArray& fichier, long long octets);
+    // How many requests were made so far.
+    int demandes() const;
+
+    // So much written since the last request makes a new one.
+    static constexpr int fichiersParDemande = 1000;
+    static constexpr long long octetsParDemande = 64ll << 20;
+
+private:
+    void tourner();
+
+    int fichiersNotes = 0;
+    long long octetsNotes = 0;
+    mutable std::mutex verrou;
+    std::condition_variable reveil;
+    QByteArray aEcrire; // the folder of the next request; empty when none waits
+    int faites = 0;
+    bool arret = false;
+    std::thread fil;
+};
+
 // Copies of a batch made by a few threads while the caller goes on, each
 // as copierSansAttendre makes it: its paths resolved on the caller's
 // thread (where the batch's names are read), its bytes written by one of
@@ -37,6 +77,8 @@ bool copierSansAttendre(std::string_view source, std::string_view cible);
 // written so that the batch's wait for the disk at its end is short. A
 // name is noted made in the batch (chemins::NomsEnLot) as its copy starts,
 // and taken back if the copy fails.
+struct CopiePreparee; // a copy of a batch once its paths are resolved
+
 class CopiesEnLot
 {
 public:
@@ -51,6 +93,10 @@ public:
     // `cible`; `fait`, which the caller keeps until attendre returns, then
     // says whether it was made.
     void copier(const QByteArray& source, long long taille, std::string_view cible, bool& fait);
+    // The same to the Linux path `cible` (as versLocal gives it), where the
+    // caller saw that nothing has that name: the copy gets it once
+    // complete, unless something took it meanwhile.
+    void copierLibre(const QByteArray& source, long long taille, const QByteArray& cible, bool& fait);
     // Whether a copy started and not yet waited for writes the Linux path
     // `cible` (as versLocal gives it).
     bool ecrit(const QByteArray& cible) const { return cibles.contains(cible); }
@@ -58,11 +104,13 @@ public:
     void attendre();
 
 private:
+    void lancer(CopiePreparee&& p, bool& fait);
     struct EnCours {
         QByteArray cible;
         bool* fait; // null for a target that was there before
     };
     Equipe equipe;
+    EcritureEnFond versDisque;
     std::deque<EnCours> encours;
     QSet<QByteArray> cibles;
 };

@@ -8,6 +8,7 @@
 #include "tests/support/limitetaille.h"
 #include "tests/support/testenv.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <deque>
 #include <iterator>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -265,4 +267,37 @@ TEST(Synchro, CopiesByTheBatchsThreadsEndAsCopiesOneByOne)
     QStringList restes = QDir(local).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& n : restes)
         EXPECT_FALSE(n.contains(".tmp")) << n.toStdString();
+}
+
+// A long batch's writes are sent on to the disk while it goes on: a request
+// once so many files, or so many bytes, were written since the last one,
+// none before.
+TEST(Synchro, ALongBatchSendsItsWritesOnWhileItGoesOn)
+{
+    const QByteArray fichier = QFile::encodeName(testenv::freshDir()) + "/f.txt";
+    using fichiers::EcritureEnFond;
+    EcritureEnFond fond;
+    const auto jusqua = [&fond](int n) {
+        for (QDeadlineTimer fin(30000); fond.demandes() < n && !fin.hasExpired();)
+            std::this_thread::yield();
+        return fond.demandes();
+    };
+    struct Cas {
+        int fichiers;
+        long long octets; // of each
+        int demandes;     // made afterwards, in all
+    };
+    const Cas cas[] = {
+        {EcritureEnFond::fichiersParDemande - 1, 10, 0},
+        {1, 10, 1},
+        {1, EcritureEnFond::octetsParDemande, 2},
+        {1, EcritureEnFond::octetsParDemande - 1, 2},
+        {1, 1, 3},
+        {EcritureEnFond::fichiersParDemande - 1, -1, 3}, // a size not known counts as nothing
+    };
+    for (const Cas& c : cas) {
+        for (int k = 0; k < c.fichiers; ++k)
+            fond.noter(fichier, c.octets);
+        EXPECT_EQ(jusqua(c.demandes), c.demandes) << c.fichiers << " " << c.octets;
+    }
 }
