@@ -27,7 +27,6 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QScreen>
 
 namespace Module1
@@ -40,14 +39,10 @@ namespace
 // measured on a list of the same font.
 double hauteurrangees(forms::ListBox* liste, const Place& p, double demandee)
 {
-    auto* w = liste ? qobject_cast<QListWidget*>(liste->widgetQt()) : nullptr;
-    if (!w)
+    if (!liste || !liste->widgetQt())
         return demandee;
-    QListWidget mesure;
-    mesure.setFont(w->font());
-    mesure.addItem("X");
-    const int rangee = std::max(1, mesure.sizeHintForRow(0));
-    const int bord = 2 * w->frameWidth();
+    const int rangee = liste->hauteurRangee();
+    const int bord = 2 * liste->epaisseurCadre();
     const double parpixel = p.pixelsAutour() ? 1 : forms::TWIPS_PAR_PIXEL;
     const int demande = int(demandee / parpixel);
     const int rangees = std::max(0, (demande - bord) / rangee);

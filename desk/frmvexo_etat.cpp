@@ -138,11 +138,8 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
                 lignes.append(l);
             }
     } else if (auto* liste = dynamic_cast<forms::ListBox*>(&c)) {
-        auto* w = qobject_cast<QListWidget*>(liste->widgetQt());
-        for (int i = 0; w && i < liste->listCount(); ++i) {
-            const QRect r = w->visualItemRect(w->item(i));
-            lignes.append(ligne(liste->list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size())));
-        }
+        for (int i = 0; liste->widgetQt() && i < liste->listCount(); ++i)
+            lignes.append(ligne(liste->list(i), liste->rectLigne(i)));
     } else if (auto* cool = dynamic_cast<controls::CoolListBox*>(&c)) {
         const QRect surface = cool->surfaceListe();
         for (int r = 0; r < cool->nblignes(); ++r) {
@@ -158,12 +155,9 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
             lignes.append(ligne(vue->item(i)->Text, vue->itemRect(i).translated(ecran.topLeft())));
     } else if (auto* bulle = dynamic_cast<controls::InfoBulle*>(&c)) {
         // The balloon's menu entries, where its list shows them.
-        auto* w = qobject_cast<QListWidget*>(bulle->List1.widgetQt());
-        for (int i = 0; w && w->isVisible() && i < bulle->List1.listCount(); ++i) {
-            const QRect r = w->visualItemRect(w->item(i));
-            lignes.append(
-                ligne(bulle->List1.list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size())));
-        }
+        const QWidget* w = bulle->List1.widgetQt();
+        for (int i = 0; w && w->isVisible() && i < bulle->List1.listCount(); ++i)
+            lignes.append(ligne(bulle->List1.list(i), bulle->List1.rectLigne(i)));
     } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&c)) {
         for (int i = 0; i < combo->listCount(); ++i) {
             QJsonObject l;

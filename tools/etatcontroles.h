@@ -8,9 +8,9 @@
 #include "platform/forms/control.h"
 #include "platform/text/cp1252.h"
 
+#include <QAbstractItemView>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QListWidget>
 #include <QPoint>
 #include <QWidget>
 
@@ -85,15 +85,16 @@ bool lignesde(const QString& nom, QJsonObject& c, std::initializer_list<Controle
 // place, and with `cles` its key ("key").
 QJsonArray lignesarbre(controls::Dirbox& arbre, bool cles = false);
 
-// A list box's rows (any list box over a QListWidget: plain, file or
-// folder lists), each with its text and place, and with `coches` whether
-// it is ticked ("coche" 1 or 0).
+// A list box's rows (any list over an item view: plain, file or folder
+// lists), each with its text and place, and with `coches` whether it is
+// ticked ("coche" 1 or 0).
 template <class Liste> QJsonArray lignesliste(Liste& liste, bool coches = false)
 {
-    return lignesvisibles<QListWidget>(liste, [&liste, coches](QListWidget& w, const QPoint&,
-                                                               QJsonArray& lignes) {
-        for (int i = 0; i < liste.listCount() && i < w.count(); ++i) {
-            const QRect r = w.visualItemRect(w.item(i));
+    return lignesvisibles<QAbstractItemView>(liste, [&liste, coches](QAbstractItemView& w, const QPoint&,
+                                                                     QJsonArray& lignes) {
+        const QAbstractItemModel* modele = w.model();
+        for (int i = 0; modele && i < liste.listCount() && i < modele->rowCount(); ++i) {
+            const QRect r = w.visualRect(modele->index(i, 0));
             QJsonObject o = ligneetat(liste.list(i), QRect(w.viewport()->mapToGlobal(r.topLeft()), r.size()));
             if (coches)
                 o["coche"] = liste.selected(i) ? 1 : 0;

@@ -21,12 +21,12 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -105,6 +105,20 @@ QWidget* surface(Control& c)
 {
     auto* zone = qobject_cast<QAbstractScrollArea*>(c.widgetQt());
     return zone ? zone->viewport() : c.widgetQt();
+}
+
+// Where a list box's row shows on the list's surface.
+QRect rangee(ListBox& l, int i)
+{
+    const QRect r = l.rectLigne(i);
+    return QRect(surface(l)->mapFromGlobal(r.topLeft()), r.size());
+}
+
+// A list box's row as its view reads it.
+QModelIndex indexRangee(ListBox& l, int i)
+{
+    auto* vue = qobject_cast<QAbstractItemView*>(l.widgetQt());
+    return vue ? vue->model()->index(i, 0) : QModelIndex();
 }
 
 class FormEssai : public Form
@@ -301,8 +315,8 @@ TEST(Forms, ListBoxEvents)
     for (const char* t : {"un", "deux", "trois"})
         f.liste.addItem(t);
     EXPECT_EQ(j.vider(), "");
-    auto* vue = static_cast<QListWidget*>(f.liste.widgetQt());
-    const QPoint ligne1 = vue->visualItemRect(vue->item(1)).center();
+    QWidget* vue = f.liste.widgetQt();
+    const QPoint ligne1 = rangee(f.liste, 1).center();
     cliquer(surface(f.liste), ligne1);
     EXPECT_EQ(j.vider(), "MouseDown,Click,MouseUp");
     EXPECT_EQ(f.liste.listIndex(), 1);
@@ -518,8 +532,7 @@ TEST(Forms, SortedListComparesEditedEntriesByTheirNewText)
     std::vector<std::string> attendu = {"b", "d", "f"};
     for (const std::string& t : attendu)
         f.liste.addItem(t);
-    auto* vue = static_cast<QListWidget*>(f.liste.widgetQt());
-    QAbstractItemModel* modele = vue->model();
+    QAbstractItemModel* modele = qobject_cast<QAbstractItemView*>(f.liste.widgetQt())->model();
     const struct {
         int ligne;
         const char* nouveau;
@@ -575,7 +588,7 @@ TEST(Forms, ScrollBarsDrawTheirThumbWhereTheValueIs)
         f.liste.addItem("ligne " + std::to_string(i));
     forms::doEvents();
     QScrollBar* barres[] = {qobject_cast<QScrollBar*>(f.barre.widgetQt()),
-                            static_cast<QListWidget*>(f.liste.widgetQt())->verticalScrollBar()};
+                            static_cast<QAbstractScrollArea*>(f.liste.widgetQt())->verticalScrollBar()};
     for (QScrollBar* barre : barres) {
         ASSERT_NE(barre, nullptr);
         ASSERT_GT(barre->maximum(), barre->minimum());
@@ -1069,8 +1082,7 @@ TEST(Forms, ListBoxCheckStyleUserToggle)
     Journal j;
     suivre(f.liste, j);
     f.liste.onItemCheck = [&](int i) { j("ItemCheck:" + std::to_string(i)); };
-    auto* vue = static_cast<QListWidget*>(f.liste.widgetQt());
-    const QRect r = vue->visualItemRect(vue->item(1));
+    const QRect r = rangee(f.liste, 1);
     const QPoint caseACocher(r.left() + 10, r.center().y());
     cliquer(surface(f.liste), caseACocher);
     EXPECT_EQ(j.vider(), "MouseDown,MouseUp,ItemCheck:1,Click");
@@ -1119,14 +1131,12 @@ TEST(Forms, ListBoxAddItemsEndsAsAddItemOneByOne)
         ASSERT_EQ(lot.liste.listCount(), un.liste.listCount()) << quoi;
         EXPECT_EQ(lot.liste.newIndex(), un.liste.newIndex()) << quoi;
         EXPECT_EQ(lot.liste.listIndex(), un.liste.listIndex()) << quoi;
-        auto* vueun = static_cast<QListWidget*>(un.liste.widgetQt());
-        auto* vuelot = static_cast<QListWidget*>(lot.liste.widgetQt());
         for (int i = 0; i < un.liste.listCount(); ++i) {
             EXPECT_EQ(lot.liste.list(i), un.liste.list(i)) << quoi << " " << i;
             EXPECT_EQ(lot.liste.itemData(i), un.liste.itemData(i)) << quoi << " " << i;
-            EXPECT_EQ(vuelot->item(i)->data(Qt::CheckStateRole), vueun->item(i)->data(Qt::CheckStateRole))
-                << quoi << " " << i;
-            EXPECT_EQ(vuelot->item(i)->flags(), vueun->item(i)->flags()) << quoi << " " << i;
+            const QModelIndex ilot = indexRangee(lot.liste, i), iun = indexRangee(un.liste, i);
+            EXPECT_EQ(ilot.data(Qt::CheckStateRole), iun.data(Qt::CheckStateRole)) << quoi << " " << i;
+            EXPECT_EQ(ilot.flags(), iun.flags()) << quoi << " " << i;
         }
         if (c.style != 1 || lot.liste.listCount() < 2)
             continue;
@@ -1135,8 +1145,8 @@ TEST(Forms, ListBoxAddItemsEndsAsAddItemOneByOne)
         EXPECT_EQ(j.vider(), "ItemCheck:" + std::to_string(dernier)) << quoi;
         EXPECT_TRUE(lot.liste.selected(dernier));
         QApplication::processEvents();
-        const QRect r = vuelot->visualItemRect(vuelot->item(1));
-        ASSERT_EQ(r, vueun->visualItemRect(vueun->item(1))) << quoi;
+        const QRect r = rangee(lot.liste, 1);
+        ASSERT_EQ(r, rangee(un.liste, 1)) << quoi;
         cliquer(surface(lot.liste), QPoint(r.left() + 10, r.center().y()));
         EXPECT_EQ(j.vider(), "MouseDown,MouseUp,ItemCheck:1,Click") << quoi;
         EXPECT_TRUE(lot.liste.selected(1)) << quoi;

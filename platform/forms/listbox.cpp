@@ -1,11 +1,12 @@
 #include "platform/forms/listbox.h"
 
+#include "platform/forms/listbox_modele.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
 
 #include <QAbstractItemModel>
-#include <QListWidget>
-#include <QSignalBlocker>
+#include <QItemSelectionModel>
+#include <QListView>
 
 #include <algorithm>
 #include <numeric>
@@ -15,98 +16,6 @@
 
 namespace forms
 {
-
-namespace
-{
-
-// A row put in by a batch: the bytes of its text and its box held by the
-// row itself until either is changed, when that one goes to the item's own
-// store (as any row's change, with its notice); set to what it holds, it
-// stays. Its text is decoded only when it is asked for (the rows painted,
-// read back), not as the row is put in. A batch of new texts gives it its
-// new bytes (`remplacer`), held as the first were.
-class Ligne : public QListWidgetItem
-{
-public:
-    Ligne(std::string_view octets, int coche) : octets_(octets), coche_(coche) {}
-
-    const std::string* octets() const { return texteRemis_ ? nullptr : &octets_; }
-
-    // False when the row keeps its text in the item's store.
-    bool remplacer(std::string_view octets)
-    {
-        if (texteRemis_)
-            return false;
-        octets_.assign(octets);
-        return true;
-    }
-
-    QVariant data(int role) const override
-    {
-        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_)
-            return cp1252::toUnicode(octets_);
-        if (role == Qt::CheckStateRole && !cocheRemise_)
-            return coche_ < 0 ? QVariant() : QVariant(coche_);
-        return QListWidgetItem::data(role);
-    }
-
-    void setData(int role, const QVariant& valeur) override
-    {
-        if ((role == Qt::DisplayRole || role == Qt::EditRole) && !texteRemis_) {
-            if (QVariant(cp1252::toUnicode(octets_)) == valeur)
-                return;
-            texteRemis_ = true;
-            octets_ = std::string();
-        } else if (role == Qt::CheckStateRole && !cocheRemise_) {
-            if (data(role) == valeur)
-                return;
-            cocheRemise_ = true;
-        }
-        QListWidgetItem::setData(role, valeur);
-    }
-
-private:
-    std::string octets_;
-    int coche_; // a Qt::CheckState, or -1 without a box
-    bool texteRemis_ = false, cocheRemise_ = false;
-};
-
-// A row put in by a single add: it keeps the bytes it was given beside its
-// text, for the sorted adds that compare against it, until its text is set
-// anew (by the program or the user's edit), when it reads like any row.
-class Entree : public QListWidgetItem
-{
-public:
-    explicit Entree(std::string_view octets) : QListWidgetItem(cp1252::toUnicode(octets)), octets_(octets) {}
-
-    const std::string* octets() const { return octetsValides_ ? &octets_ : nullptr; }
-
-    void setData(int role, const QVariant& valeur) override
-    {
-        if ((role == Qt::DisplayRole || role == Qt::EditRole) && octetsValides_) {
-            octetsValides_ = false;
-            octets_ = std::string();
-        }
-        QListWidgetItem::setData(role, valeur);
-    }
-
-private:
-    std::string octets_;
-    bool octetsValides_ = true;
-};
-
-// The bytes a row holds of its text, or null when only its decoded text is
-// kept.
-const std::string* octetsDe(const QListWidgetItem* item)
-{
-    if (const auto* l = dynamic_cast<const Ligne*>(item))
-        return l->octets();
-    if (const auto* e = dynamic_cast<const Entree*>(item))
-        return e->octets();
-    return nullptr;
-}
-
-} // namespace
 
 int positionTriee(int n, std::string_view texte, bool& enordre,
                   const std::function<std::string_view(int, std::string&)>& texteA)
@@ -159,6 +68,7 @@ void suivreOrdre(QAbstractItemModel* modele, bool& enordre)
 void ListBox::reinitialiser()
 {
     liste_ = nullptr;
+    modele_ = nullptr;
     dernierIndex_ = nouvelIndex_ = -1;
     style_ = multi_ = colonnes_ = 0;
     trie_ = enordre_ = false;
@@ -167,35 +77,54 @@ void ListBox::reinitialiser()
 
 QWidget* ListBox::construireWidget(QWidget* parent)
 {
-    liste_ = new QListWidget(parent);
+    liste_ = new QListView(parent);
+    modele_ = new ModeleListe(liste_);
+    liste_->setModel(modele_);
     liste_->setUniformItemSizes(true);
     enordre_ = false;
-    suivreOrdre(liste_->model(), enordre_);
-    QObject::connect(liste_, &QListWidget::currentRowChanged, [this](int) {
+    suivreOrdre(modele_, enordre_);
+    QObject::connect(liste_->selectionModel(), &QItemSelectionModel::currentChanged, liste_, [this] {
         if (silence_ == 0)
             choixChange();
     });
-    QObject::connect(liste_, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
+    QObject::connect(modele_, &QAbstractItemModel::dataChanged, liste_, [this](const QModelIndex& haut) {
         if (silence_ != 0 || style_ != 1 || !liste_)
             return;
         // The user toggled a box: ItemCheck, then the item becomes the chosen one.
-        const int i = liste_->row(item);
+        const int i = haut.row();
         onItemCheck.raise(i);
-        if (!liste_ || i >= liste_->count())
+        if (!liste_ || i >= modele_->nombre())
             return;
         ++silence_;
-        liste_->setCurrentRow(i);
+        choisir(i);
         --silence_;
         choixChange();
     });
     return liste_;
 }
 
+int ListBox::rangeeCourante() const
+{
+    return liste_ ? liste_->selectionModel()->currentIndex().row() : -1;
+}
+
+// The row made the current one, selected as the selection mode selects
+// the current row.
+void ListBox::choisir(int index)
+{
+    const QModelIndex i = modele_->index(index);
+    const auto mode = liste_->selectionMode();
+    liste_->selectionModel()->setCurrentIndex(
+        i, mode == QAbstractItemView::SingleSelection ? QItemSelectionModel::ClearAndSelect
+           : mode == QAbstractItemView::NoSelection   ? QItemSelectionModel::NoUpdate
+                                                      : QItemSelectionModel::SelectCurrent);
+}
+
 void ListBox::choixChange()
 {
     if (!liste_)
         return;
-    const int i = liste_->currentRow();
+    const int i = rangeeCourante();
     if (i == dernierIndex_)
         return;
     dernierIndex_ = i;
@@ -215,21 +144,17 @@ void ListBox::appliquerApparence()
 
 bool ListBox::indexValide(int index)
 {
-    return liste_ && index >= 0 && index < liste_->count();
+    return liste_ && index >= 0 && index < modele_->nombre();
 }
 
 void ListBox::addItem(std::string_view texte, int index)
 {
     if (!assurer() || !liste_)
         return;
-    const int n = liste_->count();
+    const int n = modele_->nombre();
     if (trie_) {
-        index = positionTriee(n, texte, enordre_, [this](int i, std::string& tampon) -> std::string_view {
-            QListWidgetItem* item = liste_->item(i);
-            if (const std::string* o = octetsDe(item))
-                return *o;
-            tampon = cp1252::fromUnicode(item->text());
-            return tampon;
+        index = positionTriee(n, texte, enordre_, [this](int i, std::string&) -> std::string_view {
+            return modele_->rangee(i).octets;
         });
     } else if (index < 0 || index > n) {
         if (index > n)
@@ -237,20 +162,14 @@ void ListBox::addItem(std::string_view texte, int index)
         index = n;
     }
     ++silence_;
-    auto* item = new Entree(texte);
-    item->setData(Qt::UserRole, 0);
-    if (style_ == 1) {
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
     // Put in its place, the entry leaves a list in order as it was.
     const bool enordre = trie_ && enordre_;
-    liste_->insertItem(index, item);
+    modele_->inserer(index, {std::string(texte), 0, style_ == 1 ? int(Qt::Unchecked) : -1});
     enordre_ = enordre;
     --silence_;
     nouvelIndex_ = index;
     if (dernierIndex_ >= index)
-        dernierIndex_ = liste_->currentRow();
+        dernierIndex_ = rangeeCourante();
 }
 
 void ListBox::addItems(const std::vector<std::string>& textes, bool coches)
@@ -259,7 +178,7 @@ void ListBox::addItems(const std::vector<std::string>& textes, bool coches)
     // after the other give (each after the entries that do not come after
     // it): the texts in a stable sort by that order, put in as one batch.
     std::vector<std::size_t> ordre;
-    if (trie_ && !coches && !textes.empty() && assurer() && liste_ && liste_->count() == 0) {
+    if (trie_ && !coches && !textes.empty() && assurer() && liste_ && modele_->nombre() == 0) {
         const auto avant = [&textes](std::size_t a, std::size_t b) {
             return cp1252::compareNatural(textes[a], textes[b], true) < 0;
         };
@@ -277,20 +196,19 @@ void ListBox::addItems(const std::vector<std::string>& textes, bool coches)
     }
     if (textes.empty() || !assurer() || !liste_)
         return;
-    const int n = liste_->count();
+    const int n = modele_->nombre();
     const int coche = style_ != 1 ? -1 : coches ? int(Qt::Checked) : int(Qt::Unchecked);
-    ++silence_;
-    {
-        // The rows put in at the end without a notice each (no chosen row
-        // or selection moves), then the view told once to lay them out.
-        const QSignalBlocker muet(liste_->model());
-        int i = n;
-        for (std::size_t k = 0; k < textes.size(); ++k)
-            liste_->insertItem(i++, new Ligne(textes[ordre.empty() ? k : ordre[k]], coche));
+    std::vector<ModeleListe::Rangee> rangees(textes.size());
+    for (std::size_t k = 0; k < textes.size(); ++k) {
+        rangees[k].octets = textes[ordre.empty() ? k : ordre[k]];
+        rangees[k].coche = coche;
     }
-    liste_->setRootIndex(liste_->rootIndex());
+    // The rows put in at the end (no chosen row or selection moves), the
+    // view told once.
+    ++silence_;
+    modele_->ajouter(std::move(rangees));
     enordre_ = !ordre.empty();
-    const int fin = liste_->count();
+    const int fin = modele_->nombre();
     --silence_;
     // Where the last text went (the last one added, in a sorted list).
     nouvelIndex_ = fin - 1;
@@ -307,9 +225,9 @@ void ListBox::removeItem(int index)
     if (!assurer() || !indexValide(index))
         return;
     ++silence_;
-    delete liste_->takeItem(index);
+    modele_->retirer(index);
     --silence_;
-    dernierIndex_ = liste_->currentRow();
+    dernierIndex_ = rangeeCourante();
 }
 
 void ListBox::clear()
@@ -317,7 +235,8 @@ void ListBox::clear()
     if (!assurer() || !liste_)
         return;
     ++silence_;
-    liste_->clear();
+    liste_->selectionModel()->clear();
+    modele_->vider();
     --silence_;
     dernierIndex_ = -1;
     nouvelIndex_ = -1;
@@ -327,10 +246,7 @@ std::string ListBox::list(int index)
 {
     if (!assurer() || !indexValide(index))
         return {};
-    const QListWidgetItem* item = liste_->item(index);
-    if (const std::string* o = octetsDe(item))
-        return *o; // every byte reads back as it went in
-    return cp1252::fromUnicode(item->text());
+    return modele_->rangee(index).octets; // every byte reads back as it went in
 }
 
 void ListBox::setList(int index, std::string_view texte)
@@ -338,7 +254,7 @@ void ListBox::setList(int index, std::string_view texte)
     if (!assurer() || !indexValide(index))
         return;
     ++silence_;
-    liste_->item(index)->setText(cp1252::toUnicode(texte));
+    modele_->changerTexte(index, texte);
     --silence_;
 }
 
@@ -346,52 +262,37 @@ void ListBox::remplacerTextes(const std::vector<std::pair<int, std::string>>& te
 {
     if (!assurer() || !liste_)
         return;
-    bool change = false;
+    // The texts set without a notice each, then the rows painted once.
     ++silence_;
-    {
-        // The texts set without a notice each, then the rows painted once.
-        const QSignalBlocker muet(liste_->model());
-        for (const auto& [index, texte] : textes) {
-            if (!indexValide(index))
-                continue;
-            QListWidgetItem* item = liste_->item(index);
-            if (const std::string* o = octetsDe(item); o && *o == texte)
-                continue;
-            auto* l = dynamic_cast<Ligne*>(item);
-            if (!l || !l->remplacer(texte))
-                item->setText(cp1252::toUnicode(texte));
-            change = true;
-        }
+    if (modele_->changerTextes(textes)) {
+        enordre_ = false;
+        liste_->viewport()->update();
     }
     --silence_;
-    if (!change)
-        return;
-    enordre_ = false;
-    liste_->viewport()->update();
 }
 
 int ListBox::listCount()
 {
-    return assurer() && liste_ ? liste_->count() : 0;
+    return assurer() && liste_ ? modele_->nombre() : 0;
 }
 
 int ListBox::listIndex()
 {
     assurer();
-    return liste_ ? liste_->currentRow() : -1;
+    return rangeeCourante();
 }
 
 void ListBox::setListIndex(int index)
 {
-    if (!assurer() || !liste_ || index < -1 || index >= liste_->count())
+    if (!assurer() || !liste_ || index < -1 || index >= modele_->nombre())
         return;
     ++silence_;
     if (index < 0) {
-        liste_->setCurrentRow(-1);
+        choisir(-1);
         liste_->clearSelection();
     } else {
-        liste_->setCurrentRow(index);
-        liste_->scrollToItem(liste_->item(index));
+        choisir(index);
+        liste_->scrollTo(modele_->index(index));
     }
     --silence_;
     choixChange();
@@ -406,8 +307,8 @@ void ListBox::setText(std::string_view t)
 {
     if (!assurer() || !liste_)
         return;
-    for (int i = 0; i < liste_->count(); ++i)
-        if (cp1252::equalsNoCase(list(i), t)) {
+    for (int i = 0; i < modele_->nombre(); ++i)
+        if (cp1252::equalsNoCase(modele_->rangee(i).octets, t)) {
             setListIndex(i);
             return;
         }
@@ -417,29 +318,33 @@ bool ListBox::selected(int index)
 {
     if (!assurer() || !indexValide(index))
         return false;
-    QListWidgetItem* item = liste_->item(index);
-    return style_ == 1 ? item->checkState() == Qt::Checked : item->isSelected();
+    return style_ == 1 ? modele_->rangee(index).coche == Qt::Checked
+                       : liste_->selectionModel()->isSelected(modele_->index(index));
 }
 
 void ListBox::setSelected(int index, bool v)
 {
     if (!assurer() || !indexValide(index))
         return;
-    QListWidgetItem* item = liste_->item(index);
     if (style_ == 1) {
-        if ((item->checkState() == Qt::Checked) == v)
+        if ((modele_->rangee(index).coche == Qt::Checked) == v)
             return;
         ++silence_;
-        item->setCheckState(v ? Qt::Checked : Qt::Unchecked);
+        modele_->changerCoche(index, v ? Qt::Checked : Qt::Unchecked);
         --silence_;
         onItemCheck.raise(index);
         return;
     }
     ++silence_;
-    if (multi_ == 0 && v)
-        liste_->setCurrentRow(index);
-    else
-        item->setSelected(v);
+    if (multi_ == 0 && v) {
+        choisir(index);
+    } else {
+        const auto mode = liste_->selectionMode();
+        const auto ordre = !v                                           ? QItemSelectionModel::Deselect
+                           : mode == QAbstractItemView::SingleSelection ? QItemSelectionModel::ClearAndSelect
+                                                                        : QItemSelectionModel::Select;
+        liste_->selectionModel()->select(modele_->index(index), ordre);
+    }
     --silence_;
     choixChange();
 }
@@ -449,27 +354,13 @@ void ListBox::setSelectedTous(bool v)
     if (!assurer() || !liste_)
         return;
     if (style_ != 1) {
-        for (int i = 0; i < liste_->count(); ++i)
+        for (int i = 0; i < modele_->nombre(); ++i)
             setSelected(i, v);
         return;
     }
-    const Qt::CheckState etat = v ? Qt::Checked : Qt::Unchecked;
-    std::vector<int> changes;
     ++silence_;
-    {
-        const QSignalBlocker muet(liste_->model());
-        for (int i = 0; i < liste_->count(); ++i) {
-            QListWidgetItem* item = liste_->item(i);
-            if (item->checkState() == etat)
-                continue;
-            item->setCheckState(etat);
-            changes.push_back(i);
-        }
-    }
+    const std::vector<int> changes = modele_->changerCoches(v ? Qt::Checked : Qt::Unchecked);
     --silence_;
-    if (changes.empty())
-        return;
-    liste_->viewport()->update();
     for (const int i : changes)
         onItemCheck.raise(i);
 }
@@ -478,16 +369,14 @@ int ListBox::itemData(int index)
 {
     if (!assurer() || !indexValide(index))
         return 0;
-    return liste_->item(index)->data(Qt::UserRole).toInt();
+    return modele_->rangee(index).donnee;
 }
 
 void ListBox::setItemData(int index, int valeur)
 {
     if (!assurer() || !indexValide(index))
         return;
-    ++silence_;
-    liste_->item(index)->setData(Qt::UserRole, valeur);
-    --silence_;
+    modele_->changerDonnee(index, valeur);
 }
 
 int ListBox::newIndex()
@@ -498,16 +387,43 @@ int ListBox::newIndex()
 
 int ListBox::topIndex()
 {
-    if (!assurer() || !liste_ || liste_->count() == 0)
+    if (!assurer() || !liste_ || modele_->nombre() == 0)
         return 0;
-    QListWidgetItem* item = liste_->itemAt(2, 2);
-    return item ? liste_->row(item) : 0;
+    const QModelIndex i = liste_->indexAt(QPoint(2, 2));
+    return i.isValid() ? i.row() : 0;
 }
 
 void ListBox::setTopIndex(int index)
 {
     if (assurer() && indexValide(index))
-        liste_->scrollToItem(liste_->item(index), QAbstractItemView::PositionAtTop);
+        liste_->scrollTo(modele_->index(index), QAbstractItemView::PositionAtTop);
+}
+
+QRect ListBox::rectLigne(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return {};
+    const QRect r = liste_->visualRect(modele_->index(index));
+    return QRect(liste_->viewport()->mapToGlobal(r.topLeft()), r.size());
+}
+
+int ListBox::hauteurRangee()
+{
+    if (!assurer() || !liste_)
+        return 0;
+    // Measured on a list of one row in the same font, so that an empty
+    // list answers as well.
+    QListView mesure;
+    ModeleListe m;
+    m.inserer(0, {"X", 0, -1});
+    mesure.setModel(&m);
+    mesure.setFont(liste_->font());
+    return std::max(1, mesure.sizeHintForRow(0));
+}
+
+int ListBox::epaisseurCadre()
+{
+    return assurer() && liste_ ? liste_->frameWidth() : 0;
 }
 
 bool ListBox::sorted()
@@ -532,16 +448,7 @@ void ListBox::setStyle(int v)
         return;
     style_ = v;
     ++silence_;
-    for (int i = 0; i < liste_->count(); ++i) {
-        QListWidgetItem* item = liste_->item(i);
-        if (v == 1) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        } else {
-            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-            item->setData(Qt::CheckStateRole, QVariant());
-        }
-    }
+    modele_->changerCoches(v == 1 ? int(Qt::Unchecked) : -1);
     --silence_;
 }
 
@@ -562,7 +469,7 @@ int ListBox::selCount()
 {
     if (!assurer() || !liste_)
         return 0;
-    return int(liste_->selectedItems().size());
+    return int(liste_->selectionModel()->selectedIndexes().size());
 }
 
 int ListBox::columns()

@@ -1,4 +1,6 @@
-// ListBox: a list of Windows-1252 texts, each with a 32-bit ItemData.
+// ListBox: a list of Windows-1252 texts, each with a 32-bit ItemData, held
+// by a model of its own (listbox_modele.h) that its view reads: a text is
+// decoded only when the view shows it.
 // Events:
 //   user press on an item: MouseDown, Click (when the chosen item changed),
 //   MouseUp; a second quick press: DblClick, MouseUp;
@@ -12,6 +14,8 @@
 
 #include "platform/forms/control.h"
 
+#include <QRect>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,10 +23,12 @@
 #include <vector>
 
 class QAbstractItemModel;
-class QListWidget;
+class QListView;
 
 namespace forms
 {
+
+class ModeleListe;
 
 class ListBox : public Control
 {
@@ -77,6 +83,14 @@ public:
     int columns();
     void setColumns(int c);
 
+    // Where the row shows on the screen (an empty rectangle outside the
+    // list); a row scrolled out of the view lies outside its surface.
+    QRect rectLigne(int index);
+    // The height of one row in the list's font, in pixels, the list empty
+    // or not; the width of the frame around the rows.
+    int hauteurRangee();
+    int epaisseurCadre();
+
     Event<int> onItemCheck;
 
     void copierReglages(Control& modele) override;
@@ -91,8 +105,11 @@ protected:
 
 private:
     bool indexValide(int index);
+    int rangeeCourante() const;
+    void choisir(int index);
     void choixChange();
-    QListWidget* liste_ = nullptr;
+    QListView* liste_ = nullptr;
+    ModeleListe* modele_ = nullptr;
     void disposercolonnes();
     int dernierIndex_ = -1, nouvelIndex_ = -1, style_ = 0, multi_ = 0, colonnes_ = 0;
     bool trie_ = false, enordre_ = false;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QToolButton>
 #include <gtest/gtest.h>

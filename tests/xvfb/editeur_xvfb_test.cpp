@@ -34,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -266,10 +265,9 @@ protected:
     static bool demande() { return pret(forms::instance<Frmrequete>()); }
     void ligne(forms::ListBox& liste, const std::string& texte, int fois)
     {
-        auto* w = qobject_cast<QListWidget*>(liste.widgetQt());
-        for (int i = 0; w && i < liste.listCount(); ++i)
+        for (int i = 0; liste.widgetQt() && i < liste.listCount(); ++i)
             if (liste.list(i) == texte)
-                cliquer(w->viewport()->mapToGlobal(w->visualItemRect(w->item(i)).center()), fois);
+                cliquer(liste.rectLigne(i).center(), fois);
     }
 
     QTemporaryDir dossier;
