@@ -57,6 +57,45 @@ template <bool reste>
     return true;
 }
 
+// A literal of a step that is a whole number of 32 bits, into i.
+[[gnu::always_inline]] inline bool litteralentier(double v, int32_t& i)
+{
+    i = _mm_cvttsd_si32(_mm_set_sd(v));
+    return static_cast<double>(i) == v;
+}
+
+// The position of the commonest shape, `MOD(i * 7, 300) + 1` (a plain
+// operand times a literal, the remainder by a literal, plus a literal),
+// worked out in whole numbers when the operand and both literals are whole
+// numbers of 32 bits and the product one too: the same value as the steps
+// applied in doubles (rapide::pasjoint, restelitteral), its slot among n
+// items known sooner. False, nothing set, for any other shape or value.
+[[gnu::always_inline]] inline bool positionentiere(const Forme& f, const Operande& d, const uint8_t* m,
+                                                   int32_t base, int16_t n, double& b, std::size_t& k)
+{
+    if (d.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+    if (!x.chaine || x.elements || x.nombrerapide != 5)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[1].sorte != Calcul::foisnombre || c[2].sorte != Calcul::restenombre ||
+        c[3].sorte != Calcul::plusnombre)
+        return false;
+    double h;
+    int32_t e, fois, plus;
+    if (rapide::operandeplain<true>(c[0], m, base, h) <= 0 || !litteralentier(h, e) ||
+        !litteralentier(c[1].valeur, fois) || !litteralentier(c[3].valeur, plus))
+        return false;
+    const int64_t produit = static_cast<int64_t>(e) * fois;
+    if (produit != static_cast<int32_t>(produit))
+        return false;
+    const int64_t v = static_cast<int64_t>(static_cast<int32_t>(produit) % c[2].index) + plus;
+    b = static_cast<double>(v);
+    k = static_cast<std::size_t>(v < 0 ? 0 : v > n ? n : v);
+    return true;
+}
+
 // What reading the numbers leaves (tabargs holding them), the text operand
 // read after them.
 [[gnu::always_inline]] inline void apresnombres(const Forme& f, const Operande* o, double a, double b,
@@ -163,9 +202,18 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     }
     double a, b;
     bool expression = false;
-    if (!nombres<true>(f, o, a, b, expression)) [[unlikely]]
-        return lettreQverifiee(f, e, o);
     Pile& p = piles[0];
+    std::size_t k;
+    if (positionentiere(f, o[1], m, baselocales, p.nbtextes, b, k)) {
+        expression = true;
+        if (!stockage::nombrejoint<false>(f, o[0], m, baselocales, a, expression)) [[unlikely]]
+            return lettreQverifiee(f, e, o);
+        a = tronque(a);
+    } else {
+        if (!nombres<true>(f, o, a, b, expression)) [[unlikely]]
+            return lettreQverifiee(f, e, o);
+        k = position(b, p.nbtextes);
+    }
     const bool insertion = a >= 1.0;
     // An insertion into a full list (which grows it) is the verified
     // routine's.
@@ -176,7 +224,6 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     ptrinstr = e.suivant;
     const std::string_view texte = rapide::texteslot(f, t, slot);
     valtexte.assign(texte);
-    const std::size_t k = position(b, p.nbtextes);
     if (insertion) [[unlikely]]
         inserer(p, k, texte);
     else if (p.nbtextes > 0 && capacitepiles > 0)
