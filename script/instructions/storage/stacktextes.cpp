@@ -96,6 +96,27 @@ template <bool reste>
     return true;
 }
 
+// t written into d, another string: a text of 16 to 32 bytes that d has
+// room for by two moves of 16 bytes that overlap, both read before either
+// is written, its length set with them; any other by assign. Neither road
+// depends on d's old length, which the texts of a stack change from slot to
+// slot (a road chosen by it is mispredicted about every other time).
+[[gnu::always_inline]] inline void ecrire(std::string& d, std::string_view t)
+{
+    const std::size_t n = t.size();
+    if (n - 16 > 16 || n > d.capacity()) [[unlikely]] {
+        d.assign(t);
+        return;
+    }
+    const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data()));
+    const __m128i fin = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + n - 16));
+    d.resize_and_overwrite(n, [&](char* p, std::size_t) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), debut);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), fin);
+        return n;
+    });
+}
+
 // What reading the numbers leaves (tabargs holding them), the text operand
 // read after them.
 [[gnu::always_inline]] inline void apresnombres(const Forme& f, const Operande* o, double a, double b,
@@ -173,7 +194,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (a >= 1.0) [[unlikely]]
         retirer(p, k, place);
     else
-        place.assign(p.textes[k]);
+        ecrire(place, p.textes[k]);
     return true;
 }
 
@@ -223,11 +244,11 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     stockage::aprestexte(f, t, slot);
     ptrinstr = e.suivant;
     const std::string_view texte = rapide::texteslot(f, t, slot);
-    valtexte.assign(texte);
+    ecrire(valtexte, texte);
     if (insertion) [[unlikely]]
         inserer(p, k, texte);
     else if (p.nbtextes > 0 && capacitepiles > 0)
-        p.textes[k].assign(texte);
+        ecrire(p.textes[k], texte);
     return true;
 }
 
