@@ -96,20 +96,31 @@ template <bool reste>
     return true;
 }
 
-// t written into d, another string: a text of 16 to 32 bytes that d has
-// room for by two moves of 16 bytes that overlap, both read before either
-// is written, its length set with them; any other by assign. Neither road
-// depends on d's old length, which the texts of a stack change from slot to
-// slot (a road chosen by it is mispredicted about every other time).
-[[gnu::always_inline]] inline void ecrire(std::string& d, std::string_view t)
+// t written into d, another string, neither road depending on d's old
+// length, which the texts of a stack change from slot to slot (a road
+// chosen by it is mispredicted about every other time): a text of up to 15
+// bytes by one move of the 16 bytes a string's room holds at least (in
+// place, or out of place for more than 15), a text of 16 to 32 bytes that
+// d has room for by two moves of 16 bytes that overlap, both read before
+// either is written, the length set with them; any other by assign.
+[[gnu::always_inline]] inline void ecrire(std::string& d, const std::string& t)
 {
     const std::size_t n = t.size();
-    if (n - 16 > 16 || n > d.capacity()) [[unlikely]] {
+    const char* s = t.data();
+    if (n <= 15) {
+        const __m128i tout = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        d.resize_and_overwrite(n, [&](char* p, std::size_t) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), tout);
+            return n;
+        });
+        return;
+    }
+    if (n > 32 || n > d.capacity()) [[unlikely]] {
         d.assign(t);
         return;
     }
-    const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data()));
-    const __m128i fin = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + n - 16));
+    const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i fin = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
     d.resize_and_overwrite(n, [&](char* p, std::size_t) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), debut);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), fin);
@@ -185,7 +196,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (valtexte.capacity() > 15 && place.capacity() > 15)
         valtexte.swap(place);
     else
-        valtexte.assign(place);
+        ecrire(valtexte, place);
     if (p.nbtextes == 0 || capacitepiles == 0) {
         place.clear();
         return true;
@@ -244,11 +255,23 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     stockage::aprestexte(f, t, slot);
     ptrinstr = e.suivant;
     const std::string_view texte = rapide::texteslot(f, t, slot);
-    ecrire(valtexte, texte);
-    if (insertion) [[unlikely]]
+    if (insertion) [[unlikely]] {
+        valtexte.assign(texte);
         inserer(p, k, texte);
-    else if (p.nbtextes > 0 && capacitepiles > 0)
-        ecrire(p.textes[k], texte);
+        return true;
+    }
+    const bool ecrit = p.nbtextes > 0 && capacitepiles > 0;
+    // A text of the texts' slots (room past its bytes), a literal as it is.
+    if (t.tag != tagtexte && slot >= 0) {
+        const std::string& source = vartextes[static_cast<std::size_t>(slot)];
+        ecrire(valtexte, source);
+        if (ecrit)
+            ecrire(p.textes[k], source);
+    } else {
+        valtexte.assign(texte);
+        if (ecrit)
+            p.textes[k].assign(texte);
+    }
     return true;
 }
 
