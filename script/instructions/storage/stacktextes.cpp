@@ -254,24 +254,22 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     apresnombres(f, o, a, b, expression);
     stockage::aprestexte(f, t, slot);
     ptrinstr = e.suivant;
-    const std::string_view texte = rapide::texteslot(f, t, slot);
-    if (insertion) [[unlikely]] {
+    const bool ecrit = p.nbtextes > 0 && capacitepiles > 0;
+    // A literal (slot -1) as it is, an insertion by inserer; any other text
+    // from its string in the texts' slots (room past its bytes).
+    if (insertion || slot < 0) [[unlikely]] {
+        const std::string_view texte = rapide::texteslot(f, t, slot);
         valtexte.assign(texte);
-        inserer(p, k, texte);
+        if (insertion)
+            inserer(p, k, texte);
+        else if (ecrit)
+            p.textes[k].assign(texte);
         return true;
     }
-    const bool ecrit = p.nbtextes > 0 && capacitepiles > 0;
-    // A text of the texts' slots (room past its bytes), a literal as it is.
-    if (t.tag != tagtexte && slot >= 0) {
-        const std::string& source = vartextes[static_cast<std::size_t>(slot)];
-        ecrire(valtexte, source);
-        if (ecrit)
-            ecrire(p.textes[k], source);
-    } else {
-        valtexte.assign(texte);
-        if (ecrit)
-            p.textes[k].assign(texte);
-    }
+    const std::string& source = vartextes[static_cast<std::size_t>(slot)];
+    ecrire(valtexte, source);
+    if (ecrit)
+        ecrire(p.textes[k], source);
     return true;
 }
 
