@@ -476,6 +476,19 @@ TEST_F(DifferentielStockage, PositionsEntieresDesTextesDeLaPile)
         }
     }
     essaisregards::autresgenres({"STACK(A, 5)\nSTACK(M, 0,a)\nSTACK(Q, 0, MOD(n * 7, 5) + 1, m$)"});
+    // The watch on each statement of a loop that writes texts of 1 to 9
+    // and of 16 to 20 bytes at such positions and reads them back.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 50)\nSTACK(R, 10)\nu$(X,une ligne de vingt)\n",
+        "i = 1\nLOOP(G, 1)\nSTACK(P, 0, MOD(i, 10) + 1, w$)\nw$(F, 0, 9)\nw$(J,x)\nSTACK(Q, 0, MOD(i * 7, "
+        "10) + 1, w$)\n"
+        "STACK(Q, 0, MOD(i * 3, 11) + 0, u$)\nSTACK(P, 0, MOD(i * 3, 11) + 0, v$)\nv$(L, l)\n"
+        "STACK(Q, 1, MOD(i * 3, 7) + 2, v$)\nSTACK(R, 10)\nENDLOOP(F, 40000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'P' || e.lettre == 'Q');
+        },
+        5);
 }
 
 // STACK P and Q at each position of a table, written in each form their
