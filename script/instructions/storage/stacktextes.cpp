@@ -96,36 +96,40 @@ template <bool reste>
     return true;
 }
 
-// t written into d, another string, neither road depending on d's old
-// length, which the texts of a stack change from slot to slot (a road
-// chosen by it is mispredicted about every other time): a text of up to 15
-// bytes by one move of the 16 bytes a string's room holds at least (in
-// place, or out of place for more than 15), a text of 16 to 32 bytes that
-// d has room for by two moves of 16 bytes that overlap, both read before
-// either is written, the length set with them; any other by assign.
+// t written into d, another string, without a road chosen by d's old
+// length, which the texts of a stack change from slot to slot (such a road
+// is mispredicted about every other time): d given first a fixed count of
+// zeros its room holds, 15 or 32 (stores of a known size, no call), the
+// text moved over them by 16 bytes, then d cut to the text's length. Up to
+// 15 bytes by one move, t's terminator with it (a string's room holds 16
+// bytes at least); 16 to 32 by two moves that overlap, both read before
+// either is written, d's room made 32 the first time; a longer text by
+// assign.
 [[gnu::always_inline]] inline void ecrire(std::string& d, const std::string& t)
 {
     const std::size_t n = t.size();
     const char* s = t.data();
     if (n <= 15) {
         const __m128i tout = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-        d.resize_and_overwrite(n, [&](char* p, std::size_t) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), tout);
-            return n;
-        });
+        d.assign(15, '\0');
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d.data()), tout);
+        d.resize(n);
         return;
     }
-    if (n > 32 || n > d.capacity()) [[unlikely]] {
+    if (n > 32) [[unlikely]] {
         d.assign(t);
         return;
     }
+    // The room asked before d is changed: d keeps its text if it fails.
+    if (d.capacity() < 32) [[unlikely]]
+        d.reserve(32);
     const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
     const __m128i fin = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
-    d.resize_and_overwrite(n, [&](char* p, std::size_t) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), debut);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), fin);
-        return n;
-    });
+    d.assign(32, '\0');
+    char* p = d.data();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), debut);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), fin);
+    d.resize(n);
 }
 
 // What reading the numbers leaves (tabargs holding them), the text operand
