@@ -441,6 +441,56 @@ TEST_F(DifferentielStockage, NombresTronquesDesTextesDeLaPile)
     }
 }
 
+// STACK Q whose position is `MOD(i * a, b) + c`, worked out in whole
+// numbers when i, a and c are whole numbers of 32 bits and so is the
+// product: each shape (a negative, fractional or large factor, a negative
+// divisor, a negative, fractional or zero addend, a minus on i) with an i
+// that is 0, -0, small, negative, fractional, at either end of 32 bits,
+// past them, NaN; each statement last (the numbers it keeps truncated are
+// the state's) after one that leaves an element's table to the decoder,
+// then written and inserted with the texts read back.
+TEST_F(DifferentielStockage, PositionsEntieresDesTextesDeLaPile)
+{
+    const std::string trois = "STACK(A, 9)\nSTACK(M, 0,un)\nSTACK(M, 0,deux)\nSTACK(M, 0,trois)\n"
+                              "TABLE(A, c$, 3)\nc$[1](X,nord)\nw$(X,un texte de dix-neuf)\n";
+    const char* const formes[] = {
+        "MOD(i * 7, 5) + 1",         "MOD(i * -3, 4) + 2",        "MOD(i * 7, -5) + 1", "MOD(i * 2.5, 4) + 1",
+        "MOD(i * 7, 5) + 0.5",       "MOD(i * 7, 5) + -2",        "MOD(i * 7, 5) + 0",  "MOD(-i * 3, 5) + 1",
+        "MOD(i * 300000000, 7) + 1", "MOD(i * 1, 2147483647) + 1"};
+    const char* const valeurs[] = {"0",           "0 * (0 - 1)", "1",          "3",           "4",
+                                   "-1",          "-6",          "2.5",        "-2.5",        "2147483647",
+                                   "-2147483648", "2147483648",  "3000000000", "-3000000000", "0 / 0"};
+    for (const std::string forme : formes) {
+        for (const std::string v : valeurs) {
+            const std::string avant = trois + "i = " + v + "\nx$(J, c$[1],!)\n";
+            const std::string lignes[] = {
+                avant + "STACK(Q, 0, " + forme + ", w$)\n",
+                avant + "STACK(Q, 0, " + forme + ", w$)\nSTACK(Q, 1, " + forme + ", w$)\nSTACK(P, 0, " +
+                    forme + ", a$)\n" + reliretextes,
+            };
+            for (const std::string& l : lignes) {
+                int compile = -1;
+                EXPECT_EQ(essaisregards::deuxchemins({l}, compile, viderstockages), "") << forme << " " << v;
+                EXPECT_EQ(compile, 0) << forme << " " << v;
+            }
+        }
+    }
+    essaisregards::autresgenres({"STACK(A, 5)\nSTACK(M, 0,a)\nSTACK(Q, 0, MOD(n * 7, 5) + 1, m$)"});
+    // The watch on each statement of a loop that writes texts of 1 to 9
+    // and of 16 to 20 bytes at such positions and reads them back.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 50)\nSTACK(R, 10)\nu$(X,une ligne de vingt)\n",
+        "i = 1\nLOOP(G, 1)\nSTACK(P, 0, MOD(i, 10) + 1, w$)\nw$(F, 0, 9)\nw$(J,x)\nSTACK(Q, 0, MOD(i * 7, "
+        "10) + 1, w$)\n"
+        "STACK(Q, 0, MOD(i * 3, 11) + 0, u$)\nSTACK(P, 0, MOD(i * 3, 11) + 0, v$)\nv$(L, l)\n"
+        "STACK(Q, 1, MOD(i * 3, 7) + 2, v$)\nSTACK(R, 10)\nENDLOOP(F, 40000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'P' || e.lettre == 'Q');
+        },
+        5);
+}
+
 // STACK P and Q at each position of a table, written in each form their
 // numbers take: a literal, a variable, a variable with a minus, a local,
 // chains of one to four steps (`i * 3 - i - i`), an array element; the

@@ -57,6 +57,81 @@ template <bool reste>
     return true;
 }
 
+// A literal of a step that is a whole number of 32 bits, into i.
+[[gnu::always_inline]] inline bool litteralentier(double v, int32_t& i)
+{
+    i = _mm_cvttsd_si32(_mm_set_sd(v));
+    return static_cast<double>(i) == v;
+}
+
+// The position of the commonest shape, `MOD(i * 7, 300) + 1` (a plain
+// operand times a literal, the remainder by a literal, plus a literal),
+// worked out in whole numbers when the operand and both literals are whole
+// numbers of 32 bits and the product one too: the same value as the steps
+// applied in doubles (rapide::pasjoint, restelitteral), its slot among n
+// items known sooner. False, nothing set, for any other shape or value.
+[[gnu::always_inline]] inline bool positionentiere(const Forme& f, const Operande& d, const uint8_t* m,
+                                                   int32_t base, int16_t n, double& b, std::size_t& k)
+{
+    if (d.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+    if (!x.chaine || x.elements || x.nombrerapide != 5)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[1].sorte != Calcul::foisnombre || c[2].sorte != Calcul::restenombre ||
+        c[3].sorte != Calcul::plusnombre)
+        return false;
+    double h;
+    int32_t e, fois, plus;
+    if (rapide::operandeplain<true>(c[0], m, base, h) <= 0 || !litteralentier(h, e) ||
+        !litteralentier(c[1].valeur, fois) || !litteralentier(c[3].valeur, plus))
+        return false;
+    const int64_t produit = static_cast<int64_t>(e) * fois;
+    if (produit != static_cast<int32_t>(produit))
+        return false;
+    const int64_t v = static_cast<int64_t>(static_cast<int32_t>(produit) % c[2].index) + plus;
+    b = static_cast<double>(v);
+    k = static_cast<std::size_t>(v < 0 ? 0 : v > n ? n : v);
+    return true;
+}
+
+// t written into d, another string, without a road chosen by d's old
+// length, which the texts of a stack change from slot to slot (such a road
+// is mispredicted about every other time): d given first a fixed count of
+// zeros its room holds, 15 or 32 (stores of a known size, no call), the
+// text moved over them by 16 bytes, then d cut to the text's length. Up to
+// 15 bytes by one move, t's terminator with it (a string's room holds 16
+// bytes at least); 16 to 32 by two moves that overlap, both read before
+// either is written, d's room made 32 the first time; a longer text by
+// assign.
+[[gnu::always_inline]] inline void ecrire(std::string& d, const std::string& t)
+{
+    const std::size_t n = t.size();
+    const char* s = t.data();
+    if (n <= 15) {
+        const __m128i tout = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        d.assign(15, '\0');
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d.data()), tout);
+        d.resize(n);
+        return;
+    }
+    if (n > 32) [[unlikely]] {
+        d.assign(t);
+        return;
+    }
+    // The room asked before d is changed: d keeps its text if it fails.
+    if (d.capacity() < 32) [[unlikely]]
+        d.reserve(32);
+    const __m128i debut = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i fin = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+    d.assign(32, '\0');
+    char* p = d.data();
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), debut);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), fin);
+    d.resize(n);
+}
+
 // What reading the numbers leaves (tabargs holding them), the text operand
 // read after them.
 [[gnu::always_inline]] inline void apresnombres(const Forme& f, const Operande* o, double a, double b,
@@ -125,7 +200,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (valtexte.capacity() > 15 && place.capacity() > 15)
         valtexte.swap(place);
     else
-        valtexte.assign(place);
+        ecrire(valtexte, place);
     if (p.nbtextes == 0 || capacitepiles == 0) {
         place.clear();
         return true;
@@ -134,7 +209,7 @@ VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o
     if (a >= 1.0) [[unlikely]]
         retirer(p, k, place);
     else
-        place.assign(p.textes[k]);
+        ecrire(place, p.textes[k]);
     return true;
 }
 
@@ -163,9 +238,18 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     }
     double a, b;
     bool expression = false;
-    if (!nombres<true>(f, o, a, b, expression)) [[unlikely]]
-        return lettreQverifiee(f, e, o);
     Pile& p = piles[0];
+    std::size_t k;
+    if (positionentiere(f, o[1], m, baselocales, p.nbtextes, b, k)) {
+        expression = true;
+        if (!stockage::nombrejoint<false>(f, o[0], m, baselocales, a, expression)) [[unlikely]]
+            return lettreQverifiee(f, e, o);
+        a = tronque(a);
+    } else {
+        if (!nombres<true>(f, o, a, b, expression)) [[unlikely]]
+            return lettreQverifiee(f, e, o);
+        k = position(b, p.nbtextes);
+    }
     const bool insertion = a >= 1.0;
     // An insertion into a full list (which grows it) is the verified
     // routine's.
@@ -174,13 +258,22 @@ VEXO_PILE_TEXTES bool poser(const Forme& f, const Enonce& e, const Operande* o)
     apresnombres(f, o, a, b, expression);
     stockage::aprestexte(f, t, slot);
     ptrinstr = e.suivant;
-    const std::string_view texte = rapide::texteslot(f, t, slot);
-    valtexte.assign(texte);
-    const std::size_t k = position(b, p.nbtextes);
-    if (insertion) [[unlikely]]
-        inserer(p, k, texte);
-    else if (p.nbtextes > 0 && capacitepiles > 0)
-        p.textes[k].assign(texte);
+    const bool ecrit = p.nbtextes > 0 && capacitepiles > 0;
+    // A literal (slot -1) as it is, an insertion by inserer; any other text
+    // from its string in the texts' slots (room past its bytes).
+    if (insertion || slot < 0) [[unlikely]] {
+        const std::string_view texte = rapide::texteslot(f, t, slot);
+        valtexte.assign(texte);
+        if (insertion)
+            inserer(p, k, texte);
+        else if (ecrit)
+            p.textes[k].assign(texte);
+        return true;
+    }
+    const std::string& source = vartextes[static_cast<std::size_t>(slot)];
+    ecrire(valtexte, source);
+    if (ecrit)
+        ecrire(p.textes[k], source);
     return true;
 }
 
