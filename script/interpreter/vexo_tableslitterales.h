@@ -5,9 +5,11 @@
 // (vexo_bouclesdonnees.cpp).
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,7 +46,8 @@ namespace Vexo::stockage
 // that neither make nor resize tables nor lists (bouclestables), kept for
 // the next statements of the same table and list.
 struct ListeRetenue {
-    double table = -1, liste = -1;
+    // (None at first: no whole literal is NaN.)
+    double table = std::numeric_limits<double>::quiet_NaN(), liste = std::numeric_limits<double>::quiet_NaN();
     std::vector<double>* l = nullptr;
 };
 
@@ -56,7 +59,10 @@ struct ListeRetenue {
 {
     const double a = o[0].valeur, b = o[1].valeur;
     std::vector<double>* l;
-    if (retenue && retenue->table == a && retenue->liste == b) {
+    // (The numbers' bits compared: whole literals, of no NaN, a zero of
+    // another sign only finding the list again.)
+    if (retenue && std::bit_cast<uint64_t>(retenue->table) == std::bit_cast<uint64_t>(a) &&
+        std::bit_cast<uint64_t>(retenue->liste) == std::bit_cast<uint64_t>(b)) {
         l = retenue->l;
     } else {
         const int t = a < 1 ? 1 : a > 255 ? 255 : static_cast<int>(a);
@@ -156,7 +162,7 @@ struct ListeRetenue {
         (d.tag != taglocale && (d.tag != tagvariable || !rapide::genrenumerique(m[d.adresse - 2]))) ||
         !indicejoint(f, o[2], m, base, x, expression)) [[unlikely]]
         return false;
-    x = std::trunc(x);
+    x = tronquer(x);
     ++evenementsexternes;
     tabargs[0] = o[0].valeur;
     tabargs[1] = o[1].valeur;
@@ -196,7 +202,7 @@ struct ListeRetenue {
     if (!tablelitterale(o) || !valeurjointe(f, t, m, base, x, calculee) ||
         !indicejoint(f, o[2], m, base, i, expression)) [[unlikely]]
         return false;
-    i = std::trunc(i);
+    i = tronquer(i);
     ++evenementsexternes;
     tabargs[0] = o[0].valeur;
     tabargs[1] = o[1].valeur;

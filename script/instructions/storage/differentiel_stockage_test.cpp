@@ -839,6 +839,14 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
           "DATATABLES(L, 2, 7, j, e)\nDATATABLES(L, 2, -1, j + 1, f)\nDATATABLES(K, 1, 0, j * 1E10, 5)\n"
           "s = s + a + b + c + d + e + f\nENDLOOP(A)\n"},
          1},
+        // Tables and lists of negative literals, the first statement of
+        // the run their K or L (the list it finds kept for none before).
+        {"negatives",
+         {deux + remplir +
+          "LOOP(A, 3)\nDATATABLES(L, -1, -1, 2, a)\nDATATABLES(K, -1, -1, 3, a + 1)\n"
+          "DATATABLES(L, -1, -2, 3, b)\nDATATABLES(L, -1, -1, 3, c)\ns = s + a + b + c\nENDLOOP(A)\n"
+          "LOOP(A, 2)\nDATATABLES(K, -1, -1, 4, 9)\nDATATABLES(L, -1, -1, 4, d)\nENDLOOP(A)\n"},
+         3},
         {"sans_magasin",
          {"i = 0\nLOOP(A, 5)\ni = i + 1\nDATATABLES(K, 1, 0, i, i)\nDATATABLES(L, 1, 0, i, a)\n"
           "s = s + a + 1\nENDLOOP(A)\n"},
@@ -921,6 +929,14 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 12)\n",
         "i = 0\nLOOP(A, 12000)\ni = i + 1\nk = MOD(i, 12) + 1\nDATATABLES(L, 1, 0, k, v)\nIF(C, v > 5)\n"
         "v = 0\nENDIF(A)\nDATATABLES(K, 1, 0, k, v + 1)\nENDLOOP(A)\n",
+        viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
+    // Likewise, two tables of numbers taken in turn by the same list, their
+    // elements negative and fractional every other pass.
+    essaisinstr::veilleschaqueenonce(
+        "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 9)\nDATATABLES(G, 2, 3, 6)\n",
+        "i = 0\nLOOP(A, 12000)\ni = i + 1\nk = MOD(i, 8) - 1.5\nDATATABLES(K, 2, 0, k, i * 3)\n"
+        "DATATABLES(L, 1, 0, k + 1, a)\nDATATABLES(L, 2, 0, k, b)\nDATATABLES(K, 1, 0, k + 2, b + a)\n"
+        "DATATABLES(L, 1, 0, k, c)\nENDLOOP(A)\n",
         viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
 }
 
