@@ -175,6 +175,17 @@ inline uint8_t formelitterale(const Forme& f, const Enonce& e)
 
 // The element of the shape F (formelitterale's) read as indicejoint reads
 // it: false, nothing changed, when its variable holds no number.
+// The kind of o of the marked shapes F (tagvariable or tagexpression),
+// told the compiler before what it leaves is written from o: then with no
+// test of it.
+template <uint8_t F> [[gnu::always_inline]] inline void genretenu(const Operande& o, uint8_t tag)
+{
+    if constexpr (F != 0) {
+        if (o.tag != tag)
+            __builtin_unreachable();
+    }
+}
+
 template <uint8_t F>
 [[gnu::always_inline]] inline bool indiceforme(const Forme& f, const Operande& d, const uint8_t* m, double& v,
                                                bool& expression)
@@ -227,6 +238,7 @@ template <uint8_t F = 0>
         adrtableau = 0;
         indtextetab = 0;
     }
+    genretenu<F>(d, tagvariable);
     apreslu(f, d, base, locale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
     ptrinstr = e.suivant;
     const double* p = elementlitteral(o, x, retenue);
@@ -271,11 +283,13 @@ template <uint8_t F = 0>
     tabargs[0] = o[0].valeur;
     tabargs[1] = o[1].valeur;
     tabargs[2] = i;
+    genretenu<F>(o[2], F == indicevariable ? tagvariable : tagexpression);
     adrdest = rapide::adressesuivie(f, o[2], base, adrdest);
     if (expression) {
         adrtableau = 0;
         indtextetab = 0;
     }
+    genretenu<F>(t, tagvariable);
     apreslu(f, t, base, x);
     ptrinstr = e.suivant;
     if (double* p = elementlitteral(o, i, retenue))
