@@ -177,6 +177,12 @@ namespace
             continue;
         if (f.etapesblocs.size() < nombre)
             f.etapesblocs.resize(nombre);
+        // Its K and L of whole literal tables and lists marked with their
+        // shape, which the routine then reads without its tests.
+        for (std::size_t h = k + 1; h < j; ++h) {
+            if (tablekl(f.enonces[h]))
+                f.enonces[h].court = stockage::formelitterale(f, f.enonces[h]);
+        }
         EtapeBloc& p = f.etapesblocs[k + 1];
         p = EtapeBloc{};
         p.origine = premier.sorte;

@@ -177,8 +177,18 @@ lettre : {
         goto arret;
     commande = e;
     const Operande* const o = f.operandes.data() + e->premier;
-    if (e->lettre == 'L' ? stockage::lirelitterale(f, *e, o, m, base, &retenue)
-                         : e->lettre == 'K' && stockage::ecrirelitterale(f, *e, o, m, base, &retenue))
+    // (Of the shapes their marking found, their reading without the tests
+    // of it.)
+    using stockage::indiceplus, stockage::indicevariable;
+    if (e->lettre == 'L' ? (e->court == 0 ? stockage::lirelitterale(f, *e, o, m, base, &retenue)
+                            : e->court == indiceplus
+                                ? stockage::lirelitterale<indiceplus>(f, *e, o, m, base, &retenue)
+                                : stockage::lirelitterale<indicevariable>(f, *e, o, m, base, &retenue))
+                         : e->lettre == 'K' &&
+                               (e->court == 0 ? stockage::ecrirelitterale(f, *e, o, m, base, &retenue)
+                                : e->court == indiceplus
+                                    ? stockage::ecrirelitterale<indiceplus>(f, *e, o, m, base, &retenue)
+                                    : stockage::ecrirelitterale<indicevariable>(f, *e, o, m, base, &retenue)))
         [[likely]] {
         ++e;
         VEXO_DONNEES_SUIVANT;

@@ -5,9 +5,11 @@
 // (vexo_bouclesdonnees.cpp).
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -44,7 +46,8 @@ namespace Vexo::stockage
 // that neither make nor resize tables nor lists (bouclestables), kept for
 // the next statements of the same table and list.
 struct ListeRetenue {
-    double table = -1, liste = -1;
+    // (None at first: no whole literal is NaN.)
+    double table = std::numeric_limits<double>::quiet_NaN(), liste = std::numeric_limits<double>::quiet_NaN();
     std::vector<double>* l = nullptr;
 };
 
@@ -56,7 +59,10 @@ struct ListeRetenue {
 {
     const double a = o[0].valeur, b = o[1].valeur;
     std::vector<double>* l;
-    if (retenue && retenue->table == a && retenue->liste == b) {
+    // (The numbers' bits compared: whole literals, of no NaN, a zero of
+    // another sign only finding the list again.)
+    if (retenue && std::bit_cast<uint64_t>(retenue->table) == std::bit_cast<uint64_t>(a) &&
+        std::bit_cast<uint64_t>(retenue->liste) == std::bit_cast<uint64_t>(b)) {
         l = retenue->l;
     } else {
         const int t = a < 1 ? 1 : a > 255 ? 255 : static_cast<int>(a);
@@ -141,22 +147,89 @@ struct ListeRetenue {
     return nombrejoint(f, d, m, base, v, expression);
 }
 
+// The shapes of K and L of whole literal tables and lists that the loops'
+// routine knows from their marking (Enonce::court, which the decoder
+// leaves 0 for them): L's place and K's value a named variable, with no
+// minus, and the element a named variable with no minus (indicevariable)
+// or one plus a literal (indiceplus, `j + 1`).
+inline constexpr uint8_t indicevariable = 1, indiceplus = 2;
+
+// The shape of the K or L e among those, or 0.
+inline uint8_t formelitterale(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (!tablelitterale(o) || o[3].tag != tagvariable || o[3].moins)
+        return 0;
+    const Operande& d = o[2];
+    if (d.tag == tagvariable)
+        return d.moins ? 0 : indicevariable;
+    if (d.tag != tagexpression)
+        return 0;
+    const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    return x.chaine && !x.elements && x.nombrerapide == 3 && c[0].sorte == Calcul::variable &&
+                   c[1].sorte == Calcul::plusnombre
+               ? indiceplus
+               : 0;
+}
+
+// The element of the shape F (formelitterale's) read as indicejoint reads
+// it: false, nothing changed, when its variable holds no number.
+// The kind of o of the marked shapes F (tagvariable or tagexpression),
+// told the compiler before what it leaves is written from o: then with no
+// test of it.
+template <uint8_t F> [[gnu::always_inline]] inline void genretenu(const Operande& o, uint8_t tag)
+{
+    if constexpr (F != 0) {
+        if (o.tag != tag)
+            __builtin_unreachable();
+    }
+}
+
+template <uint8_t F>
+[[gnu::always_inline]] inline bool indiceforme(const Forme& f, const Operande& d, const uint8_t* m, double& v,
+                                               bool& expression)
+{
+    if constexpr (F == indicevariable) {
+        if (!rapide::genrenumerique(m[d.adresse - 2]))
+            return false;
+        v = rapide::valeurvariable(m, d.adresse);
+    } else {
+        const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        if (!rapide::genrenumerique(m[c[0].adresse - 2]))
+            return false;
+        v = rapide::valeurvariable(m, c[0].adresse) + c[1].valeur;
+        expression = true;
+    }
+    return true;
+}
+
 // L of that shape, its element a number that nombrejoint reads and its
 // place a local or a numeric variable, run as the verified routine runs it:
 // the three numbers read, truncated, in tabargs, the place read as a number
 // (its old value into valnum), the element's value written there; false,
-// with nothing changed, for another statement.
+// with nothing changed, for another statement. (F: the shape its marking
+// found, 0 none.)
+template <uint8_t F = 0>
 [[gnu::always_inline]] inline bool lirelitterale(const Forme& f, const Enonce& e, const Operande* o,
                                                  uint8_t* m, int32_t base, ListeRetenue* retenue = nullptr)
 {
     const Operande& d = o[3];
+    // (A place of the marked shapes, a named variable.)
+    const bool locale = F == 0 && d.tag == taglocale;
     double x;
     bool expression = false;
-    if (!tablelitterale(o) ||
-        (d.tag != taglocale && (d.tag != tagvariable || !rapide::genrenumerique(m[d.adresse - 2]))) ||
-        !indicejoint(f, o[2], m, base, x, expression)) [[unlikely]]
+    if constexpr (F != 0) {
+        if (!rapide::genrenumerique(m[d.adresse - 2]) || !indiceforme<F>(f, o[2], m, x, expression))
+            [[unlikely]]
+            return false;
+    } else if (!tablelitterale(o) ||
+               (d.tag != taglocale && (d.tag != tagvariable || !rapide::genrenumerique(m[d.adresse - 2]))) ||
+               !indicejoint(f, o[2], m, base, x, expression)) [[unlikely]] {
         return false;
-    x = std::trunc(x);
+    }
+    x = tronquer(x);
     ++evenementsexternes;
     tabargs[0] = o[0].valeur;
     tabargs[1] = o[1].valeur;
@@ -165,13 +238,13 @@ struct ListeRetenue {
         adrtableau = 0;
         indtextetab = 0;
     }
-    apreslu(f, d, base,
-            d.tag == taglocale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
+    genretenu<F>(d, tagvariable);
+    apreslu(f, d, base, locale ? rapide::lire8(m, base + d.adresse) : rapide::valeurvariable(m, d.adresse));
     ptrinstr = e.suivant;
     const double* p = elementlitteral(o, x, retenue);
     const double v = p ? *p : 0;
     // (as posernombre writes it)
-    if (d.tag == taglocale) {
+    if (locale) {
         std::memcpy(m + base + d.adresse, &v, 8);
         adrlocale = 0;
     } else {
@@ -185,7 +258,8 @@ struct ListeRetenue {
 // value one that valeurjointe reads, run as the verified routine runs it: the value checked first, the
 // three numbers read, truncated, in tabargs, adrdest from the element when
 // it names a place, the value read last, then written into the element;
-// false, with nothing changed, for another statement.
+// false, with nothing changed, for another statement. (F likewise.)
+template <uint8_t F = 0>
 [[gnu::always_inline]] inline bool ecrirelitterale(const Forme& f, const Enonce& e, const Operande* o,
                                                    const uint8_t* m, int32_t base,
                                                    ListeRetenue* retenue = nullptr)
@@ -193,19 +267,29 @@ struct ListeRetenue {
     const Operande& t = o[3];
     double x, i;
     bool calculee = false, expression = false;
-    if (!tablelitterale(o) || !valeurjointe(f, t, m, base, x, calculee) ||
-        !indicejoint(f, o[2], m, base, i, expression)) [[unlikely]]
+    if constexpr (F != 0) {
+        // (The value, a named variable, as valeurjointe reads it.)
+        if (!rapide::genrenumerique(m[t.adresse - 2]))
+            return false;
+        x = rapide::valeurvariable(m, t.adresse);
+        if (!indiceforme<F>(f, o[2], m, i, expression)) [[unlikely]]
+            return false;
+    } else if (!tablelitterale(o) || !valeurjointe(f, t, m, base, x, calculee) ||
+               !indicejoint(f, o[2], m, base, i, expression)) [[unlikely]] {
         return false;
-    i = std::trunc(i);
+    }
+    i = tronquer(i);
     ++evenementsexternes;
     tabargs[0] = o[0].valeur;
     tabargs[1] = o[1].valeur;
     tabargs[2] = i;
+    genretenu<F>(o[2], F == indicevariable ? tagvariable : tagexpression);
     adrdest = rapide::adressesuivie(f, o[2], base, adrdest);
     if (expression) {
         adrtableau = 0;
         indtextetab = 0;
     }
+    genretenu<F>(t, tagvariable);
     apreslu(f, t, base, x);
     ptrinstr = e.suivant;
     if (double* p = elementlitteral(o, i, retenue))

@@ -889,6 +889,26 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
           "DATATABLES(L, 2, 7, j, e)\nDATATABLES(L, 2, -1, j + 1, f)\nDATATABLES(K, 1, 0, j * 1E10, 5)\n"
           "s = s + a + b + c + d + e + f\nENDLOOP(A)\n"},
          1},
+        // Tables and lists of negative literals, the first statement of
+        // the run their K or L (the list it finds kept for none before).
+        {"negatives",
+         {deux + remplir +
+          "LOOP(A, 3)\nDATATABLES(L, -1, -1, 2, a)\nDATATABLES(K, -1, -1, 3, a + 1)\n"
+          "DATATABLES(L, -1, -2, 3, b)\nDATATABLES(L, -1, -1, 3, c)\ns = s + a + b + c\nENDLOOP(A)\n"
+          "LOOP(A, 2)\nDATATABLES(K, -1, -1, 4, 9)\nDATATABLES(L, -1, -1, 4, d)\nENDLOOP(A)\n"},
+         3},
+        // The shapes the marking reads without their tests (the element a
+        // named variable, or one plus a literal; L's place and K's value
+        // a named variable) beside those it leaves: minus signs, the place
+        // the element's own variable, elements negative, fractional and NaN.
+        {"formes",
+         {"DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 7)\nDATATABLES(G, 2, 3, 6)\n" + remplir +
+          "i = 0\nLOOP(A, 9)\ni = i + 1\nj = 5 - i\nDATATABLES(L, 1, 0, -j, a)\nDATATABLES(K, 1, 0, j, -a)\n"
+          "DATATABLES(K, 2, 0, i, a)\nDATATABLES(L, 2, 0, j + 0.5, b)\nDATATABLES(L, 1, 0, i, i)\n"
+          "DATATABLES(K, 1, 0, i + 1, i)\nn = 0 / 0\nDATATABLES(L, 1, 0, n, c)\nDATATABLES(K, 2, 0, n + 1, "
+          "c)\n"
+          "DATATABLES(L, 2, 0, i - 1, d)\ns = s + a + b + c + d\nENDLOOP(A)\n"},
+         2},
         {"sans_magasin",
          {"i = 0\nLOOP(A, 5)\ni = i + 1\nDATATABLES(K, 1, 0, i, i)\nDATATABLES(L, 1, 0, i, a)\n"
           "s = s + a + 1\nENDLOOP(A)\n"},
@@ -898,6 +918,14 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
           "LOOP(A, 4)\nV1 = V1 + 1\nDATATABLES(L, 1, 0, V1, V3)\nDATATABLES(K, 1, V2, V1 + 1, V3 * 2 + V1)\n"
           "DATATABLES(L, 1, V2, V1 + 1, V4)\nIF(C, V4 > V3)\nV5 = V5 + 1\nENDIF(A)\nENDLOOP(A)\n"
           "x = V3 + V4 + V5\nENDSUB(A)\n"},
+         2},
+        // Locals as the element, alone and plus a literal, with the place
+        // and the value named variables: not the marked shapes.
+        {"locales_nommees",
+         {deux + remplir + "CALL(A, 20, 0, 2)\nCALL(A, 20, 3, 1)\n",
+          "LOOP(A, 4)\nV1 = V1 + 1\nDATATABLES(L, 1, 0, V1, a)\nDATATABLES(L, 1, 0, V1 + 1, b)\n"
+          "DATATABLES(K, 1, 0, V2, b)\nDATATABLES(K, 1, 0, V1 + 2, a)\ns = s + a + "
+          "b\nENDLOOP(A)\nENDSUB(A)\n"},
          2},
         {"calculees",
          {deux + remplir +
@@ -971,6 +999,15 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
         "DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 12)\n",
         "i = 0\nLOOP(A, 12000)\ni = i + 1\nk = MOD(i, 12) + 1\nDATATABLES(L, 1, 0, k, v)\nIF(C, v > 5)\n"
         "v = 0\nENDIF(A)\nDATATABLES(K, 1, 0, k, v + 1)\nENDLOOP(A)\n",
+        viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
+    // Likewise, two tables of numbers taken in turn by the same list, their
+    // elements negative and fractional every other pass, one after an
+    // array's element read.
+    essaisinstr::veilleschaqueenonce(
+        "DATATABLES(C, 2)\nDATATABLES(G, 1, 3, 9)\nDATATABLES(G, 2, 3, 6)\nTABLE(A, u, 3)\n",
+        "i = 0\nLOOP(A, 12000)\ni = i + 1\nk = MOD(i, 8) - 1.5\nDATATABLES(K, 2, 0, k, i * 3)\nq = u[2]\n"
+        "DATATABLES(L, 1, 0, k + 1, a)\nDATATABLES(L, 2, 0, k, b)\nDATATABLES(K, 1, 0, k + 2, b + a)\n"
+        "DATATABLES(L, 1, 0, k, c)\nENDLOOP(A)\n",
         viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 1);
 }
 
