@@ -115,7 +115,7 @@ bool suitetest(const MouvementCorps& g, uint16_t& saut)
 } // namespace
 
 [[gnu::section(VEXO_PASSES_DEUX)]] void testerelements(std::vector<MouvementCorps>& v, std::size_t debut,
-                                                           uint16_t* ou, std::size_t nombre)
+                                                       uint16_t* ou, std::size_t nombre)
 {
     using namespace rapide;
     std::vector<MouvementCorps> w;
