@@ -705,10 +705,11 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             break;
         }
         case Geste::fin:
-            // (letters hand their numbers in tabargs as well, and so do the
-            // conditional calls that the passes decide)
-            if (std::any_of(etapes, etapes + nombre,
-                            [](const EtapeCorps& e) { return e.geste == Geste::lettre; }) ||
+            // (letters hand their numbers in tabargs as well, and so do a
+            // LOOP E and the conditional calls that the passes decide)
+            if (std::any_of(
+                    etapes, etapes + nombre,
+                    [](const EtapeCorps& e) { return e.geste == Geste::lettre || e.geste == Geste::bond; }) ||
                 bornesdues(f, etapes, nombre))
                 fin(Mouvement::bornes, 0);
             fin(Mouvement::fin, 0);

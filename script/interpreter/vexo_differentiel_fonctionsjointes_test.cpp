@@ -5,7 +5,11 @@
 // zero, -1, beyond 32 bits, NaN and infinite, in assignments, in longer
 // expressions, in conditions and in what a block hands back, in the passes
 // of loops and statement by statement, and of a named variable whose kind
-// changes under them.
+// changes under them. So do the chains of one plain operand and three
+// steps joined to their operands or more (`MOD(x * 75 + 74, 65537)`,
+// `(y + d) * h - 1`): of every kind of operand and step (MOD of a literal
+// and comparisons among them), -0 besides, in the passes of the rejection
+// loops too, and one whose last step is another function's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +129,119 @@ TEST_F(DifferentielFonctionsJointes, SurveillanceSurChaqueEnonce)
              "RETURN(A, 0, MAX(V3, V1))\nENDSUB(A)\n"},
         },
         12);
+}
+
+// MEM(3) gives w another kind, MEM(4) takes its number away.
+class DifferentielChainesJointes : public essais::EssaiSansNombre
+{
+};
+
+// How many expressions of the forms of scripts 10 and 20 are chains of
+// three joined steps or more without elements.
+int longues()
+{
+    int n = 0;
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        if (const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr)
+            n += static_cast<int>(
+                std::count_if(f->expressions.begin(), f->expressions.end(), [](const Vexo::Expression& x) {
+                    return x.chaine && !x.elements && x.nombrerapide >= 5;
+                }));
+    }
+    return n;
+}
+
+// Chains of three, four and five steps of each kind: literals, variables
+// and locals joined, MOD of a literal (of x beyond 32 bits, of NaN),
+// divisions by 0, -0 (m), comparisons last, into variables and locals; one
+// whose last step is another function's (not one chain); in a
+// condition.
+const char* const chaines =
+    "a = d * 3 + 1 - y\nb = MOD(x * 75 + 74, 65537)\nc = y / d * h - q\nV1 = V1 * 0.5 + d - h\n"
+    "e = (y + d) * h - 1 / 3 + i\nf = i * 2 + 1 > 5\nm = i * 0 * -1 - 0\nn = MOD(r * 2 - 1, 7)\n"
+    "V2 = V1 - y * 2 + V2\nk = MOD(y * 3 + 1, h)\nj = MOD(d * d - 3, 4) >= 2\n"
+    "IF(C, y * 2 + d - 1 > 3)\nu = u + 1\nELSEIF(A, d - h * 2 + V1 < 0)\nv = v + 1\nENDIF(A)\n";
+
+TEST_F(DifferentielChainesJointes, OperandesEtPas)
+{
+    const std::string boucle =
+        std::string("LOOP(G, 1)\n") + valeursjointes + chaines + "ENDLOOP(F, 12, 1, i)\n";
+    // The same with a HAZ that keeps the loop out of the passes.
+    const std::string pasapas =
+        std::string("LOOP(G, 1)\nz = z + HAZ(1) * 0\n") + valeursjointes + chaines + "ENDLOOP(F, 12, 1, i)\n";
+    struct Cas {
+        std::vector<std::string> scripts;
+        bool passes; // a loop is one the passes run
+    };
+    const Cas cas[] = {
+        {{boucle}, true},
+        {{pasapas}, false},
+        // A block's locals: its numbers, a chain it hands back, a loop of
+        // one assignment of its own.
+        {{"s = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i - 6, 7 - i * 2.5, 1 / (i - 5))\ns = s + V0\n"
+          "ENDLOOP(F, 12, 1, i)\n",
+          "SUBROUTINE(1)\nV4 = V1 * V2 - 3 + V3\nV5 = MOD(V2 * 4 + 1, 9)\nLOOP(A, 4)\n"
+          "V9 = MOD(V9 * 7 + 3, 100)\nENDLOOP(A)\nRETURN(A, 0, V4 * 2 + V5 - V9)\nENDSUB(A)\n"},
+         true},
+        // A loop of one assignment, and the rejection loops.
+        {{"LOOP(A, 20)\nt = MOD(t * 7 + 3, 1000)\nENDLOOP(A)\nLOOP(A, 40)\nLOOP(D)\n"
+          "x = MOD(x * 75 + 74, 65537)\nLOOP(E, 1, 1, 0, x >= 20000)\ns = s + x\nEXITLOOP(A)\nENDLOOP(C)\n"
+          "ENDLOOP(A)\nLOOP(A, 30)\nLOOP(D)\nV3 = MOD(V3 * 13 + 7, 97) - 1 + V3\n"
+          "LOOP(E, 1, 2, 0, V3 > 30)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+         true},
+    };
+    for (const Cas& c : cas) {
+        int chainesvues = 0;
+        bool passes = false;
+        EXPECT_EQ(essais::deuxchemins([&] {
+                      lancer(c.scripts);
+                      chainesvues = longues();
+                      passes = essais::enpasses();
+                  }),
+                  "")
+            << c.scripts[0] << c.scripts.back();
+        EXPECT_GE(chainesvues, 3) << c.scripts[0];
+        EXPECT_EQ(passes, c.passes) << c.scripts[0];
+    }
+}
+
+// A named variable that changes kind or loses its number under the chains
+// that read it (first, in a step, last), in the main script and in a block.
+TEST_F(DifferentielChainesJointes, VariableQuiChangeDeGenre)
+{
+    chaquegenre({
+        "w = 3\nLOOP(G, 1)\na = w * 2 + 1 - i\nb = i * 2 - w + 1\nc = i - 1 + 2 * 3 - w\nIF(C, i = 3)\n"
+        "q = MEM(3)\nENDIF(A)\nIF(C, i = 5)\nq = MEM(4)\nENDIF(A)\nENDLOOP(F, 8, 1, i)\n",
+        "w = 3\nLOOP(G, 1)\nz = z + HAZ(1) * 0\na = MOD(w * 5 + 1, 7)\nq = MEM(i)\nb = i + w - 2 * 3\n"
+        "ENDLOOP(F, 6, 1, i)\n",
+        "w = 3\nLOOP(A, 6)\nLOOP(D)\nw = MOD(w * 7 + 3, 50)\nLOOP(E, 1, 1, 0, w > 9)\nk = k + 1\n"
+        "q = MEM(k) + q\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n",
+        // (read by the passes of a rejection loop: first, past the three)
+        "w = 3\nLOOP(A, 6)\nLOOP(D)\nx = MOD(x * 7 + 3, 50)\ny = MOD(w * 3 + 1, 4) - 1\n"
+        "z = 1 * 3 + 1 - w\nLOOP(E, 1, 1, 0, x > 9)\nk = k + 1\nq = MEM(k) + q\nEXITLOOP(A)\nENDLOOP(C)\n"
+        "ENDLOOP(A)\n",
+    });
+    for (const uint8_t g : {5, 8, 9, 3}) {
+        genre = g;
+        deuxchemins({"w = 3\nLOOP(G, 1)\nCALL(A, 20, 1, i)\ns = s + V0\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\n",
+                     "SUBROUTINE(1)\nV2 = V1 * 2 + w - 1\nRETURN(A, 0, V2 - w * 3 + 1)\nENDSUB(A)\n"});
+    }
+}
+
+// The whole state at each watch, whichever statement of the main script or
+// of the block it calls it falls on.
+TEST_F(DifferentielChainesJointes, SurveillanceSurChaqueEnonce)
+{
+    surveillerpartout(
+        {
+            {"LOOP(G, 1)\nd = MOD(i, 9) - 4\na = d * 3 + i - 2\nb = MOD(a * 75 + 74, 65537)\n"
+             "CALL(A, 20, 1, d, i)\ns = s + V0\nENDLOOP(F, 100000, 1, i)\n",
+             "SUBROUTINE(1)\nV3 = V2 * 2 - V1 + 1\nRETURN(A, 0, V3 * V1 - 1 + V2)\nENDSUB(A)\n"},
+            {"LOOP(A, 100000)\nLOOP(D)\nx = MOD(x * 75 + 74, 65537)\nLOOP(E, 1, 1, 0, x >= 20000)\n"
+             "s = s + x\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(A)\n"},
+        },
+        8);
 }
 
 } // namespace

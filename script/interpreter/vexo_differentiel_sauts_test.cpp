@@ -443,4 +443,62 @@ TEST_F(DifferentielSauts, SurveillanceSurLesRejets)
                       7);
 }
 
+// An ENDLOOP whose loop the passes run, of each letter (ENDLOOP F of
+// literal and worked-out numbers).
+bool finpasses(const Vexo::Enonce& e)
+{
+    using Vexo::Sorte;
+    return e.code == Module1::octetinstr(Vexo::Instr::ENDLOOP) &&
+           (e.sorte == Sorte::endloopAcorps || e.sorte == Sorte::endloopCcorps ||
+            e.sorte == Sorte::endloopDcorps || e.sorte == Sorte::endloopFcorps ||
+            e.sorte == Sorte::endloopFcalculecorps || e.sorte == Sorte::endloopBcorps ||
+            e.sorte == Sorte::endloopEcorps);
+}
+
+// A LOOP E that sends the run back inside the loop that the passes run, of
+// each ENDLOOP and each LOOP that opens it: the LOOP E hands its numbers in
+// tabargs, where the ENDLOOP F that closes the loop hands its own after it
+// (the last pass's); its bookmark 0 or one set, its mode worked out, the
+// loop's first statement or not, the last before the ENDLOOP.
+TEST_F(DifferentielSauts, SautsDansLesPasses)
+{
+    const std::string corps = "k = MOD(k * 3 + 1, 17)\nLOOP(E, 0, 3, 0, k = 5)\nu = u + k\n";
+    const struct {
+        std::string source;
+        int passes; // ENDLOOP of loops the passes run
+    } cas[] = {
+        {"LOOP(A, 12)\n" + corps + "ENDLOOP(A)\n", 1},
+        {"LOOP(D)\n" + corps + "LOOP(B, u < 60)\nENDLOOP(C)\n", 1},
+        {"LOOP(A, 12)\n" + corps + "ENDLOOP(B, r)\n", 1},
+        {"LOOP(A, 30)\n" + corps + "ENDLOOP(D, 1, u < 70)\n", 1},
+        {"LOOP(A, 12)\n" + corps + "ENDLOOP(E, 40 - u)\n", 1},
+        {"LOOP(G, 1)\n" + corps + "ENDLOOP(F, 12, 1, c)\n", 1},
+        {"LOOP(G, 20)\n" + corps + "ENDLOOP(F, 2, -3, c)\n", 1},
+        {"LOOP(G, 1)\n" + corps + "ENDLOOP(F, 6 + 6, 1, c)\n", 1},
+        {"LOOP(G, 1)\n" + corps + "ENDLOOP(F, 12, 0.5 + 0.5, V4)\n", 1},
+        {"LOOP(G, 1)\nt = t + 1\nLOOP(F, 1)\nk = MOD(k * 3 + 1, 17)\nLOOP(E, 0, 3, 1, k = 5)\n"
+         "u = u + k\nENDLOOP(F, 12, 1, c)\n",
+         1},
+        {"LOOP(G, 1)\nk = MOD(k * 3 + 1, 17)\nLOOP(E, 0, MOD(c, 4), 0, k = 5)\nu = u + k\n"
+         "ENDLOOP(F, 9, 1, c)\n",
+         1},
+        {"LOOP(G, 1)\nk = MOD(k * 3 + 1, 17)\nu = u + k\nLOOP(E, 1, 1, 0, MOD(k, 4))\n"
+         "ENDLOOP(F, 9, 2, c)\n",
+         1},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(essais::deuxcheminsgenres({{c.source}}, finpasses, essais::memchangegenre), 3 * c.passes)
+            << c.source;
+}
+
+// The same whichever statement of such a loop the watch falls on.
+TEST_F(DifferentielSauts, SurveillanceSurLesSautsDansLesPasses)
+{
+    surveillerpartout({{"LOOP(G, 1)\nk = MOD(k * 3 + 1, 17)\nLOOP(E, 0, 3, 0, k = 5)\nu = u + k\n"
+                        "ENDLOOP(F, 100000, 1, c)\n"},
+                       {"LOOP(G, 1)\nt = t + 1\nLOOP(F, 1)\nk = MOD(k * 3 + 1, 17)\n"
+                        "LOOP(E, 0, 3, 1, k = 5)\nu = u + k\nENDLOOP(F, 100000, 1, c)\n"}},
+                      6);
+}
+
 } // namespace

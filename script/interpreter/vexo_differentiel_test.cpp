@@ -248,6 +248,16 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
         "a = 2\nIF(C, a * 2 - w)\nENDIF(A)\n",
         "a = 2\ny = MOD(w, 4) + 1\n",
         "a = 2\nu = a * 2 - w\n",
+        // The same of three joined steps and more: the variable first, in
+        // each of the three, past them.
+        "a = 2\ny = w * 2 + 1 - a\n",
+        "a = 2\ny = MOD(w * 3 + 1, 4) - 1\n",
+        "a = 2\nu = a * 2 - w + 1\n",
+        "a = 2\nu = a * 2 + 1 - w\n",
+        "a = 2\nu = a * 2 + 1 - 3 + w\n",
+        "a = 2\nIF(C, a * 2 - w + 1)\nENDIF(A)\n",
+        "a = 2\nIF(C, a * 2 + 1 - w)\nENDIF(A)\n",
+        "a = 2\nIF(C, a - 1 + 2 * 3 - w)\nENDIF(A)\n",
         "PICTUREBUFFER(I, 0, 1, 2, 5)\nPICTUREBUFFER(H, 0, 1, w, c)\n",
         "PICTUREBUFFER(H, 0, 1, 2, w)\n",
         "PICTUREBUFFER(I, 0, 1, 2, w * 2)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",

@@ -561,8 +561,8 @@ struct EtapeCorps {
                           code; index: the letter in lettresnombres), of the same truncation (adresse 1:     \
                           truncated); valeur: its first byte + 4 */                                          \
     X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */   \
-    X(bornes)          /* before the ENDLOOP F of numbers of a loop that holds letters: its limit and step   \
-                          handed as the statement hands them (tabargs) */                                    \
+    X(bornes)          /* before the ENDLOOP F of numbers of a loop that holds letters or a LOOP E: its      \
+                          limit and step handed as the statement hands them (tabargs) */                     \
     X(argumentlogiciel) /* argumentcoupe and argumentvariablecoupe truncating without the processor's        \
                            rounding instruction (chosen when decoding) */                                    \
     X(argumentvariablelogiciel)                                                                              \
