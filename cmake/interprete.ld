@@ -498,9 +498,13 @@ SECTIONS
      routine before vexo.boucles_donnees had gained), the text workloads,
      whose letters lie in .text, lost 5-12 % with none of their code
      changed; moved by five pages, a few workloads that never run the
-     sections above lost 5 %. A section before vexo.boucles_donnees that
-     gains or loses pages moves this offset by as many. */
-  . += ((ADDR(vexo.boucles_donnees) + SIZEOF(vexo.boucles_donnees) - .) & 0xffff);
+     sections above lost 5 %. The offset is taken from the end of
+     vexo.boucles_rapides, which lay 0x50000 bytes before that of
+     vexo.boucles_donnees: the stack's texts and the data tables' loops
+     after it may gain pages without moving it. A section before
+     vexo.boucles_rapides that gains or loses pages moves this offset by as
+     many. */
+  . += ((ADDR(vexo.boucles_rapides) + SIZEOF(vexo.boucles_rapides) - .) & 0xffff);
 }
 INSERT BEFORE .text;
 

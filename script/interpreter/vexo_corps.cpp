@@ -707,9 +707,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::fin:
             // (letters hand their numbers in tabargs as well, and so do a
             // LOOP E and the conditional calls that the passes decide)
-            if (std::any_of(
-                    etapes, etapes + nombre,
-                    [](const EtapeCorps& e) { return e.geste == Geste::lettre || e.geste == Geste::bond; }) ||
+            if (std::any_of(etapes, etapes + nombre,
+                            [](const EtapeCorps& e) { return e.geste == Geste::lettre; }) ||
                 bornesdues(f, etapes, nombre))
                 fin(Mouvement::bornes, 0);
             fin(Mouvement::fin, 0);

@@ -852,8 +852,8 @@ bool appelsipasses(const Enonce& e);
 // from its own last run).
 bool appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 // True when the ENDLOOP of those steps hands its limit and step in tabargs
-// at each pass for a call among them that appeldecide takes, which writes
-// them (as letters do).
+// at each pass for a call among them that appeldecide takes, or a LOOP E,
+// which write them (as letters do).
 bool bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre);
 // True when the step k of the steps of a loop is a CALL A that the passes
 // may make themselves at each pass, in no branch a step may jump over: of

@@ -3978,7 +3978,10 @@ appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::s
 bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
-        // (a search that the passes make writes no tabargs)
+        // (a LOOP E writes its numbers there; a search that the passes make
+        // writes none)
+        if (etapes[k].geste == Geste::bond)
+            return true;
         if (etapes[k].geste == Geste::arret && f.enonces[etapes[k].enonce].sorte != Sorte::recherche &&
             (appeldecide(f, etapes, nombre, k) || appelparpasse(f, etapes, nombre, k)))
             return true;
