@@ -77,30 +77,6 @@ bool supprimer(const QString& chemin, const std::function<void()>& apresEntree)
 namespace
 {
 
-// The bytes of `de` into `vers`: the `taille` its folder gives copied by
-// the kernel where the two file systems allow it, then, through a buffer,
-// whatever is left to its end (all of it for a file whose size says 0). A
-// file that the buffer holds whole goes through it at once: the kernel's
-// copy costs more steps than it saves there.
-bool recopier(int de, int vers, off_t taille)
-{
-    if (taille <= off_t(1) << 16)
-        return fichiers::recopierReste(de, vers, taille);
-    while (taille > 0) {
-        const ssize_t n = ::copy_file_range(de, nullptr, vers, nullptr, std::size_t(taille), 0);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-            return false;
-        // Refused, or at an end sooner than said: the buffer goes on from
-        // where the offsets stand.
-        if (n <= 0)
-            break;
-        taille -= n;
-    }
-    return fichiers::recopierReste(de, vers);
-}
-
 // A name of the folder `dossier` that nothing uses: `ouvrir(nom)` tried
 // with names until one is free; false with errno as the last try left it.
 template <typename Ouvrir> bool essayerNoms(QByteArray& nom, Ouvrir ouvrir)
@@ -173,7 +149,7 @@ bool copierFichierDans(int source, const char* nomSource, int cible, const char*
         sortie.fd = creerTemporaire(cible, temporaire);
     if (sortie.fd < 0)
         return false;
-    bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
+    bool ok = fichiers::recopierTout(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
     if (!sansNom || (permissions & masque) != 0)
         ::fchmod(sortie.fd, permissions);
     if (sansNom && ok) {
@@ -213,7 +189,7 @@ bool copierFichierNeuf(int source, const char* nomSource, int cible, const char*
     Descripteur sortie(::openat(cible, nom, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions));
     if (sortie.fd < 0)
         return errno == EEXIST && copierFichierDans(source, nomSource, cible, nom, masque);
-    bool ok = recopier(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
+    bool ok = fichiers::recopierTout(entree.fd, sortie.fd, S_ISREG(st.st_mode) ? st.st_size : 0);
     if (ok && (permissions & masque) != 0)
         ok = ::fchmod(sortie.fd, permissions) == 0;
     ok = sortie.fermer() && ok;

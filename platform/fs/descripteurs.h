@@ -29,6 +29,13 @@ bool toutEcrire(int fd, const char* octets, ssize_t n);
 // where they end, without a last read to see the end.
 bool recopierReste(int de, int vers, off_t attendu = -1);
 
+// The bytes of `de` into `vers`: the `taille` its folder gives copied by
+// the kernel where the two file systems allow it, then, through a buffer,
+// whatever is left to its end (all of it for a file whose size says 0). A
+// file that the buffer holds whole goes through it at once: the kernel's
+// copy costs more steps than it saves there.
+bool recopierTout(int de, int vers, off_t taille);
+
 // A new file without a name in a folder (`chemin` of the folder `dossier`,
 // as openat takes them), open for writing with `mode` (less the umask);
 // nothing else can open it until `nommer` gives it a name, and it goes

@@ -66,6 +66,25 @@ bool recopierReste(int de, int vers, off_t attendu)
     }
 }
 
+bool recopierTout(int de, int vers, off_t taille)
+{
+    if (taille <= off_t(1) << 16)
+        return recopierReste(de, vers, taille);
+    while (taille > 0) {
+        const ssize_t n = ::copy_file_range(de, nullptr, vers, nullptr, std::size_t(taille), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return false;
+        // Refused, or at an end sooner than said: the buffer goes on from
+        // where the offsets stand.
+        if (n <= 0)
+            break;
+        taille -= n;
+    }
+    return recopierReste(de, vers);
+}
+
 namespace
 {
 
@@ -208,8 +227,14 @@ void EcritureEnFond::tourner()
 // A copy of a batch once its paths are resolved: `taille` the source's
 // size where known (-1 else), `mode` the permissions of the target it
 // replaces.
+// `de` is a path of the folder `dossierDe` (the working folder's for a
+// whole path); a target of a folder the caller holds open is its name
+// `nomVers` of `dossierVers`, -1 for none, `vers` its whole path.
 struct CopiePreparee {
+    int dossierDe = AT_FDCWD;
     QByteArray de, vers;
+    int dossierVers = -1;
+    QByteArray nomVers;
     off_t taille = -1;
     mode_t mode = 0;
     bool existait = false, personne = false;
@@ -251,39 +276,46 @@ bool preparer(const QByteArray& de, off_t taille, std::string_view cible, Prepar
 // disk before it is named, without waiting for them.
 bool faire(const Preparee& p, bool versDisque)
 {
-    Descripteur entree(::open(p.de.constData(), O_RDONLY | O_CLOEXEC));
+    Descripteur entree(::openat(p.dossierDe, p.de.constData(), O_RDONLY | O_CLOEXEC));
     if (entree.fd < 0)
         return false;
+    // In a folder held open, no path of the target is looked up again.
+    const bool tenu = p.dossierVers >= 0;
+    const int dans = tenu ? p.dossierVers : AT_FDCWD;
+    const QByteArray& nom = tenu ? p.nomVers : p.vers;
     if (p.personne) {
         // Nothing has the name: the copy gets it once complete, unless
         // something took it meanwhile, which is then left as it is.
-        const qsizetype barre = p.vers.lastIndexOf('/');
-        const QByteArray dossier = barre <= 0 ? QByteArray("/") : p.vers.left(barre);
-        Descripteur sortie(ouvrirSansNom(AT_FDCWD, dossier.constData(), 0666));
+        QByteArray dossier;
+        if (!tenu) {
+            const qsizetype barre = p.vers.lastIndexOf('/');
+            dossier = barre <= 0 ? QByteArray("/") : p.vers.left(barre);
+        }
+        Descripteur sortie(ouvrirSansNom(dans, tenu ? "." : dossier.constData(), 0666));
         if (sortie.fd >= 0) {
-            if (!recopierReste(entree.fd, sortie.fd, p.taille))
+            if (!recopierTout(entree.fd, sortie.fd, p.taille))
                 return false;
             if (versDisque)
                 ::sync_file_range(sortie.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-            if (!nommer(sortie.fd, AT_FDCWD, p.vers.constData()))
+            if (!nommer(sortie.fd, dans, nom.constData()))
                 return false;
             if (sortie.fermer())
                 return true;
-            ::unlink(p.vers.constData());
+            ::unlinkat(dans, nom.constData(), 0);
             return false;
         }
     }
-    const QByteArray temporaire = nomTemporaire(p.vers);
-    Descripteur sortie(::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    const QByteArray temporaire = nomTemporaire(nom);
+    Descripteur sortie(::openat(dans, temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (sortie.fd < 0)
         return false;
-    bool ok = recopierReste(entree.fd, sortie.fd, p.taille);
+    bool ok = recopierTout(entree.fd, sortie.fd, p.taille);
     if (ok && p.existait)
         ok = ::fchmod(sortie.fd, p.mode) == 0;
     ok = sortie.fermer() && ok;
-    if (ok && ::rename(temporaire.constData(), p.vers.constData()) == 0)
+    if (ok && ::renameat(dans, temporaire.constData(), dans, nom.constData()) == 0)
         return true;
-    ::unlink(temporaire.constData());
+    ::unlinkat(dans, temporaire.constData(), 0);
     return false;
 }
 
@@ -314,15 +346,18 @@ void CopiesEnLot::copier(const QByteArray& source, long long taille, std::string
     lancer(std::move(p), fait);
 }
 
-void CopiesEnLot::copierLibre(const QByteArray& source, long long taille, const QByteArray& cible, bool& fait)
+void CopiesEnLot::copierLibre(const Libre& c, bool& fait)
 {
     fait = false;
-    if (source.isEmpty() || cible.isEmpty())
+    if (c.nomSource.isEmpty() || c.cible.isEmpty() || (c.dossierCible >= 0 && c.nomCible.isEmpty()))
         return;
     Preparee p;
-    p.de = source;
-    p.taille = off_t(taille);
-    p.vers = cible;
+    p.dossierDe = c.dossierSource;
+    p.de = c.nomSource;
+    p.taille = off_t(c.taille);
+    p.vers = c.cible;
+    p.dossierVers = c.dossierCible;
+    p.nomVers = c.nomCible;
     p.personne = true;
     lancer(std::move(p), fait);
 }

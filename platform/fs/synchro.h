@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QSet>
 
+#include <fcntl.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -93,10 +95,19 @@ public:
     // `cible`; `fait`, which the caller keeps until attendre returns, then
     // says whether it was made.
     void copier(const QByteArray& source, long long taille, std::string_view cible, bool& fait);
-    // The same to the Linux path `cible` (as versLocal gives it), where the
-    // caller saw that nothing has that name: the copy gets it once
-    // complete, unless something took it meanwhile.
-    void copierLibre(const QByteArray& source, long long taille, const QByteArray& cible, bool& fait);
+    // A copy to a name that the caller saw nothing has: the copy gets it
+    // once complete, unless something took it meanwhile. Its folders may
+    // be held open by the caller (until attendre returns), each file then
+    // found by its name there without its path looked up again.
+    struct Libre {
+        int dossierSource = AT_FDCWD; // a folder open, or AT_FDCWD
+        QByteArray nomSource;         // of that folder (a whole path for AT_FDCWD)
+        long long taille = -1;
+        QByteArray cible;      // the Linux path of the target, as versLocal gives it
+        int dossierCible = -1; // its folder open, -1 when not held
+        QByteArray nomCible;   // its name there
+    };
+    void copierLibre(const Libre& copie, bool& fait);
     // Whether a copy started and not yet waited for writes the Linux path
     // `cible` (as versLocal gives it).
     bool ecrit(const QByteArray& cible) const { return cibles.contains(cible); }

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <deque>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -300,4 +301,77 @@ TEST(Synchro, ALongBatchSendsItsWritesOnWhileItGoesOn)
             fond.noter(fichier, c.octets);
         EXPECT_EQ(jusqua(c.demandes), c.demandes) << c.fichiers << " " << c.octets;
     }
+}
+
+// A copy to a free name in folders the caller holds open finds its source
+// and makes its file there by the folders it holds, wherever their paths
+// now lead: a folder renamed meanwhile still gets the copy, and its old path
+// stays empty. Each copy is whole under its name or leaves nothing of its
+// own there: a disk too full in the middle of a small or of a large file, a
+// name another program took meanwhile, a source gone; where the file system
+// makes no file without a name, the copy goes by a temporary name.
+TEST(Synchro, AFreeCopyInHeldFoldersIsMadeByThemWholeOrNotAtAll)
+{
+    const QString local = testenv::freshDir();
+    ASSERT_TRUE(QDir(local).mkpath("sources"));
+    ASSERT_TRUE(QDir(local).mkpath("avant"));
+    const QByteArray petit = "petit", gros(3 << 16, 'g');
+    ASSERT_TRUE(testenv::writeFile(local + "/sources/petit.txt", petit));
+    ASSERT_TRUE(testenv::writeFile(local + "/sources/gros.dat", gros));
+    fichiers::Descripteur sources(
+        ::open(QFile::encodeName(local + "/sources").constData(), O_PATH | O_DIRECTORY));
+    fichiers::Descripteur cibles(
+        ::open(QFile::encodeName(local + "/avant").constData(), O_PATH | O_DIRECTORY));
+    ASSERT_GE(sources.fd, 0);
+    ASSERT_GE(cibles.fd, 0);
+    // The paths known when the batch looked are those of before.
+    ASSERT_TRUE(QDir(local).rename("avant", "apres"));
+    const QByteArray avant = QFile::encodeName(local + "/avant/");
+
+    Lot lot;
+    SansNom sansnom;
+    enum class Route { sansNom, refusee, intrus };
+    struct Cas {
+        const char* source;
+        const char* cible;
+        long long taille; // as last seen; -1 not known
+        Route route;
+        bool disquePlein;
+        bool fait;
+        QByteArray attendu;
+    };
+    const Cas cas[] = {
+        {"petit.txt", "petit.txt", 5, Route::sansNom, false, true, petit},
+        {"gros.dat", "gros.dat", 3 << 16, Route::sansNom, false, true, gros},
+        {"gros.dat", "gros2.dat", -1, Route::sansNom, false, true, gros},
+        {"gros.dat", "court.dat", 1 << 16, Route::sansNom, false, true, gros}, // grown since
+        {"gros.dat", "long.dat", 4 << 16, Route::sansNom, false, true, gros},  // shrunk since
+        {"petit.txt", "refus.txt", 5, Route::refusee, false, true, petit},
+        {"gros.dat", "plein.dat", 3 << 16, Route::sansNom, true, false, ""},
+        {"gros.dat", "plein2.dat", -1, Route::sansNom, true, false, ""},
+        {"petit.txt", "plein.txt", 5, Route::sansNom, true, false, ""},
+        {"gros.dat", "plein3.dat", 3 << 16, Route::refusee, true, false, ""},
+        {"petit.txt", "pris.txt", 5, Route::intrus, false, false, "autre"},
+        {"absent.txt", "jamais.txt", 5, Route::sansNom, false, false, ""},
+    };
+    for (const Cas& c : cas) {
+        SansNom::refus = c.route == Route::refusee;
+        SansNom::intrus = c.route == Route::intrus ? local + "/apres/" + c.cible : QString();
+        bool fait = !c.fait;
+        {
+            // A disk too full refuses what goes past a page.
+            std::optional<testenv::LimiteTaille> limite;
+            if (c.disquePlein)
+                limite.emplace(c.source == std::string("petit.txt") ? 2 : 4096);
+            fichiers::CopiesEnLot copies;
+            copies.copierLibre({sources.fd, c.source, c.taille, avant + c.cible, cibles.fd, c.cible}, fait);
+        }
+        EXPECT_EQ(fait, c.fait) << c.cible;
+        const QString cible = local + "/apres/" + c.cible;
+        EXPECT_EQ(QFile::exists(cible) ? testenv::readFile(cible) : QByteArray(), c.attendu) << c.cible;
+    }
+    EXPECT_EQ(QDir(local + "/apres").entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"court.dat", "gros.dat", "gros2.dat", "long.dat", "petit.txt", "pris.txt",
+                           "refus.txt"}));
+    EXPECT_FALSE(QFile::exists(local + "/avant"));
 }

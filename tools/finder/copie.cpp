@@ -9,7 +9,9 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -49,73 +51,115 @@ QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
     return chemin.append(nom);
 }
 
-// The folders of a batch's paths, each resolved once: its Linux path, empty
-// when it is no folder that exists. The paths of a batch mostly share one.
+// The folders of a batch's paths, each resolved once and, the first few
+// hundred of them, held open until the batch ends (the copies' own files
+// need descriptors too): its Linux path, empty when it is no folder that
+// exists. The paths of a batch mostly share one.
 class Dossiers
 {
 public:
-    const QByteArray& local(const std::string& dossier)
+    struct Dossier {
+        QByteArray local;
+        int fd = -1;
+    };
+    Dossiers() = default;
+    ~Dossiers()
     {
-        if (connu && dossier == dernier)
-            return dernierLocal;
-        auto it = vus.find(dossier);
+        for (const auto& [nom, d] : vus)
+            if (d.fd >= 0)
+                ::close(d.fd);
+    }
+    Dossiers(const Dossiers&) = delete;
+    Dossiers& operator=(const Dossiers&) = delete;
+
+    const Dossier& dossier(const std::string& windows)
+    {
+        if (dernier && windows == dernierNom)
+            return *dernier;
+        auto it = vus.find(windows);
         if (it == vus.end()) {
-            QByteArray l = QFile::encodeName(chemins::versLocal(dossier));
+            Dossier d{QFile::encodeName(chemins::versLocal(windows))};
             struct stat st {
             };
-            if (l.isEmpty() || ::stat(l.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-                l.clear();
-            it = vus.emplace(dossier, std::move(l)).first;
+            if (!d.local.isEmpty() && tenus < tenusAuPlus) {
+                d.fd = ::open(d.local.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+                tenus += d.fd >= 0;
+                if (d.fd < 0 && errno != EMFILE && errno != ENFILE)
+                    d.local.clear();
+            }
+            if (d.fd < 0 && !d.local.isEmpty() &&
+                (::stat(d.local.constData(), &st) != 0 || !S_ISDIR(st.st_mode)))
+                d.local.clear();
+            it = vus.emplace(windows, std::move(d)).first;
         }
-        dernier = dossier;
-        dernierLocal = it->second;
-        connu = true;
-        return dernierLocal;
+        dernierNom = windows;
+        dernier = &it->second;
+        return *dernier;
     }
 
 private:
-    std::unordered_map<std::string, QByteArray> vus;
-    std::string dernier;
-    QByteArray dernierLocal;
-    bool connu = false;
+    static constexpr int tenusAuPlus = 256;
+    int tenus = 0;
+    std::unordered_map<std::string, Dossier> vus;
+    std::string dernierNom;
+    const Dossier* dernier = nullptr;
 };
 
-// The source of a copy, a plain file: its Linux path and its size. Its
-// folder as the batch resolved it and its name as spelled, looked at once;
-// a name spelled otherwise on the disk is resolved as any path.
-bool sourceVue(const std::string& chemin, Dossiers& dossiers, QByteArray& local, long long& taille)
+// The source of a copy, a plain file: its name of its folder held open
+// (`dossier` AT_FDCWD and `nom` its whole Linux path where it was resolved
+// as any path) and its size.
+struct Source {
+    int dossier = AT_FDCWD;
+    QByteArray local; // the Linux path of its folder, when held
+    QByteArray nom;
+    long long taille = -1;
+    QByteArray chemin() const { return dossier == AT_FDCWD ? nom : joindreLocal(local, nom); }
+};
+
+// The source looked at once: its folder as the batch resolved it and its
+// name as spelled; a name spelled otherwise on the disk is resolved as any
+// path.
+bool sourceVue(const std::string& chemin, Dossiers& dossiers, Source& source)
 {
     const std::string nom = chemins::nomFichier(chemin);
-    const QByteArray& dossier = dossiers.local(chemins::dossierParent(chemin));
-    if (!dossier.isEmpty() && nomSimple(nom)) {
-        local = joindreLocal(dossier, octetsDe(nom));
+    const Dossiers::Dossier& dossier = dossiers.dossier(chemins::dossierParent(chemin));
+    if (!dossier.local.isEmpty() && nomSimple(nom)) {
+        source.nom = octetsDe(nom);
+        const bool tenu = dossier.fd >= 0;
+        if (!tenu)
+            source.nom = joindreLocal(dossier.local, source.nom);
         struct stat st {
         };
-        if (::stat(local.constData(), &st) == 0) {
-            taille = static_cast<long long>(st.st_size);
+        if (::fstatat(tenu ? dossier.fd : AT_FDCWD, source.nom.constData(), &st, 0) == 0) {
+            source.dossier = tenu ? dossier.fd : AT_FDCWD;
+            source.local = dossier.local;
+            source.taille = static_cast<long long>(st.st_size);
             return S_ISREG(st.st_mode);
         }
         if (errno != ENOENT)
             return false;
     }
-    return fichiers::estFichier(chemin, local, taille);
+    source.dossier = AT_FDCWD;
+    return fichiers::estFichier(chemin, source.nom, source.taille);
 }
 
 // Whether nothing has the destination's name in its folder, as the batch
-// holds that folder's names: its Linux path then in `local`. False where
-// something has it or the batch's names do not tell.
+// holds that folder's names: its Linux path then in `local`, the folder
+// held (-1 when not) and the name in `dossier` and `nom`. False where something has it or
+// the batch's names do not tell.
 bool destinationLibre(const std::string& dossierWindows, const std::string& chemin, Dossiers& dossiers,
-                      QByteArray& local)
+                      QByteArray& local, int& dossier, QByteArray& nom)
 {
-    const std::string nom = chemins::nomFichier(chemin);
-    const QByteArray& dossier = dossiers.local(dossierWindows);
-    if (dossier.isEmpty() || !nomSimple(nom))
+    const std::string n = chemins::nomFichier(chemin);
+    const Dossiers::Dossier& d = dossiers.dossier(dossierWindows);
+    if (d.local.isEmpty() || !nomSimple(n))
         return false;
-    const QByteArray n = octetsDe(nom);
+    nom = octetsDe(n);
     QByteArray trouve;
-    if (!chemins::NomsEnLot::chercher(dossier, n, trouve) || !trouve.isEmpty())
+    if (!chemins::NomsEnLot::chercher(d.local, nom, trouve) || !trouve.isEmpty())
         return false;
-    local = joindreLocal(dossier, n);
+    local = joindreLocal(d.local, nom);
+    dossier = d.fd;
     return true;
 }
 
@@ -166,6 +210,8 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
         bool remplace = false;
     };
     std::deque<Resultat> resultats;
+    // The folders held open outlive the copies that find their files there.
+    Dossiers sources, cibles;
     fichiers::CopiesEnLot lot;
     const auto compter = [&] {
         lot.attendre();
@@ -179,17 +225,17 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
         }
         resultats.clear();
     };
-    Dossiers sources, cibles;
     for (const CopieFichier& c : copies) {
-        QByteArray source, vers;
-        long long taille = -1;
-        if (!sourceVue(c.source, sources, source, taille) || !autorise(c.destination)) {
+        Source source;
+        QByteArray vers, nomVers;
+        int dossierVers = -1;
+        if (!sourceVue(c.source, sources, source) || !autorise(c.destination)) {
             ++bilan.ignores;
             continue;
         }
         std::string destination = c.destination;
         const std::string dossier = chemins::dossierParent(destination);
-        const bool libre = destinationLibre(dossier, destination, cibles, vers);
+        const bool libre = destinationLibre(dossier, destination, cibles, vers, dossierVers, nomVers);
         bool existe = !libre && fichiers::existe(destination, vers);
         // A target that an earlier copy of the batch still writes is
         // looked at again once it is written.
@@ -228,9 +274,9 @@ BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
         Resultat& r = resultats.emplace_back();
         r.remplace = existe && destination == c.destination;
         if (libre)
-            lot.copierLibre(source, taille, vers, r.fait);
+            lot.copierLibre({source.dossier, source.nom, source.taille, vers, dossierVers, nomVers}, r.fait);
         else
-            lot.copier(source, taille, destination, r.fait);
+            lot.copier(source.chemin(), source.taille, destination, r.fait);
     }
     compter();
     return bilan;

@@ -91,4 +91,30 @@ TEST(CopieVue, EachSourceAndTargetIsFoundAsAnyPathWouldBe)
     }
 }
 
+// A batch from more folders than it holds open copies the files of those it
+// does not hold as it copies the others.
+TEST(CopieVue, FilesOfMoreFoldersThanTheBatchHoldsAreCopiedAsTheOthers)
+{
+    const QString d = testenv::freshDir();
+    const std::string w = chemins::versWindows(d);
+    std::vector<CopieFichier> copies;
+    for (int k = 0; k < 300; ++k) {
+        const QString n = QString::number(k);
+        ASSERT_TRUE(testenv::writeFile(d + "/d" + n + "/f.txt", n.toUtf8()));
+        copies.push_back(
+            {w + "\\d" + n.toStdString() + "\\f.txt", w + "\\Cible\\f" + n.toStdString() + ".txt"});
+    }
+    ASSERT_TRUE(QDir(d).mkpath("Cible"));
+    const BilanCopie bilan = copieravecconflits(
+        copies, [](const std::string&) { return ReponseConflit{Conflit::ignorer}; },
+        [](const std::string&) { return true; });
+    EXPECT_EQ(bilan.copies, 300);
+    EXPECT_EQ(bilan.echecs, 0);
+    EXPECT_EQ(bilan.ignores, 0);
+    for (int k = 0; k < 300; ++k) {
+        const QString n = QString::number(k);
+        EXPECT_EQ(testenv::readFile(d + "/Cible/f" + n + ".txt"), n.toUtf8()) << k;
+    }
+}
+
 } // namespace
