@@ -490,6 +490,22 @@ SECTIONS
     *(vexo.passes_tests)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK P of texts (stacktextes.cpp: prendre), after them, likewise:
+     with Q's routine in pile_textes, the two took a page more than that
+     section had. */
+  pile_textes_suite ALIGN(0x80) :
+  {
+    *(pile_textes_suite)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
+  /* The data tables' loops' chains of more steps (vexo_bouclesdonnees.cpp:
+     chainelongue), after them, likewise: with them, vexo.boucles_donnees
+     took a page more than it had. */
+  vexo.boucles_donnees_chaines ALIGN(0x80) :
+  {
+    *(vexo.boucles_donnees_chaines)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

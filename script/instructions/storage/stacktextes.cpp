@@ -24,6 +24,10 @@
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_PILE_TEXTES [[gnu::section("pile_textes")]]
+// P's routine after the interpreter's later sections: with Q's in the
+// first, the two no longer fitted in its pages, and every section after it
+// moved by a page.
+#define VEXO_PILE_TEXTES_SUITE [[gnu::section("pile_textes_suite")]]
 
 namespace Vexo
 {
@@ -180,7 +184,7 @@ template <bool reste>
 
 // P: the slot's text (taken out in mode 1) into the place, a plain text
 // variable or local; its old text into valtexte.
-VEXO_PILE_TEXTES bool prendre(const Forme& f, const Enonce& e, const Operande* o)
+VEXO_PILE_TEXTES_SUITE bool prendre(const Forme& f, const Enonce& e, const Operande* o)
 {
     int32_t slot;
     double a, b;
