@@ -498,14 +498,6 @@ SECTIONS
     *(pile_textes_suite)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* The data tables' loops' chains of more steps (vexo_bouclesdonnees.cpp:
-     chainelongue), after them, likewise: with them, vexo.boucles_donnees
-     took a page more than it had. */
-  vexo.boucles_donnees_chaines ALIGN(0x80) :
-  {
-    *(vexo.boucles_donnees_chaines)
-    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
-  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

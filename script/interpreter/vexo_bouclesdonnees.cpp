@@ -36,10 +36,6 @@ extern std::vector<TableDonnees> tablesdonnees [[gnu::weak]];
 } // namespace Vexo
 
 #define VEXO_DONNEES_SECTION_ETAPES VEXO_BOUCLES_DONNEES
-// (The chains of more steps after the interpreter's later sections: with
-// them, the data tables' routine grown no longer fitted in its section's
-// pages, and the sections after it moved by a page.)
-#define VEXO_DONNEES_SECTION_CHAINES "vexo.boucles_donnees_chaines"
 #include "script/interpreter/vexo_bouclesdonneesetapes.h"
 
 namespace Vexo::rapide

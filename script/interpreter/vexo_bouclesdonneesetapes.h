@@ -1,8 +1,7 @@
 // The steps of the routines of the loops of storage letters
 // (vexo_bouclesdonnees.cpp, vexo_bouclespiles.cpp), each file's copy of
 // those kept out of the routines in the section VEXO_DONNEES_SECTION_ETAPES
-// names (the chains of more steps in VEXO_DONNEES_SECTION_CHAINES when the
-// file names one).
+// names.
 #pragma once
 
 #include <cstddef>
@@ -84,10 +83,7 @@ template <int N>
 
 // A chain of more steps, as siunique and affectationcalculee work it out
 // (out of the routine's loop, whose registers it would take).
-#ifndef VEXO_DONNEES_SECTION_CHAINES
-#define VEXO_DONNEES_SECTION_CHAINES VEXO_DONNEES_SECTION_ETAPES
-#endif
-[[gnu::noinline, gnu::section(VEXO_DONNEES_SECTION_CHAINES)]] int
+[[gnu::noinline, gnu::section(VEXO_DONNEES_SECTION_ETAPES)]] int
 chainelongue(const Forme& f, const Expression& x, int32_t base, double& v)
 {
     Traces t;
