@@ -257,13 +257,14 @@ TEST_F(Scene3D, EscapeStopsALongRayTraceWithinARow)
     guet.v = &aucle;
     qApp->installEventFilter(&guet);
     // Watches the bar: notes it at row 100 or later and at row 200 or
-    // later, then sends Escape.
+    // later past the first note (a late tick may first see it past 200),
+    // then sends Escape.
     QTimer guetteur;
     guetteur.setInterval(2);
     QObject::connect(&guetteur, &QTimer::timeout, [&] {
         forms::ProgressBar* b = Vexo::xray3d();
         const float v = b ? b->value() : 0;
-        if ((valeurs.empty() && v >= 100) || (valeurs.size() == 1 && v >= 200)) {
+        if ((valeurs.empty() && v >= 100) || (valeurs.size() == 1 && v >= 200 && v > valeurs[0])) {
             valeurs.push_back(v);
             if (valeurs.size() == 2) {
                 guetteur.stop();
