@@ -728,27 +728,33 @@ private:
         return fin;
     }
 
-    // A run of Windows-1252 text bytes in the body, taken whole: what
-    // caractere() does byte by byte, its checks made once.
-    void textePlat(std::string_view octets)
+    // The body's text that follows goes into the buffer in the current
+    // form: its paragraph begun, the buffer emptied first when the form
+    // changes.
+    void ouvrirTampon()
     {
-        qsizetype gardes = 0;
-        for (char o : octets)
-            gardes += static_cast<unsigned char>(o) >= 0x20 || o == '\t';
-        if (gardes == 0)
-            return;
         commencerParagraphe();
         if (!(tamponFormat_ == e_.c))
             vider();
         tamponFormat_ = e_.c;
+    }
+
+    // A run of Windows-1252 text bytes in the body, taken whole: what
+    // caractere() does byte by byte, its checks made once.
+    void textePlat(std::string_view octets)
+    {
+        // (control bytes but the tab are no text, as in caractere())
+        const auto garde = [](char o) { return static_cast<unsigned char>(o) >= 0x20 || o == '\t'; };
+        const auto gardes = static_cast<qsizetype>(std::count_if(octets.begin(), octets.end(), garde));
+        if (gardes == 0)
+            return;
+        ouvrirTampon();
         const qsizetype debut = tampon_.size();
         tampon_.resize(debut + gardes);
         QChar* d = tampon_.data() + debut;
-        for (char o : octets) {
-            const unsigned char b = static_cast<unsigned char>(o);
-            if (b >= 0x20 || o == '\t')
-                *d++ = QChar(cp1252::unicode(b));
-        }
+        for (char o : octets)
+            if (garde(o))
+                *d++ = QChar(cp1252::unicode(static_cast<unsigned char>(o)));
         dernierPara_ = e_.p;
     }
 
@@ -765,10 +771,7 @@ private:
         }
         if (e_.dest != Destination::Texte)
             return;
-        commencerParagraphe();
-        if (!(tamponFormat_ == e_.c))
-            vider();
-        tamponFormat_ = e_.c;
+        ouvrirTampon();
         tampon_ += ch;
         dernierPara_ = e_.p;
     }
