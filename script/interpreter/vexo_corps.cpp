@@ -578,6 +578,31 @@ bool mouvementspixels(const Forme& f, const Enonce& e, const LettreNombres& l, u
     return true;
 }
 
+// The MEMORY letters among a loop's moves (from `debut` in v) whose first
+// two or three numbers are literals (an area, a format, an offset): their
+// count in the bits of the letter's check above the truncation's, the check
+// then handing them itself; their argumentnombre moves stay after it,
+// skipped. (Made when decoding, after all the code.)
+[[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] void
+fusionnernombres(const Forme& f, const EtapeCorps* etapes, std::vector<MouvementCorps>& v, std::size_t debut)
+{
+    for (std::size_t k = debut; k < v.size(); ++k) {
+        MouvementCorps& g = v[k];
+        if (g.sorte != Mouvement::verifier ||
+            f.enonces[etapes[g.etape].enonce].code != octetinstr(Instr::MEMORY))
+            continue;
+        int c = 0;
+        while (c < 3 && k + 1 + static_cast<std::size_t>(c) < v.size()) {
+            const MouvementCorps& n = v[k + 1 + static_cast<std::size_t>(c)];
+            if (n.sorte != Mouvement::argumentnombre || n.index != c || n.etape != g.etape)
+                break;
+            ++c;
+        }
+        if (c >= 2)
+            g.adresse |= c << 1;
+    }
+}
+
 // The moves of the steps of a loop, or false when one of them has a shape
 // they do not hold.
 bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
@@ -964,6 +989,7 @@ void construirecorps(Forme& f)
             f.mouvements.resize(mouvements);
             continue;
         }
+        fusionnernombres(f, f.etapes.data() + premiere, f.mouvements, mouvements);
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
         // A LOOP A of a loop that ENDLOOP A or B closes: its passes may start

@@ -558,8 +558,10 @@ struct EtapeCorps {
     X(lettrevariable)                                                                                        \
     X(lettrelocale)                                                                                          \
     X(verifier)        /* the letter's first move: its handler still the one that declared it (saut: the     \
-                          code; index: the letter in lettresnombres), of the same truncation (adresse 1:     \
-                          truncated); valeur: its first byte + 4 */                                          \
+                          code; index: the letter in lettresnombres), of the same truncation (adresse bit    \
+                          0: truncated); valeur: its first byte + 4. For a MEMORY letter whose first two or  \
+                          three numbers are literals: their count in adresse >> 1, the check handing them    \
+                          from their argumentnombre moves right after it, which it skips */                  \
     X(arreter)         /* a statement the passes do not run: they stop before it, which runs on its own */   \
     X(bornes)          /* before the ENDLOOP F of numbers of a loop that holds letters or a LOOP E: its      \
                           limit and step handed as the statement hands them (tabargs) */                     \

@@ -1164,10 +1164,20 @@ verifier : {
     // it, of the truncation its moves hand the numbers with; the statement
     // then the command being run.
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(g->index)].l;
-    if (tabhandlers[g->saut] != l.handler || l.tronquer != (g->adresse != 0))
+    if (tabhandlers[g->saut] != l.handler || l.tronquer != ((g->adresse & 1) != 0))
         goto echec;
     codeencours = static_cast<int16_t>(g->saut);
     corpsencours = static_cast<int32_t>(g->valeur);
+    // (a MEMORY letter's first two or three numbers, literals: those of
+    // the argumentnombre moves after it, handed at once, the moves skipped)
+    if (g->adresse > 1) {
+        const int c = g->adresse >> 1;
+        tabargs[0] = g[1].valeur;
+        tabargs[1] = g[2].valeur;
+        if (c == 3)
+            tabargs[2] = g[3].valeur;
+        g += c;
+    }
     VEXO_SUITE;
 }
 // The letter's own routine, as the run loop calls it (ptrinstr on its

@@ -175,6 +175,66 @@ TEST_F(DifferentielZonesNombres, ValeursAuxBornesDesFormats)
     comparerenonces(std::begin(enonces), std::end(enonces));
 }
 
+// The area, format and offset given as literals, all three or the first
+// two (the offset then worked out, 0 on the first pass), a statement of
+// other numbers after them: at the edges of the whole conversion, in the
+// cursor mode, and the first alone or the second alone a literal.
+TEST_F(DifferentielZonesNombres, NombresLitteraux)
+{
+    struct Litteraux {
+        const char *nom, *zone, *format, *decalage;
+    };
+    const Litteraux litteraux[] = {
+        {"zone_1", "1", "2", "4"},
+        {"zone_9_99", "9.99", "1", "2"},
+        {"zone_10", "10", "2", "4"},
+        {"zone_moins_1", "-1", "2", "4"},
+        {"zone_moins_demi", "-0.5", "0", "3"},
+        {"zone_2_63", "9223372036854775808", "2", "4"},
+        {"zone_libre", "4", "2", "4"},
+        {"format_3", "1", "3", "5"},
+        {"format_3_5", "1", "3.5", "5"},
+        {"format_4", "1", "4", "5"},
+        {"format_moins_demi", "1", "-0.9", "5"},
+        {"format_1E19", "1", "1E19", "5"},
+        {"decalage_moins_demi", "1", "1", "-0.5"},
+        {"decalage_15_99", "1", "3", "15.99"},
+        {"decalage_2_31", "1", "0", "2147483648"},
+        {"decalage_2_63", "1", "0", "9223372036854775808"},
+        {"decalage_moins_1", "1", "0", "-1"},
+        {"dernier_octet", "1", "0", "23"},
+        {"apres_le_dernier_octet", "1", "0", "24"},
+        {"dernier_reel", "1", "3", "16"},
+        {"reel_depasse", "1", "3", "17"},
+        {"zone_9_depassee", "9", "2", "13"},
+        {"decalage_calcule", "1", "2", "i * 9 - 1"},
+        {"decalage_calcule_zone_9", "9", "3", "i * 8"},
+        {"format_calcule", "1", "i + 0.5", "4"},
+        {"zone_calculee", "i * 4.5", "1", "6"},
+    };
+    const char* const modes[] = {"", "MEMORY(L, 1, 1)\nMEMORY(N, 1, 20)\n"};
+    std::vector<std::string> noms;
+    std::vector<CasDifferentiel> cas;
+    noms.reserve(std::size(litteraux) * 4);
+    for (const Litteraux& l : litteraux)
+        for (const char* mode : modes)
+            for (bool ecrire : {true, false}) {
+                const std::string nombres = std::string(l.zone) + ", " + l.format + ", " + l.decalage;
+                std::string s = "MEMORY(B, 1, 24, ok)\nMEMORY(B, 9, 16, ok)\nk = 0\nLOOP(G, 0)\n"
+                                "MEMORY(D, 1, 0, k, 170 + k)\nMEMORY(D, 9, 0, MOD(k, 16), 85)\n"
+                                "ENDLOOP(F, 23, 1, k)\n";
+                s += mode;
+                s += "v = -7\ni = 0\nLOOP(G, 0)\n";
+                s += ecrire ? "MEMORY(D, " + nombres + ", 40000 - i * 17000.5)\n"
+                            : "MEMORY(E, " + nombres + ", v)\ns = s * 3 + v\n";
+                // (then other numbers handed, that the next pass hands again)
+                s += "MEMORY(E, 9, 0, i + 1, w)\nENDLOOP(F, 5, 1, i)\n";
+                noms.push_back(std::string(l.nom) + (*mode ? " curseur" : "") + (ecrire ? " D" : " E"));
+                cas.push_back({noms.back().c_str(), {s}});
+            }
+    comparerenpasses(cas.data(), cas.data() + cas.size());
+}
+
 // An area made anew smaller between two runs of loops of D and E.
 TEST_F(DifferentielZonesNombres, ZoneRefaitePlusPetite)
 {
