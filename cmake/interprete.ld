@@ -498,6 +498,14 @@ SECTIONS
     *(pile_textes_suite)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The passes of the LOOP D of a STACK K that the routine of the loops
+     of STACK J and K runs straight on (vexo_bouclespiles.cpp:
+     passesecriture), after them, likewise. */
+  vexo.passes_piles ALIGN(0x80) :
+  {
+    *(vexo.passes_piles)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

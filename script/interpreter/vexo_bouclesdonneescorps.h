@@ -58,6 +58,12 @@ VEXO_DONNEES_ROUTINE(const Forme& f, const Enonce& premier, uint32_t& n, const E
     if (!e || veilledue(compte + 1)) [[unlikely]]                                                            \
         goto arret;                                                                                          \
     VEXO_DONNEES_ALLER(e->sorte)
+#if VEXO_DONNEES_PILES
+    // (The passes of a LOOP D of a K run straight on, up to the one before
+    // the last, which runs here: called at the entry, where the call keeps
+    // the routine's section within the pages it had.)
+    compte = passesecriture(f, premier, compte);
+#endif
     VEXO_DONNEES_ALLER(etape.origine);
 plaine:
     if (!(e->nops == 3 ? affectationplaine<2>(f, *e, m, base) : affectationplaine<0>(f, *e, m, base)))

@@ -39,9 +39,82 @@ extern int16_t capacitepiles [[gnu::weak]];
 
 #define VEXO_DONNEES_SECTION_ETAPES VEXO_BOUCLES_PILES
 #include "script/interpreter/vexo_bouclesdonneesetapes.h"
+#include "script/interpreter/vexo_passespiles.h"
 
 namespace Vexo::rapide
 {
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_PILES)]] bool formeecriture(const Forme& f, const Enonce& premier,
+                                                                      Sorte origine) noexcept
+{
+    const Enonce* const e = &premier;
+    const std::size_t i = static_cast<std::size_t>(e - f.enonces.data());
+    if (origine != Sorte::lettredecodee || e->code != octetinstr(Instr::STACK) || e->lettre != 'K' ||
+        e->nops != 3 || i + 2 >= f.enonces.size() || f.etapesblocs[i].apres != i + 2)
+        return false;
+    const Operande* o = f.operandes.data() + e->premier;
+    if (!pilesnombres::enplace(*e, o) || o[2].tag != tagnombre)
+        return false;
+    const Enonce& a = e[1];
+    const Operande* t = f.operandes.data() + a.premier;
+    if (a.sorte != Sorte::affectation || a.nops != 3 || t[0].tag != tagvariable || t[1].tag != tagvariable ||
+        t[2].tag != tagvariable || t[1].op != 1 || t[2].op != 4 || t[1].moins || t[2].moins)
+        return false;
+    const Enonce& d = e[2];
+    if (d.sorte != Sorte::endloopD || d.aux != finDcompare)
+        return false;
+    const Operande& p = f.operandes[d.premier + 1];
+    if (p.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    return x.comparaison != 0 && c[0].sorte == Calcul::variable && c[0].adresse == t[0].adresse;
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_PILES)]] uint32_t
+passesecriture(const Forme& f, const Enonce& premier, uint32_t compte) noexcept
+{
+    const std::size_t i = static_cast<std::size_t>(&premier - f.enonces.data());
+    if (!formeecriture(f, premier, f.etapesblocs[i].origine))
+        return compte;
+    const LettreDecodeeCode& l = lettresdecodees[static_cast<std::size_t>(premier.aux)];
+    Boucle* b = interieure();
+    if (!l.verifiee || tabhandlers[premier.code] != l.l.handler || (modefiltre | troncature) != 0 || !b ||
+        b->reprise != premier.pos)
+        return compte;
+    const Operande* o = f.operandes.data() + premier.premier;
+    const Operande* t = f.operandes.data() + (&premier)[1].premier;
+    const Expression& x =
+        f.expressions[static_cast<std::size_t>(f.operandes[(&premier)[2].premier + 1].adresse)];
+    const double limite = f.rapides[x.rapide + 1].valeur;
+    const uint8_t comparaison = x.comparaison;
+    const int32_t position = o[1].adresse, cible = t[0].adresse, un = t[1].adresse, deux = t[2].adresse;
+    const bool moins = o[1].moins != 0;
+    const double nombre = o[2].valeur;
+    uint8_t* const m = mem();
+    Pile& pile = piles[0];
+    // Each pass: the position read and truncated (K), j + i into j (its
+    // number mark set), then ENDLOOP D's comparison of the new j, which
+    // holds (the loop sent back, as it already is).
+    while (avantveille(compte, 6) && b->compte != 0) {
+        if (!genrenumerique(m[position - 2]) || m[cible - 2] != genrenombre || !genrenumerique(m[un - 2]) ||
+            !genrenumerique(m[deux - 2])) [[unlikely]]
+            break;
+        const double lue = valeurvariable(m, position);
+        const double h = valeurvariable(m, un) + valeurvariable(m, deux);
+        const unsigned issue = h < limite ? 1u : h > limite ? 4u : h == limite ? 2u : 8u;
+        if ((comparaison & issue) == 0)
+            break;
+        ++evenementsexternes;
+        if (pile.nbnombres > 0 && capacitepiles > 0)
+            pile.nombres[static_cast<std::size_t>(
+                borner(pilesnombres::tronque(moins ? -lue : lue), 0, pile.nbnombres))] = nombre;
+        m[cible - 1] = tagnombre;
+        ecrire8(m, cible, h);
+        compte += 3;
+    }
+    return compte;
+}
 
 Suite courirpiles(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* commande);
 

@@ -9,6 +9,7 @@
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_bouclesdonnees.h"
+#include "script/interpreter/vexo_passespiles.h"
 
 #include <algorithm>
 
@@ -1126,6 +1127,96 @@ TEST_F(DifferentielStockage, BouclesDesPiles)
         "i = 0\nLOOP(A, 9000)\ni = i + 1\nk = MOD(i, 12) + 1\nSTACK(J, 0, k, v)\nIF(C, v > 5)\n"
         "v = 0\nENDIF(A)\nSTACK(K, 0, k, v + 1)\nENDLOOP(A)\nj = 0\nLOOP(D)\nj = j + 1\n"
         "STACK(K, 0, MOD(j, 12) + 1, j)\nENDLOOP(D, 1, j < 3000)\n",
+        viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 2);
+}
+
+// The LOOP Ds of scripts 10 and 20 whose passes of a STACK K the storage letters'
+// routine runs straight on (formeecriture).
+int bouclesdecriture()
+{
+    int n = 0;
+    for (const int script : {10, 20}) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        for (std::size_t k = 0; f && k < f->enonces.size() && k < f->etapesblocs.size(); ++k)
+            n += f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+                 Vexo::rapide::formeecriture(*f, f->enonces[k], f->etapesblocs[k].origine);
+    }
+    return n;
+}
+
+// What stack 0 holds at the end, all of it: its count, the sum of its
+// numbers each weighted by its position and the NaNs among them, read back
+// by a loop that the run loop runs (STACK I among its statements).
+const std::string sommepile = "somme = 0\nj = -1\nLOOP(A, 82)\nj = j + 1\nSTACK(J, 0, j, w)\n"
+                              "somme = w * j + somme\nIF(C, w <> w)\nnan = nan + 1\nENDIF(A)\n"
+                              "STACK(I, compte)\nENDLOOP(A)\n";
+
+// The LOOP Ds of a STACK K of a literal number, `j = j + i` and one
+// comparison of j with a literal, whose passes the storage letters' routine
+// runs at once up to the one before the last: the sieve's, positions past
+// the count, negative, fractional and minus, the step NaN, -0 and 0.5, j
+// past 2^31, every comparison, a stack of no capacity or no count, the
+// same variable twice, j the second term, a LOOP D called from a block
+// (and a comparison of another variable, which the loop's own passes run).
+TEST_F(DifferentielStockage, PassesDUneEcritureDeLaPile)
+{
+    const int32_t piles = Vexo::rapide::passespiles;
+    const CasBoucle cas[] = {
+        {"crible",
+         {"STACK(A, 80)\nSTACK(L, 80)\ni = 1\nLOOP(A, 8)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(C, v = 0)\n"
+          "j = i * i\nLOOP(D)\nSTACK(K, 0, j, 1)\nj = j + i\nENDLOOP(D, 1, j <= 80)\nENDIF(A)\nENDLOOP(A)\n"},
+         1},
+        {"bornes",
+         {"STACK(A, 80)\nSTACK(L, 50)\nj = -7\ni = 3\nLOOP(D)\nSTACK(K, 0, j, 2)\nj = j + i\n"
+          "ENDLOOP(D, 1, j < 75)\nj = 0.25\ni = 1.5\nLOOP(D)\nSTACK(K, 0.5, j, 3)\nj = j + i\n"
+          "ENDLOOP(D, 0, j <= 30)\nj = 40\ni = -1\nLOOP(D)\nSTACK(K, -1, -j, 4)\nj = i + j\n"
+          "ENDLOOP(D, 1, j > -20)\nj = 1E9\ni = 1E9\nLOOP(D)\nSTACK(K, 0, j, 5)\nj = j + i\n"
+          "ENDLOOP(D, 1, j < 1E10)\n"},
+         4},
+        {"pas",
+         {"STACK(A, 40)\nSTACK(L, 40)\nj = 1\ni = 0 / 0\nLOOP(D)\nSTACK(K, 0, j, 6)\nj = j + i\n"
+          "ENDLOOP(D, 1, j <= 30)\nj = 2\nLOOP(D)\nSTACK(K, 0, j, 7)\nj = j + i\nENDLOOP(D, 1, j > 1)\n"
+          "j = -0\ni = 1\nLOOP(D)\nSTACK(K, 0, j, 8)\nj = j + i\nENDLOOP(D, 1, j < 4)\n"
+          "j = 1\nLOOP(D)\nSTACK(K, 0, j, 9)\nj = j + j\nENDLOOP(D, 1, j < 33)\nj = 5\ni = 0.5\n"
+          "LOOP(D)\nSTACK(K, 0, j, 10)\nj = j + i\nENDLOOP(D, 1, j <= 15)\n"},
+         5},
+        {"comparaisons",
+         {"STACK(A, 40)\nSTACK(L, 40)\nj = 1\ni = 2\nLOOP(D)\nSTACK(K, 0, j, 1)\nj = j + i\n"
+          "ENDLOOP(D, 1, j <> 21)\nLOOP(D)\nSTACK(K, 0, j - 20, 2)\nj = j + i\nENDLOOP(D, 1, j < 30)\n"
+          "i = -3\nLOOP(D)\nSTACK(K, 0, j, 3)\nj = j + i\nENDLOOP(D, 1, j >= 2)\nk = 0\nLOOP(D)\n"
+          "STACK(K, 0, j, 4)\nj = j + i\nENDLOOP(D, 1, k > 3)\n"},
+         4},
+        {"sans_pile",
+         {"j = 1\ni = 1\nLOOP(D)\nSTACK(K, 0, j, 1)\nj = j + i\nENDLOOP(D, 1, j < 20)\nSTACK(A, 30)\n"
+          "j = 1\nLOOP(D)\nSTACK(K, 0, j, 2)\nj = j + i\nENDLOOP(D, 1, j < 20)\n"},
+         2},
+        {"bloc",
+         {"STACK(A, 30)\nSTACK(L, 30)\nj = 1\nCALL(A, 20, 0)\nCALL(A, 20, 0)\n",
+          "i = 2\nLOOP(D)\nSTACK(K, 0, j, 5)\nj = j + i\nENDLOOP(D, 1, j < 29)\nj = 2\nENDSUB(A)\n"},
+         1},
+    };
+    // (of them, the loops whose passes are run at once)
+    const int ecritures[] = {1, 4, 5, 2, 2, 1};
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        comparerboucles(&cas[k], &cas[k] + 1, nullptr, 0, piles, sommepile);
+        EXPECT_EQ(bouclesdecriture(), ecritures[k]) << cas[k].nom;
+    }
+    // The position, the variable written and compared, given every other
+    // kind before the run: the pass that cannot read it is the run loop's.
+    const CasBoucle genres[] = {
+        {"genres",
+         {"STACK(A, 40)\nSTACK(L, 40)\ni = 1\nLOOP(D)\nSTACK(K, 0, j, 3)\nj = j + i\n"
+          "ENDLOOP(D, 1, j < 30)\n"},
+         1},
+    };
+    for (const uint8_t genre : {3, 5, 8, 9})
+        comparerboucles(std::begin(genres), std::end(genres), "j", genre, piles, sommepile);
+    // The watch on each statement of such a loop of 70,000 passes, and of
+    // one it leaves to the pass before the last.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 90)\nSTACK(L, 90)\n",
+        "j = 0\ni = 0.001\nLOOP(D)\nSTACK(K, 0, j, j)\nj = j + i\nENDLOOP(D, 1, j < 70)\nj = 0\ni = 1\n"
+        "LOOP(D)\nSTACK(K, 0, j, 3)\nj = j + i\nENDLOOP(D, 1, j <= 70000)\n",
         viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 2);
 }
 
