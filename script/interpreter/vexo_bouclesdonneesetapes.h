@@ -121,11 +121,15 @@ chainelongue(const Forme& f, const Expression& x, int32_t base, double& v)
 
 // A worked-out assignment, as the run loop runs it (out of the routine's
 // loop, whose registers it would take; its routines all inlined, none of
-// them left in the interpreter's other code).
+// them left in the interpreter's other code). The loop's first statement
+// is marked premierbloc: its kind as decoded is the one its step keeps.
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_DONNEES_SECTION_ETAPES)]] Fait
 calculeedonnees(const Forme& f, const Enonce& e)
 {
-    return e.sorte == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
+    const Sorte s = e.sorte == Sorte::premierbloc
+                        ? f.etapesblocs[static_cast<std::size_t>(&e - f.enonces.data())].origine
+                        : e.sorte;
+    return s == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
 }
 // An IF of plain or short worked-out numbers, as sisimple and sicalcule
 // run it (likewise): false for the run loop's road.

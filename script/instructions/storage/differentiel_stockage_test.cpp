@@ -978,6 +978,16 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
           "ENDLOOP(A)\nLOOP(A, 6)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, i)\nENDIF(A)\n"
           "ENDLOOP(A)\n"},
          3},
+        // A worked-out assignment the loop's first statement (marked as
+        // such, its kind as decoded kept by its step).
+        {"premiere_calculee",
+         {deux + remplir +
+          "i = 0\nLOOP(A, 6)\nk = MOD(i * 7, 5) + 1\nDATATABLES(L, 1, 0, k, v)\nDATATABLES(K, 2, 0, k, v + "
+          "i)\n"
+          "i = i + 1\ns = s + v\nENDLOOP(A)\ni = 0\nLOOP(A, 4)\nw = SIN(i) * 3 + 1\nDATATABLES(L, 2, 0, w, "
+          "b)\n"
+          "i = i + 1\ns = s + b\nENDLOOP(A)\n"},
+         3},
     };
     comparerboucles(std::begin(cas), std::end(cas));
     // The index, the place and the value given every other kind before
@@ -1077,6 +1087,15 @@ TEST_F(DifferentielStockage, BouclesDesPiles)
           "ENDIF(A)\nSTACK(K, 0, i + 1, i)\nIF(C, i = 11)\nSTACK(L, 3)\nENDIF(A)\nENDLOOP(A)\n"
           "i = 0\nLOOP(A, 5)\ni = i + 1\nSTACK(J, 0, i, a)\nIF(C, a > 9)\nEXITLOOP(A)\nENDIF(A)\n"
           "ENDLOOP(A)\nLOOP(A, 3)\nSTACK(J, 0, 1, a)\nSTACK(G, 0, a)\nENDLOOP(A)\n"},
+         2},
+        // A worked-out assignment the loop's first statement (marked as
+        // such, its kind as decoded kept by its step): a chain the
+        // routine works out itself, and functions it leaves to the run
+        // loop's road.
+        {"premiere_calculee",
+         {"STACK(A, 9)\nSTACK(L, 9)\ni = 0\nLOOP(A, 6)\nk = MOD(i * 7, 9) + 1\nSTACK(K, 0, k, i)\n"
+          "STACK(J, 0, k, a)\ni = i + 1\ns = s + a\nENDLOOP(A)\ni = 0\nLOOP(A, 4)\nw = SIN(i) * 3 + 1\n"
+          "STACK(J, 0, w, b)\ni = i + 1\ns = s + b\nENDLOOP(A)\n"},
          2},
     };
     comparerboucles(std::begin(cas), std::end(cas), nullptr, 0, piles, relirenombrespile);
