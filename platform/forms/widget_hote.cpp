@@ -6,8 +6,11 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace forms
 {
@@ -38,11 +41,30 @@ bool WidgetHote::event(QEvent* e)
     return true;
 }
 
-void WidgetHote::paintEvent(QPaintEvent*)
+void WidgetHote::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    if (rappels.peindreFond)
-        rappels.peindreFond(p);
+    if (rappels.peindreFond) {
+        // The background goes one rectangle of the region to paint at a
+        // time, in bands of at most 64 rows, each clipped to its own: laid
+        // over more rows at once, a picture has its rows shared out among
+        // the threads of Qt's pool while the painting waits for them, and
+        // on one core that hand-over costs more than the rows. The
+        // rectangles cover the region once, and clipped, every pixel is
+        // put down as by one call over the whole.
+        constexpr int bande = 64;
+        const QRegion& region = e->region();
+        if (region.rectCount() <= 1 && region.boundingRect().height() <= bande)
+            rappels.peindreFond(p);
+        else
+            for (const QRect& r : region)
+                for (int y = r.top(); y <= r.bottom(); y += bande) {
+                    p.save();
+                    p.setClipRect(QRect(r.left(), y, r.width(), std::min(bande, r.bottom() + 1 - y)));
+                    rappels.peindreFond(p);
+                    p.restore();
+                }
+    }
     if (conteneur_)
         conteneur_->peindreSansFenetre(p);
     if (rappels.peindreDessus)
