@@ -1,8 +1,9 @@
 // A container's widget paints its background piece by piece of the region
-// asked: what it shows must be what one painting over that region gives,
-// every pixel put down once (half-transparent drawing shows a pixel
-// painted twice), none outside the region, and what is painted over the
-// children after it is not held to its last piece.
+// asked (on one core) or over it at once: what it shows must be what one
+// painting over that region gives, every pixel put down once
+// (half-transparent drawing shows a pixel painted twice), none outside the
+// region, and what is painted over the children after it is not held to
+// its last piece.
 #include "platform/forms/widget_hote.h"
 
 #include <QColor>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 using namespace forms;
@@ -72,27 +74,30 @@ TEST(WidgetHote, TheBackgroundPaintedInPiecesIsTheBackgroundPaintedAtOnce)
         {"teeth", dents},
         {"one row", QRegion(5, 100, 290, 1)},
     };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        QImage attendu = fond();
-        {
-            QPainter p(&attendu);
-            p.setClipRegion(c.region);
-            dessiner(p);
-            dessus(p);
+    // In bands (one core) and at once (more cores) alike.
+    for (const bool enBandes : {true, false})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(c.nom) + (enBandes ? ", in bands" : ", at once"));
+            hote.fondEnBandes = enBandes;
+            QImage attendu = fond();
+            {
+                QPainter p(&attendu);
+                p.setClipRegion(c.region);
+                dessiner(p);
+                dessus(p);
+            }
+            QImage vu = fond();
+            appels = 0;
+            // The region goes where it lies in the widget (render puts its corner
+            // at the offset given).
+            hote.render(&vu, c.region.boundingRect().topLeft(), c.region, QWidget::RenderFlags());
+            EXPECT_GE(appels, 1);
+            int differents = 0;
+            for (int y = 0; y < vu.height(); ++y)
+                for (int x = 0; x < vu.width(); ++x)
+                    if (vu.pixel(x, y) != attendu.pixel(x, y) && differents++ < 3)
+                        ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << vu.pixel(x, y)
+                                      << " instead of " << attendu.pixel(x, y);
+            EXPECT_EQ(differents, 0);
         }
-        QImage vu = fond();
-        appels = 0;
-        // The region goes where it lies in the widget (render puts its corner
-        // at the offset given).
-        hote.render(&vu, c.region.boundingRect().topLeft(), c.region, QWidget::RenderFlags());
-        EXPECT_GE(appels, 1);
-        int differents = 0;
-        for (int y = 0; y < vu.height(); ++y)
-            for (int x = 0; x < vu.width(); ++x)
-                if (vu.pixel(x, y) != attendu.pixel(x, y) && differents++ < 3)
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << vu.pixel(x, y)
-                                  << " instead of " << attendu.pixel(x, y);
-        EXPECT_EQ(differents, 0);
-    }
 }
