@@ -1,5 +1,6 @@
 #include "platform/forms/listbox.h"
 
+#include "platform/forms/delegue_texte.h"
 #include "platform/forms/listbox_modele.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ordre.h"
@@ -81,6 +82,7 @@ QWidget* ListBox::construireWidget(QWidget* parent)
     modele_ = new ModeleListe(liste_);
     liste_->setModel(modele_);
     liste_->setUniformItemSizes(true);
+    liste_->setItemDelegate(new DelegueTexte(liste_));
     enordre_ = false;
     suivreOrdre(modele_, enordre_);
     QObject::connect(liste_->selectionModel(), &QItemSelectionModel::currentChanged, liste_, [this] {

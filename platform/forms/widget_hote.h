@@ -27,6 +27,9 @@ public:
     WidgetHote(Conteneur* conteneur, QWidget* parent);
     Rappels rappels;
     void oublier(); // the container is going away
+    // The background goes in bands of rows (see paintEvent): by default
+    // only when the process has a single core to run on.
+    bool fondEnBandes;
 
 protected:
     bool event(QEvent* e) override;

@@ -68,10 +68,10 @@ bool LectureDossier::lireOuvert(int fd, Options options)
         if (n == 0)
             break;
         // Room for the batch at once: no name is longer than its record,
-        // and no record is shorter than 24 bytes.
-        std::size_t fin = noms_.size();
-        noms_.resize(fin + std::size_t(n));
-        char* const noms = noms_.data();
+        // and no record is shorter than 24 bytes. The names are added to
+        // the room kept (made longer first, the string would fill it with
+        // zeros only to write over them).
+        noms_.reserve(noms_.size() + std::size_t(n));
         if (const std::size_t voulu = entrees_.size() + std::size_t(n) / 24; voulu > entrees_.capacity())
             entrees_.reserve(std::max(voulu, 2 * entrees_.capacity()));
         for (ssize_t p = 0; p < n;) {
@@ -88,12 +88,10 @@ bool LectureDossier::lireOuvert(int fd, Options options)
             while (enregistrement[k] != '\0')
                 ++k;
             const std::size_t taille = k - debutNom;
-            entrees_.push_back({std::uint32_t(fin), std::uint32_t(taille), e->d_type, e->d_type});
-            std::memcpy(noms + fin, nom, taille + 1);
-            fin += taille + 1;
+            entrees_.push_back({std::uint32_t(noms_.size()), std::uint32_t(taille), e->d_type, e->d_type});
+            noms_.append(nom, taille + 1);
             aDemander = aDemander || e->d_type == DT_UNKNOWN || e->d_type == DT_LNK;
         }
-        noms_.resize(fin);
     }
     if (!aDemander || (!options.genres && !options.liens))
         return true;

@@ -1,5 +1,6 @@
 #include "platform/ocx/flexgrid.h"
 
+#include "platform/forms/delegue_texte.h"
 #include "platform/gdi/couleurs.h"
 #include "platform/ocx/fondimage.h"
 #include "platform/text/cp1252.h"
@@ -120,6 +121,8 @@ QWidget* FlexGrid::construireWidget(QWidget* parent)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setCornerButtonEnabled(false);
     table_->setWordWrap(false);
+    // Its style sheet (montrerFeuille) has no rule for the cells.
+    table_->setItemDelegate(new forms::DelegueTexte(table_, true));
     table_->setHorizontalHeader(new EnteteFixe(Qt::Horizontal, table_));
     table_->setVerticalHeader(new EnteteFixe(Qt::Vertical, table_));
     for (QHeaderView* h : {table_->horizontalHeader(), table_->verticalHeader()}) {

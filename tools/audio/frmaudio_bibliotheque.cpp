@@ -164,7 +164,9 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
         const int onglet = ongletrecherche(recherche);
         if (onglet < 0)
             return finir();
-        Lstmp3.setCurrentTab(onglet);
+        // The strip drawn again only when it moves, as in listermp3.
+        if (Lstmp3.CurrentTab() != onglet)
+            Lstmp3.setCurrentTab(onglet);
     }
     const std::string c = cp1252::lower(Lstmp3.Caption());
     std::string dossier = dossiermp3 + "\\";
