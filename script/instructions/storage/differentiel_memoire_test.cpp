@@ -268,6 +268,22 @@ TEST_F(DifferentielMemoire, SurveillanceDesTextes)
         4);
 }
 
+// D and E of a literal area and format, which the passes of the loop below
+// read and write themselves, in the cursor mode and at offsets: the watch
+// on each statement sees the same areas and state on both paths.
+TEST_F(DifferentielMemoire, SurveillanceDesNombres)
+{
+    essaisinstr::veilleschaqueenonce(
+        "MEMORY(B, 1, 64, ok)\nMEMORY(B, 2, 32, ok)\nMEMORY(L, 2, 1)\n",
+        "i = 1\nLOOP(G, 1)\nk = MOD(i, 7)\nMEMORY(D, 1, 3, k * 8, i / 4)\nMEMORY(D, 2, 0, 0, k + 250)\n"
+        "MEMORY(E, 1, 3, k * 8 + 8, a)\nMEMORY(E, 2, 1, 0, b)\ns = s + a + b\nENDLOOP(F, 60000, 1, i)\n",
+        Vexo::effacerzones,
+        [](const Vexo::Enonce& e) {
+            return e.code == Module1::octetinstr(Vexo::Instr::MEMORY) && (e.lettre == 'D' || e.lettre == 'E');
+        },
+        4);
+}
+
 // D with array elements among its numbers, run from its decoded form:
 // indices literal, a variable, a local, worked out, of two; in the array,
 // its last one, past it, negative, fractional, NaN; an index variable that

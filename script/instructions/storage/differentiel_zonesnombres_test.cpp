@@ -235,6 +235,57 @@ TEST_F(DifferentielZonesNombres, NombresLitteraux)
     comparerenpasses(cas.data(), cas.data() + cas.size());
 }
 
+// D and E of a literal area and format, which the passes read and write
+// themselves: values that cross the edges of each format from pass to pass,
+// offsets worked out that cross the area's ends (or with a fraction, or
+// NaN), format 4 beside a made area 2, the cursor mode from near the area's
+// end past it, a free area; E after D, or D alone.
+TEST_F(DifferentielZonesNombres, LitterauxSurLaZone)
+{
+    struct Ecriture {
+        const char *nom, *format, *decalage, *valeur;
+    };
+    const Ecriture ecritures[] = {
+        {"octet_255", "0", "i * 3", "252 + i"},
+        {"octet_negatif", "0", "i", "0 - 2 + i * 0.75"},
+        {"octet_nan_infini", "0", "i", "(i - 2) / 0"},
+        {"entier_16_65535", "1", "i * 2", "65532 + i"},
+        {"entier_16_negatif", "1", "22 - i * 2", "i - 3"},
+        {"entier_16_fraction", "1", "i * 2 + 0.5", "i * 20000.5"},
+        {"entier_32_2_31", "2", "i * 4", "2147483644 + i"},
+        {"entier_32_moins_2_31", "2", "20 - i * 4", "-2147483651 + i"},
+        {"entier_32_nan", "2", "(i - 4) / 0", "i * -0.3"},
+        {"reel_infini", "3", "i * 3", "1 / (i - 2)"},
+        {"reel_zero_negatif", "3", "16", "(2 - i) * -0.5"},
+        {"reel_depasse", "3", "12 + i", "i / 3"},
+        {"decalage_negatif", "0", "3 - i * 1.5", "i + 7"},
+        {"format_4", "4", "i * 3", "i * 70.5"},
+    };
+    const char* const modes[] = {"", "MEMORY(L, 1, 1)\nMEMORY(N, 1, 14)\n"};
+    std::vector<std::string> noms;
+    std::vector<CasDifferentiel> cas;
+    noms.reserve(std::size(ecritures) * 4 + 1);
+    for (const Ecriture& e : ecritures)
+        for (const char* mode : modes)
+            for (bool lire : {true, false}) {
+                std::string s = "MEMORY(B, 1, 24, ok)\nMEMORY(B, 2, 16, ok)\nk = 0\nLOOP(G, 0)\n"
+                                "MEMORY(D, 1, 0, k, 170 + k)\nENDLOOP(F, 23, 1, k)\n";
+                s += mode;
+                s += "v = -7\ni = 0\nLOOP(G, 0)\n";
+                s += std::string("MEMORY(D, 1, ") + e.format + ", " + e.decalage + ", " + e.valeur + ")\n";
+                // (D alone, the last of the loop's letters: its numbers left in tabargs)
+                s += lire ? std::string("MEMORY(E, 1, ") + e.format + ", " + e.decalage + ", v)\n" : "";
+                s += "s = s * 3 + v\nENDLOOP(F, 6, 1, i)\n";
+                noms.push_back(std::string(e.nom) + (*mode ? " curseur" : "") + (lire ? "" : " D seul"));
+                cas.push_back({noms.back().c_str(), {s}});
+            }
+    noms.push_back("zone_libre");
+    cas.push_back({noms.back().c_str(),
+                   {"v = -7\ni = 0\nLOOP(G, 0)\nMEMORY(D, 3, 2, i * 4, i)\nMEMORY(E, 3, 2, i * 4, v)\n"
+                    "s = s * 3 + v\nENDLOOP(F, 3, 1, i)\n"}});
+    comparerenpasses(cas.data(), cas.data() + cas.size());
+}
+
 // An area made anew smaller between two runs of loops of D and E.
 TEST_F(DifferentielZonesNombres, ZoneRefaitePlusPetite)
 {
