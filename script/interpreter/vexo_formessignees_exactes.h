@@ -51,7 +51,7 @@ constexpr int maxientree = 8;
 // The J of a number v: the least j for which v * 2^j is a whole number
 // under 2^52 in size, -1 where it is none for j up to 22 (or v is no
 // finite number).
-[[gnu::noinline, VEXO_EXACTES]] int exposantexact(double v)
+[[gnu::always_inline]] inline int exposantexact(double v)
 {
     for (int j = 0; j <= 22; ++j) {
         const double t = v * deuxpuissance(j);
@@ -160,7 +160,7 @@ constexpr int maxientree = 8;
 }
 
 // prog.exactes made at its first run, its reads whole numbers.
-[[gnu::noinline, VEXO_EXACTES]] void preparerexactes(const Programme& prog)
+[[gnu::always_inline]] inline void preparerexactes(const Programme& prog)
 {
     prog.exactesfaites = true;
     prog.exactes.echecs = 0;
@@ -172,7 +172,7 @@ constexpr int maxientree = 8;
 // The read of step q gave up on its value y, under its bound in size but
 // no whole multiple of its 2^-J: that J raised to y's where it is 8 at
 // most, the steps made again.
-[[gnu::noinline, VEXO_EXACTES]] void eleverexactes(const Programme& prog, const PasExact& q, double y)
+[[gnu::always_inline]] inline void eleverexactes(const Programme& prog, const PasExact& q, double y)
 {
     const int j = exposantexact(y);
     int8_t& e = prog.exactes.entrees[q.indice];
