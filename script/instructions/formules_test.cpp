@@ -14,6 +14,7 @@
 
 #include "platform/text/numbers.h"
 #include "script/instructions/essaisinstr.h"
+#include "script/interpreter/vexo_formeformule.h"
 
 namespace
 {
@@ -841,6 +842,132 @@ TEST_F(FormulesVariables, FractionsOfAPowerOfTwoOfTwoVariablesRunAfterRun)
                     }
                 }
             }
+        }
+    }
+}
+
+// The steps that run without their rounding take a value only under the
+// bound of its number of binary places J, each read's J its own, a
+// product's the sum of its operands', a value read again the J it was first
+// read with, grown as the values grow: at each J, a value just under the
+// bound is taken by those steps to their end and one just past it (with
+// more than 15 digits, which the rounding changes) is given up on, and
+// both give what f$(G) gives, bit for bit, by MATHTOOLS D and E of locals
+// and of named variables. Past its bound: a read whose difference with the
+// next one falls back under it, a product of reads of J1 and J2 places
+// between the bounds of J1 + J2 and of the greater one, the square of a
+// value read twice past the bound of twice its places.
+TEST_F(FormulesVariables, FractionsOfAPowerOfTwoAtAndPastTheirBounds)
+{
+    ASSERT_EQ(
+        essais::compiler({"V1 = w\nV2 = z\nxa = w\nyb = z\nMATHTOOLS(A, 3, 0, f$)\nMATHTOOLS(A, 5, 0, h$)\n"
+                          "MATHTOOLS(D, 3, k)\nMATHTOOLS(D, 5, n)\nMATHTOOLS(E, 2, 3, e)\n"
+                          "MATHTOOLS(E, 4, 5, m)\nh$(G, g)\n"}),
+        0);
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = valeurde("w"), z = valeurde("z");
+    enum Attendu { pris, laisse, amorce };
+    struct Pas {
+        double x, y;
+        Attendu attendu;
+    };
+    struct Cas {
+        std::string formule;
+        std::vector<Pas> pas;
+    };
+    // (1e15 / 10^j, and the least odd multiple of 2^-j past it)
+    const auto borne = [](int j) { return 1e15 / std::pow(10.0, j); };
+    const auto cinq = [](int j) { return static_cast<uint64_t>(std::llround(std::pow(5.0, j))); };
+    const auto places = [](double entier, int j) { return std::floor(entier) + std::ldexp(1.0, -j); };
+    std::vector<Cas> cas;
+    for (int j = 1; j <= 8; ++j) {
+        // 15 digits: q * 5^j at most 999999999999999; past: the next odd q
+        const uint64_t q = 999999999999999u / cinq(j), passe = (q + 1) % 2 != 0 ? q + 1 : q + 2;
+        const double dedans = std::ldexp(static_cast<double>(q), -j);
+        const double dehors = std::ldexp(static_cast<double>(passe), -j);
+        // (each case a formula of its own, whose program starts from no
+        // places: a program keeps them for its form)
+        cas.push_back({"@-#+" + ecritecommetexte(j + 0.25),
+                       {{std::ldexp(3.0, -j), std::ldexp(1.0, -j), amorce},
+                        {dehors, dedans, laisse},
+                        {dedans, dedans - std::ldexp(1.0, -j), pris},
+                        {dedans - std::ldexp(1.0, -j), dehors, laisse},
+                        {dedans, dedans - std::ldexp(1.0, -j), pris}}});
+    }
+    const std::pair<int, int> produits[] = {{1, 1}, {1, 2}, {2, 1}, {2, 3}, {3, 3}, {1, 5}, {4, 4}, {8, 2}};
+    for (const auto [a, b] : produits) {
+        const double sous = std::sqrt(0.9 * borne(a + b)), sur = std::sqrt(3 * borne(a + b));
+        cas.push_back({"@*#+" + ecritecommetexte(a * 10 + b + 0.5),
+                       {{places(1, a), places(1, b), amorce},
+                        {places(sur, a), places(sur, b), laisse},
+                        {places(sous, a), places(sous, b), pris}}});
+    }
+    // (one program whose J grows from one value to the next)
+    cas.push_back({"@*@+#-0.5", {}});
+    for (int a = 1; a <= 6; ++a) {
+        const double sous = std::sqrt(0.9 * borne(2 * a)), sur = std::sqrt(3 * borne(2 * a));
+        cas.back().pas.insert(
+            cas.back().pas.end(),
+            {{places(2, a), 0.25, amorce}, {places(sur, a), 0.25, laisse}, {places(sous, a), 0.25, pris}});
+    }
+    const auto ecrite = [](double v) { return ecritecommetexte(v); };
+    for (std::size_t c = 0; c < cas.size(); ++c) {
+        std::string locale = cas[c].formule, nommee = cas[c].formule;
+        remplacermarque(locale, '@', "V1");
+        remplacermarque(locale, '#', "V2");
+        remplacermarque(nommee, '@', "xa");
+        remplacermarque(nommee, '#', "yb");
+        Vexo::vartextes[f] = locale;
+        Vexo::vartextes[h] = nommee;
+        // One run, its values as f$(G) and the text give them; the runs
+        // given up on by the steps of slots 3 and 5 after it.
+        const auto mener = [&](double x, double y) {
+            Vexo::poserreel(w, x);
+            Vexo::poserreel(z, y);
+            Vexo::executer(10, 1);
+            EXPECT_EQ(Vexo::etatexec, 0) << locale;
+            const std::string quoi = locale + " V1=" + ecrite(x) + " V2=" + ecrite(y);
+            const uint64_t texte = bits(essais::nombre("g"));
+            EXPECT_EQ(texte, bits(partexte(locale, {{"V1", ecrite(x)}, {"V2", ecrite(y)}}))) << quoi;
+            for (const char* nom : {"k", "n", "e", "m"})
+                EXPECT_EQ(bits(essais::nombre(nom)), texte) << quoi << " (" << nom << ")";
+            return std::pair{Vexo2::echecsexacts(3), Vexo2::echecsexacts(5)};
+        };
+        auto avant = std::pair{0, 0};
+        for (const Pas& pas : cas[c].pas) {
+            const std::string quoi = locale + " V1=" + ecrite(pas.x) + " V2=" + ecrite(pas.y);
+            if (pas.attendu == amorce) {
+                // (the first values of J places: given up on until the J
+                // of each read has grown to them, then taken by the steps
+                // of both slots, again until few runs given up on are left)
+                auto apres = mener(pas.x, pas.y);
+                bool pris3 = false, pris5 = false;
+                for (int fois = 0; fois < 40 && (!pris3 || !pris5 || apres.first > 8 || apres.second > 8);
+                     ++fois) {
+                    const auto encore = mener(pas.x, pas.y);
+                    pris3 = pris3 || (encore.first >= 0 && encore.first < apres.first);
+                    pris5 = pris5 || (encore.second >= 0 && encore.second < apres.second);
+                    apres = encore;
+                }
+                ASSERT_TRUE(pris3 && pris5) << quoi;
+                avant = apres;
+                continue;
+            }
+            // (a value taken after one given up on: its run lessens
+            // the runs given up on)
+            if (pas.attendu == pris) {
+                ASSERT_GT(avant.first, 0) << quoi;
+                ASSERT_GT(avant.second, 0) << quoi;
+            }
+            const auto apres = mener(pas.x, pas.y);
+            if (pas.attendu == pris) {
+                EXPECT_LT(apres.first, avant.first) << quoi << " taken";
+                EXPECT_LT(apres.second, avant.second) << quoi << " taken";
+            } else {
+                EXPECT_GT(apres.first, avant.first) << quoi << " given up";
+                EXPECT_GT(apres.second, avant.second) << quoi << " given up";
+            }
+            avant = apres;
         }
     }
 }

@@ -2168,4 +2168,13 @@ namespace
     return lu;
 }
 
+// (after programmeexact in its section, which nothing follows)
+[[gnu::cold, VEXO_EXACTES]] int echecsexacts(std::size_t n)
+{
+    const Programme* p = n < programmes.size() ? programmes[n] : nullptr;
+    if (p == nullptr || !p->exactesfaites || !p->exactes.pret)
+        return -1;
+    return p->exactes.echecs;
+}
+
 } // namespace Vexo2

@@ -63,7 +63,7 @@ constexpr int maxientree = 8;
 
 // prog.exactes made from its steps with the J of its reads in `entrees`:
 // `pret` clear where a step is of another kind or a value's J passes 22.
-[[gnu::noinline, VEXO_EXACTES]] void faireexactes(const Programme& prog)
+[[gnu::always_inline]] inline void faireexactes(const Programme& prog)
 {
     Exactes& x = prog.exactes;
     x.pret = false;
@@ -159,6 +159,10 @@ constexpr int maxientree = 8;
     x.pret = h == 1 && prog.nombre > 1;
 }
 
+// faireexactes (pas), or trouverexactes (below): one routine for both, so
+// that the program's tables of unwind records take one more, not two.
+bool refaireexactes(const Programme& prog, bool pas);
+
 // prog.exactes made at its first run, its reads whole numbers.
 [[gnu::always_inline]] inline void preparerexactes(const Programme& prog)
 {
@@ -166,7 +170,7 @@ constexpr int maxientree = 8;
     prog.exactes.echecs = 0;
     for (int k = 0; k < prog.nombre; ++k)
         prog.exactes.entrees[k] = 0;
-    faireexactes(prog);
+    refaireexactes(prog, true);
 }
 
 // The read of step q gave up on its value y, under its bound in size but
@@ -178,7 +182,7 @@ constexpr int maxientree = 8;
     int8_t& e = prog.exactes.entrees[q.indice];
     if (j > e && j <= maxientree) {
         e = static_cast<int8_t>(j);
-        faireexactes(prog);
+        refaireexactes(prog, true);
     }
 }
 
@@ -192,7 +196,7 @@ constexpr int maxientree = 8;
 // The records of the nommee steps found as nommeelue finds them, for the
 // names' generation, the table of the variables and the memory of now:
 // false where a name has no variable or its record lies out of the memory.
-[[gnu::noinline, VEXO_EXACTES]] bool trouverexactes(const Programme& prog)
+[[gnu::always_inline]] inline bool trouverexactes(const Programme& prog)
 {
     Exactes& x = prog.exactes;
     x.trouvees = false;
@@ -220,6 +224,15 @@ constexpr int maxientree = 8;
     return true;
 }
 
+[[gnu::noinline, VEXO_EXACTES]] bool refaireexactes(const Programme& prog, bool pas)
+{
+    if (pas) {
+        faireexactes(prog);
+        return false;
+    }
+    return trouverexactes(prog);
+}
+
 // The value of prog's steps over the head at `tete` as programmedyadiques
 // gives it, where they run without their rounding; false where they
 // cannot (nothing then written). Each step goes straight to the code of
@@ -244,7 +257,7 @@ constexpr int maxientree = 8;
     // (nothing the steps do moves the memory or renames the variables)
     if (!x.trouvees || x.generation != generationnoms || x.variables != tabvariables ||
         x.taille > memoire.size()) [[unlikely]] {
-        if (!trouverexactes(prog))
+        if (!refaireexactes(prog, false))
             return false;
     }
     const uint8_t* const base = memoire.data();
