@@ -506,6 +506,14 @@ SECTIONS
     *(vexo.passes_piles)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The kept formulas' steps run without their rounding where each value
+     they make is one it keeps (vexo_formessignees_exactes.h), after them,
+     likewise. */
+  vexo.formules_exactes ALIGN(0x80) :
+  {
+    *(vexo.formules_exactes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

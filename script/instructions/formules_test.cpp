@@ -14,6 +14,7 @@
 
 #include "platform/text/numbers.h"
 #include "script/instructions/essaisinstr.h"
+#include "script/interpreter/vexo_formeformule.h"
 
 namespace
 {
@@ -213,12 +214,15 @@ TEST_F(FormulesVariables, DrawnFormulasOverAVariable)
 TEST_F(FormulesVariables, KeptFormulaFollowsTheNames)
 {
     // Script 10 keeps the formulas and works them out once; script 20 works
-    // them out again from their kept forms.
+    // them out again from their kept forms (slot 7's of fractions, by the
+    // road of the steps without their rounding).
     ASSERT_EQ(essais::lancer({"MATHTOOLS(A, 5, 0, zq*2+1)\nMATHTOOLS(A, 6, 0, ABS[2]+1)\na = FONC(5)\n"
-                              "MATHTOOLS(D, 6, b)\n",
-                              "c = FONC(5)\nMATHTOOLS(D, 6, d)\n"}),
+                              "MATHTOOLS(D, 6, b)\nMATHTOOLS(A, 7, 0, zq*2.5-zq/4)\n",
+                              "c = FONC(5)\nMATHTOOLS(D, 6, d)\nMATHTOOLS(D, 7, f)\n"}),
               0);
     const double sansvariable = partexte("ZQ*2+1", {});
+    const double fractionsansvariable = partexte("ZQ*2.5-ZQ/4", {});
+    const auto fraction = [] { return bits(essais::nombre("f")); };
     ASSERT_EQ(bits(essais::nombre("a")), bits(sansvariable));
     ASSERT_EQ(essais::nombre("b"), 3);
     auto encore = [] {
@@ -230,20 +234,27 @@ TEST_F(FormulesVariables, KeptFormulaFollowsTheNames)
     const int zq = Vexo::creervariable("zq", Vexo::genrenombre);
     poser(zq, 4);
     EXPECT_EQ(encore().first, 9) << "made";
+    EXPECT_EQ(fraction(), bits(9.0)) << "made";
     Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genretableaunombres);
     EXPECT_EQ(bits(encore().first), bits(sansvariable)) << "another kind";
+    EXPECT_EQ(fraction(), bits(fractionsansvariable)) << "another kind";
     Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genrenombre);
     EXPECT_EQ(encore().first, 9) << "a number again";
+    EXPECT_EQ(fraction(), bits(9.0)) << "a number again";
     Vexo::renommervariable(zq, "zr");
     EXPECT_EQ(bits(encore().first), bits(sansvariable)) << "renamed";
+    EXPECT_EQ(fraction(), bits(fractionsansvariable)) << "renamed";
     Vexo::renommervariable(zq, "ZQ");
     EXPECT_EQ(encore().first, 9) << "named back, in capitals";
+    EXPECT_EQ(fraction(), bits(9.0)) << "named back, in capitals";
     // Two records of the name: the first numeric one is put in.
     const int deuxieme = Vexo::creervariable("zq", Vexo::genrenombre);
     poser(deuxieme, 7);
     EXPECT_EQ(encore().first, 9) << "named twice";
+    EXPECT_EQ(fraction(), bits(9.0)) << "named twice";
     Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genretableaunombres);
     EXPECT_EQ(encore().first, 15) << "the second one the only number";
+    EXPECT_EQ(fraction(), bits(15.75)) << "the second one the only number";
     // A numeric variable of a function's name takes the function's place,
     // even behind an array of that name.
     EXPECT_EQ(encore().second, 3);
@@ -730,6 +741,233 @@ TEST_F(FormulesVariables, QuotientsByPowersOfTwo)
                     EXPECT_EQ(texte, bits(partexte(locale, {{"V1", ecritecommetexte(x)}}))) << quoi;
                 }
             }
+        }
+    }
+}
+
+// Sums, differences and products of two variables and of fractions of a
+// power of two, kept in a slot and worked out again and again as the
+// variables take values of one number of binary places after another (so
+// that the places a kept formula takes for its variables grow run after
+// run), among them values whose digits reach 15 exactly or one more where
+// the formula's values carry that many places, huge and tiny ones, -0,
+// infinities and NaN: FONC, MATHTOOLS D and E as locals and as named
+// variables give what f$(G) gives, bit for bit, and what the text with the
+// values written in gives.
+TEST_F(FormulesVariables, FractionsOfAPowerOfTwoOfTwoVariablesRunAfterRun)
+{
+    ASSERT_EQ(essais::compiler({"V1 = w\nV2 = z\nxa = w\nyb = z\nMATHTOOLS(A, 3, 0, f$)\nd = FONC(3)\n"
+                                "MATHTOOLS(D, 3, k)\nMATHTOOLS(A, 5, 0, h$)\nMATHTOOLS(D, 5, n)\n"
+                                "MATHTOOLS(E, 4, 5, e)\nh$(G, g)\n"}),
+              0);
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = valeurde("w"), z = valeurde("z");
+    const char* const formules[] = {"@*3+#*2-@/4",   "@*5-#/4+@*#", "@*#",      "@*@-#*5+7",
+                                    "@/4+#*3-@*#/8", "3-@*0.75",    "[@-#]*2",  "#*@*@/1024",
+                                    "@+#+@",         "0.5*@-#",     "@-#*-2",   "@*2-@-@",
+                                    "@*@*0.5",       "@*#*0.5",     "@+#-0.25", "0.5*[@-#]"};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // (in groups, each worked out by programs made afresh: the slots' texts
+    // of as many blanks after them as the group's number, as the rounding
+    // of the values before would leave the programs to their other roads)
+    std::vector<std::vector<std::pair<double, double>>> groupes;
+    // (q / 2^j of 15 digits as q * 5^j, the odd q on either side of it, for
+    // each j, beside a small value of the same places and a whole one)
+    uint64_t cinq = 1;
+    for (int j = 0; j <= 12; ++j) {
+        groupes.emplace_back();
+        auto& paires = groupes.back();
+        const uint64_t plus = 999999999999999u / cinq;
+        for (const uint64_t q :
+             {plus, plus - 1, plus + 1, plus + 2, uint64_t{1}, uint64_t{3}, uint64_t{12345}}) {
+            const double v = std::ldexp(static_cast<double>(q), -j);
+            for (const double autre : {std::ldexp(3.0, -j), 1.0, -v, v / 1024})
+                paires.emplace_back(v, autre);
+        }
+        // values whose product or sum crosses 1e15 / 10^j
+        const double racine = std::ldexp(std::floor(std::sqrt(1e15 / std::pow(10.0, j)) * 2), -1);
+        paires.emplace_back(racine, racine);
+        paires.emplace_back(-racine, racine + 0.5);
+        // (15 digits and 16, whose difference has 15 or fewer)
+        paires.emplace_back(std::ldexp(static_cast<double>(plus + 1), -j),
+                            std::ldexp(static_cast<double>(plus), -j));
+        paires.emplace_back(std::ldexp(static_cast<double>(plus + 2), -j),
+                            std::ldexp(static_cast<double>(plus + 1), -j));
+        // (and products of j places each, of 13 digits before the point)
+        paires.emplace_back(1234567 + std::ldexp(1.0, -j), 7654321 + std::ldexp(3.0, -j));
+        paires.emplace_back(1234 + std::ldexp(1.0, -j), 3.0);
+        cinq *= 5;
+    }
+    groupes.emplace_back();
+    for (const double x :
+         {0.0, -0.0, 0.5, -0.75, 1e15, 2e15, 1e-9, 1e300, double{INFINITY}, -double{INFINITY}, nan, 0.1}) {
+        groupes.back().emplace_back(x, 2.0);
+        groupes.back().emplace_back(4.25, x);
+    }
+    // (a run of values of one step of eighths, then of 1/512 past them)
+    groupes.emplace_back();
+    for (int i = 1; i <= 60; ++i)
+        groupes.back().emplace_back(i / 8.0, i / 16.0 + 1);
+    for (int i = 1; i <= 20; ++i)
+        groupes.back().emplace_back(i / 512.0, -i * 3.0);
+    for (const char* modele : formules) {
+        for (std::size_t g = 0; g < groupes.size(); ++g) {
+            std::string locale = modele, nommee = modele;
+            remplacermarque(locale, '@', "V1");
+            remplacermarque(locale, '#', "V2");
+            remplacermarque(nommee, '@', "xa");
+            remplacermarque(nommee, '#', "yb");
+            Vexo::vartextes[f] = locale + std::string(g, ' ');
+            Vexo::vartextes[h] = nommee + std::string(g, ' ');
+            for (const auto& [x, y] : groupes[g]) {
+                Vexo::poserreel(w, x);
+                Vexo::poserreel(z, y);
+                // (twice: the second run with the places the first one left)
+                for (int fois = 1; fois <= 2; ++fois) {
+                    Vexo::executer(10, 1);
+                    ASSERT_EQ(Vexo::etatexec, 0) << locale;
+                    const auto ecrite = [](double v) {
+                        return std::isnan(v) ? std::string("NaN") : ecritecommetexte(v);
+                    };
+                    const std::string quoi =
+                        locale + " V1=" + ecrite(x) + " V2=" + ecrite(y) + " run " + std::to_string(fois);
+                    const uint64_t texte = bits(essais::nombre("g"));
+                    EXPECT_EQ(bits(essais::nombre("d")), texte) << quoi;
+                    EXPECT_EQ(bits(essais::nombre("k")), texte) << quoi;
+                    EXPECT_EQ(bits(essais::nombre("n")), texte) << quoi;
+                    EXPECT_EQ(bits(essais::nombre("e")), texte) << quoi;
+                    if (!std::isnan(x) && !std::isnan(y) && std::isfinite(x) && std::isfinite(y)) {
+                        EXPECT_EQ(texte, bits(partexte(locale, {{"V1", ecrite(x)}, {"V2", ecrite(y)}})))
+                            << quoi;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The steps that run without their rounding take a value only under the
+// bound of its number of binary places J, each read's J its own, a
+// product's the sum of its operands', a value read again the J it was first
+// read with, grown as the values grow: at each J, a value just under the
+// bound is taken by those steps to their end and one just past it (with
+// more than 15 digits, which the rounding changes) is given up on, and
+// both give what f$(G) gives, bit for bit, by MATHTOOLS D and E of locals
+// and of named variables. Past its bound: a read whose difference with the
+// next one falls back under it, a product of reads of J1 and J2 places
+// between the bounds of J1 + J2 and of the greater one, the square of a
+// value read twice past the bound of twice its places.
+TEST_F(FormulesVariables, FractionsOfAPowerOfTwoAtAndPastTheirBounds)
+{
+    ASSERT_EQ(
+        essais::compiler({"V1 = w\nV2 = z\nxa = w\nyb = z\nMATHTOOLS(A, 3, 0, f$)\nMATHTOOLS(A, 5, 0, h$)\n"
+                          "MATHTOOLS(D, 3, k)\nMATHTOOLS(D, 5, n)\nMATHTOOLS(E, 2, 3, e)\n"
+                          "MATHTOOLS(E, 4, 5, m)\nh$(G, g)\n"}),
+        0);
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = valeurde("w"), z = valeurde("z");
+    enum Attendu { pris, laisse, amorce };
+    struct Pas {
+        double x, y;
+        Attendu attendu;
+    };
+    struct Cas {
+        std::string formule;
+        std::vector<Pas> pas;
+    };
+    // (1e15 / 10^j, and the least odd multiple of 2^-j past it)
+    const auto borne = [](int j) { return 1e15 / std::pow(10.0, j); };
+    const auto cinq = [](int j) { return static_cast<uint64_t>(std::llround(std::pow(5.0, j))); };
+    const auto places = [](double entier, int j) { return std::floor(entier) + std::ldexp(1.0, -j); };
+    std::vector<Cas> cas;
+    for (int j = 1; j <= 8; ++j) {
+        // 15 digits: q * 5^j at most 999999999999999; past: the next odd q
+        const uint64_t q = 999999999999999u / cinq(j), passe = (q + 1) % 2 != 0 ? q + 1 : q + 2;
+        const double dedans = std::ldexp(static_cast<double>(q), -j);
+        const double dehors = std::ldexp(static_cast<double>(passe), -j);
+        // (each case a formula of its own, whose program starts from no
+        // places: a program keeps them for its form)
+        cas.push_back({"@-#+" + ecritecommetexte(j + 0.25),
+                       {{std::ldexp(3.0, -j), std::ldexp(1.0, -j), amorce},
+                        {dehors, dedans, laisse},
+                        {dedans, dedans - std::ldexp(1.0, -j), pris},
+                        {dedans - std::ldexp(1.0, -j), dehors, laisse},
+                        {dedans, dedans - std::ldexp(1.0, -j), pris}}});
+    }
+    const std::pair<int, int> produits[] = {{1, 1}, {1, 2}, {2, 1}, {2, 3}, {3, 3}, {1, 5}, {4, 4}, {8, 2}};
+    for (const auto [a, b] : produits) {
+        const double sous = std::sqrt(0.9 * borne(a + b)), sur = std::sqrt(3 * borne(a + b));
+        cas.push_back({"@*#+" + ecritecommetexte(a * 10 + b + 0.5),
+                       {{places(1, a), places(1, b), amorce},
+                        {places(sur, a), places(sur, b), laisse},
+                        {places(sous, a), places(sous, b), pris}}});
+    }
+    // (one program whose J grows from one value to the next)
+    cas.push_back({"@*@+#-0.5", {}});
+    for (int a = 1; a <= 6; ++a) {
+        const double sous = std::sqrt(0.9 * borne(2 * a)), sur = std::sqrt(3 * borne(2 * a));
+        cas.back().pas.insert(
+            cas.back().pas.end(),
+            {{places(2, a), 0.25, amorce}, {places(sur, a), 0.25, laisse}, {places(sous, a), 0.25, pris}});
+    }
+    const auto ecrite = [](double v) { return ecritecommetexte(v); };
+    for (std::size_t c = 0; c < cas.size(); ++c) {
+        std::string locale = cas[c].formule, nommee = cas[c].formule;
+        remplacermarque(locale, '@', "V1");
+        remplacermarque(locale, '#', "V2");
+        remplacermarque(nommee, '@', "xa");
+        remplacermarque(nommee, '#', "yb");
+        Vexo::vartextes[f] = locale;
+        Vexo::vartextes[h] = nommee;
+        // One run, its values as f$(G) and the text give them; the runs
+        // given up on by the steps of slots 3 and 5 after it.
+        const auto mener = [&](double x, double y) {
+            Vexo::poserreel(w, x);
+            Vexo::poserreel(z, y);
+            Vexo::executer(10, 1);
+            EXPECT_EQ(Vexo::etatexec, 0) << locale;
+            const std::string quoi = locale + " V1=" + ecrite(x) + " V2=" + ecrite(y);
+            const uint64_t texte = bits(essais::nombre("g"));
+            EXPECT_EQ(texte, bits(partexte(locale, {{"V1", ecrite(x)}, {"V2", ecrite(y)}}))) << quoi;
+            for (const char* nom : {"k", "n", "e", "m"})
+                EXPECT_EQ(bits(essais::nombre(nom)), texte) << quoi << " (" << nom << ")";
+            return std::pair{Vexo2::echecsexacts(3), Vexo2::echecsexacts(5)};
+        };
+        auto avant = std::pair{0, 0};
+        for (const Pas& pas : cas[c].pas) {
+            const std::string quoi = locale + " V1=" + ecrite(pas.x) + " V2=" + ecrite(pas.y);
+            if (pas.attendu == amorce) {
+                // (the first values of J places: given up on until the J
+                // of each read has grown to them, then taken by the steps
+                // of both slots, again until few runs given up on are left)
+                auto apres = mener(pas.x, pas.y);
+                bool pris3 = false, pris5 = false;
+                for (int fois = 0; fois < 40 && (!pris3 || !pris5 || apres.first > 8 || apres.second > 8);
+                     ++fois) {
+                    const auto encore = mener(pas.x, pas.y);
+                    pris3 = pris3 || (encore.first >= 0 && encore.first < apres.first);
+                    pris5 = pris5 || (encore.second >= 0 && encore.second < apres.second);
+                    apres = encore;
+                }
+                ASSERT_TRUE(pris3 && pris5) << quoi;
+                avant = apres;
+                continue;
+            }
+            // (a value taken after one given up on: its run lessens
+            // the runs given up on)
+            if (pas.attendu == pris) {
+                ASSERT_GT(avant.first, 0) << quoi;
+                ASSERT_GT(avant.second, 0) << quoi;
+            }
+            const auto apres = mener(pas.x, pas.y);
+            if (pas.attendu == pris) {
+                EXPECT_LT(apres.first, avant.first) << quoi << " taken";
+                EXPECT_LT(apres.second, avant.second) << quoi << " taken";
+            } else {
+                EXPECT_GT(apres.first, avant.first) << quoi << " given up";
+                EXPECT_GT(apres.second, avant.second) << quoi << " given up";
+            }
+            avant = apres;
         }
     }
 }

@@ -203,6 +203,12 @@ double evaluergardeesignee(std::size_t n, int32_t locales);
 // (vexo_formessignees.cpp).
 double evaluercreneau(std::size_t n, int32_t locales);
 
+// The runs that the steps without their rounding of slot n's program gave
+// up on, four for each less one for each run they took to its end (none
+// below 0); -1 where the slot has no such steps or leaves them to the
+// rounded road (vexo_formessignees_exactes.h). For the tests.
+int echecsexacts(std::size_t n);
+
 // MATHTOOLS E's slots premier .. dernier (0 .. 128, premier < dernier)
 // worked out in order as evaluercreneau works them out, each value written
 // into its target local (the slot's target text: 1 .. 10 for V0 .. V9, 0

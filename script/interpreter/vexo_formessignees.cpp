@@ -166,6 +166,59 @@ struct Entree {
     PasEntier pas[maxipas];
 };
 
+// One step of a program run without its rounding
+// (vexo_formessignees_exactes.h): its operation on the value under the top
+// (...pile), the number v (...v) or the local at `decalage` in the script's
+// head (...l) as its right operand; a read of a local or of the named
+// variable of step `indice`; `borne` the size its value stays under.
+struct PasExact {
+    enum Code : uint8_t {
+        nombre,
+        locale,
+        nommee,
+        foispile,
+        foisv,
+        foisl,
+        pluspile,
+        plusv,
+        plusl,
+        moinspile,
+        moinsv,
+        moinsl
+    };
+    Code code;
+    bool negatif;       // its value may be negative (the step's `signe`)
+    bool negatiflocale; // and the local read by an ...l step (`signelocale`)
+    int8_t reprise;     // as Programme::reprise
+    uint16_t indice;
+    uint32_t decalage; // and a nommee step's: its variable's record's, once found
+    const void* suite; // the address of its code (programmeexact)
+    double v;          // a number, or 2^J of a read (its value times it a whole number)
+    double borne;
+    double echellelocale; // the ...l steps' local's 2^J
+    double bornelocale;   // and its bound
+};
+struct Programme;
+struct Exactes {
+    bool pret; // the steps below stand for the program's
+    int nombre;
+    // The J of each read (of the step of that number), raised to the
+    // least one that takes a value a run gave up on (8 at most).
+    int8_t entrees[maxipas];
+    // The runs given up on, four for each, less one for each run to its
+    // end (none below 0): past 64, the steps are left to programmedyadiques.
+    int echecs;
+    bool suivies; // the steps' `suite` set, and the one after the last's
+    // The names' generation, the table of the variables and the least size
+    // of the memory for which the nommee steps' records were found (none
+    // found: `trouvees` clear).
+    bool trouvees;
+    uint32_t generation;
+    int32_t variables;
+    std::size_t taille;
+    PasExact pas[maxipas + 1];
+};
+
 struct Programme {
     std::string texte;
     bool lu = false;
@@ -205,6 +258,10 @@ struct Programme {
     // they are made.
     mutable const void* suites[2][maxipas + 1];
     mutable bool suivies[2];
+    // The steps without their rounding (vexo_formessignees_exactes.h), made
+    // at their first run, cleared whenever the steps are made.
+    mutable bool exactesfaites = false;
+    mutable Exactes exactes;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -1785,6 +1842,7 @@ namespace
 #undef VEXO_SUITES_DYADIQUES
 
 bool programmedyadiques(const Programme& prog, int32_t tete, double& v);
+bool programmeexact(const Programme& prog, int32_t tete, double& v);
 
 // valeurcreneauenligne() by programmereprises (dyadiques: by
 // programmedyadiques where the program's `dyadiques` is set).
@@ -1801,7 +1859,8 @@ template <bool dyadiques = false>
     // (a program on whole numbers is left to the road without dyadiques)
     if (!dyadiques && p->entree.entiers && dedans(locales, 80) &&
         programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
-    } else if (p->nombre == 0 || !(dyadiques && p->dyadiques ? programmedyadiques(*p, locales - 6, v)
+    } else if (p->nombre == 0 || !(dyadiques && p->dyadiques ? programmeexact(*p, locales - 6, v) ||
+                                                                   programmedyadiques(*p, locales - 6, v)
                                                              : programmereprises(*p, locales - 6, v))) {
         return evaluergardee(n);
     }
@@ -2006,6 +2065,7 @@ namespace
     prog.dyadiques = true;
     prog.ecart = 0;
     prog.suivies[0] = prog.suivies[1] = false;
+    prog.exactesfaites = false;
     // (whether a step divides or takes a number that is not whole: the
     // number of a step is 0 but for a nombre step and an operation whose
     // right operand it is)
@@ -2057,6 +2117,8 @@ namespace
 #undef VEXO_SUITES_SECTION
 #undef VEXO_SUITES_DYADIQUES
 
+#include "script/interpreter/vexo_formessignees_exactes.h"
+
 // creneaureprises() and plagereprises() whose slots go by
 // programmedyadiques where their program's `dyadiques` is set (evaluerreprises
 // and evaluerplagereprises take these where it is set for the first slot).
@@ -2104,6 +2166,15 @@ namespace
     const bool lu = arrondirdyadique(v, bilan);
     garde = bilan < 0;
     return lu;
+}
+
+// (after programmeexact in its section, which nothing follows)
+[[gnu::cold, VEXO_EXACTES]] int echecsexacts(std::size_t n)
+{
+    const Programme* p = n < programmes.size() ? programmes[n] : nullptr;
+    if (p == nullptr || !p->exactesfaites || !p->exactes.pret)
+        return -1;
+    return p->exactes.echecs;
 }
 
 } // namespace Vexo2
