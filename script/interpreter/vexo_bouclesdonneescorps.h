@@ -59,10 +59,11 @@ VEXO_DONNEES_ROUTINE(const Forme& f, const Enonce& premier, uint32_t& n, const E
         goto arret;                                                                                          \
     VEXO_DONNEES_ALLER(e->sorte)
 #if VEXO_DONNEES_PILES
-    // (The passes of a LOOP D of a K run straight on, up to the one before
-    // the last, which runs here: called at the entry, where the call keeps
-    // the routine's section within the pages it had.)
-    compte = passesecriture(f, premier, compte);
+    // (The passes of a LOOP D of a K and of a LOOP A of a J run straight
+    // on, up to the one before the last, which runs here: called at the
+    // entry, where the call keeps the routine's section within the pages it
+    // had.)
+    compte = passesdirectes(f, premier, compte);
 #endif
     VEXO_DONNEES_ALLER(etape.origine);
 plaine:

@@ -1,5 +1,6 @@
-// The passes of the commonest LOOP D of the sieve, run straight on by the
-// routine of the loops of STACK J and K (vexo_bouclespiles.cpp).
+// The passes of the sieve's commonest loops, its LOOP D of a K and its LOOP A
+// of a J, run straight on by the routine of the loops of STACK J and K
+// (vexo_bouclespiles.cpp).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,17 @@ bool formeecriture(const Forme& f, const Enonce& premier, Sorte origine) noexcep
 // to that pass, which the routine runs (and which writes it again). The
 // count of statements after them (`compte` for any other loop).
 uint32_t passesecriture(const Forme& f, const Enonce& premier, uint32_t compte) noexcept;
+// Whether the loop whose first statement is `premier` is a LOOP A of five
+// statements, `i = i + 1`, STACK J of a literal mode below 1 at i into a
+// named variable v, IF J of one comparison of v with a literal, `c = c + 1`
+// and its ENDLOOP A (i, c and v named variables, none of them the same).
+bool formelecture(const Forme& f, const Enonce& premier, Sorte origine) noexcept;
+// The passes of such a loop, as passesecriture runs those of its own: each
+// while the loop goes on after it and the pass after it runs before the
+// watch falls, `c = c + 1` where the comparison holds.
+uint32_t passeslecture(const Forme& f, const Enonce& premier, uint32_t compte) noexcept;
+// The passes of either loop run at once (`compte` for any other loop).
+uint32_t passesdirectes(const Forme& f, const Enonce& premier, uint32_t compte) noexcept;
 // Their section, laid after the interpreter's others (cmake/interprete.ld).
 #define VEXO_PASSES_PILES "vexo.passes_piles"
 

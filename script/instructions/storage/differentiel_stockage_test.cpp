@@ -1239,6 +1239,95 @@ TEST_F(DifferentielStockage, PassesDUneEcritureDeLaPile)
         viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 2);
 }
 
+// The LOOP As of scripts 10 and 20 whose passes of a STACK J the storage
+// letters' routine runs straight on (formelecture).
+int bouclesdelecture()
+{
+    int n = 0;
+    for (const int script : {10, 20}) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        for (std::size_t k = 0; f && k < f->enonces.size() && k < f->etapesblocs.size(); ++k)
+            n += f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+                 Vexo::rapide::formelecture(*f, f->enonces[k], f->etapesblocs[k].origine);
+    }
+    return n;
+}
+
+// The LOOP As of `i = i + 1`, a STACK J at i into v, IF J of one comparison
+// of v with a literal and `c = c + 1`, whose passes the storage letters'
+// routine runs at once up to the one before the last, over a stack that
+// holds -1, 0 and 1 in turn, a NaN and -0: the sieve's count, positions
+// past the count, negative, fractional, minus and past 2^31, the step NaN
+// and -0, every comparison (NaN's too), a mode of 0.5 and -1, a stack of no
+// capacity or no count, a loop of one pass, a loop in a block; and loops of
+// another shape (i, v or c the same variable, the position not i, IF C, a
+// comparison of another variable, `c = c + i`), which their own passes run.
+TEST_F(DifferentielStockage, PassesDUneLectureDeLaPile)
+{
+    const int32_t piles = Vexo::rapide::passespiles;
+    const std::string pile = "STACK(A, 40)\nSTACK(L, 40)\nk = 0\nLOOP(A, 40)\nSTACK(K, 0, k, MOD(k, 3) - 1)\n"
+                             "k = k + 1\nENDLOOP(A)\nSTACK(K, 0, 7, 0 / 0)\nSTACK(K, 0, 8, -0)\n";
+    const std::string boucle =
+        "LOOP(A, 60)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nc = c + 1\nENDLOOP(A)\n";
+    const CasBoucle cas[] = {
+        {"crible",
+         {pile + "c = 0\ni = 1\nLOOP(A, 38)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nc = c + 1\n"
+                 "ENDLOOP(A)\ns = c + i\n"},
+         2},
+        {"bornes",
+         {pile + "i = -9\n" + boucle +
+          "i = 0.25\nLOOP(A, 70)\ni = i + 0.75\nSTACK(J, 0.5, i, v)\n"
+          "IF(J, v = 1)\nc = c + 2\nENDLOOP(A)\ni = 60\nLOOP(A, 90)\ni = i + -1\n"
+          "STACK(J, -1, -i, v)\nIF(J, v < 0)\nc = c + 1\nENDLOOP(A)\ni = 2E9\nLOOP(A, 5)\n"
+          "i = i + 1E9\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nc = c + 1\nENDLOOP(A)\n"},
+         5},
+        {"pas",
+         {pile + "i = 0 / 0\n" + boucle +
+          "i = 3\nLOOP(A, 20)\ni = i + -0\nSTACK(J, 0, i, v)\n"
+          "IF(J, v = 0)\nc = c + 0.5\nENDLOOP(A)\ni = -0\nLOOP(A, 1)\ni = i + 1\nSTACK(J, 0, i, v)\n"
+          "IF(J, v = 0)\nc = c + 1\nENDLOOP(A)\nc = 0 / 0\ni = 0\n" +
+          boucle},
+         5},
+        {"comparaisons",
+         {pile + "i = 0\nLOOP(A, 39)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v <> 0)\nc = c + 1\nENDLOOP(A)\n"
+                 "i = 0\nLOOP(A, 39)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v >= 0)\nc = c + 1\nENDLOOP(A)\n"
+                 "i = 0\nLOOP(A, 39)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v > 0)\nc = c + 1\nENDLOOP(A)\n"
+                 "i = 0\nLOOP(A, 39)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v <= 0)\nc = c + 1\nENDLOOP(A)\n"},
+         5},
+        {"sans_pile", {"c = 0\ni = 0\n" + boucle + "STACK(A, 30)\ni = 0\n" + boucle}, 2},
+        {"bloc", {pile + "i = 0\nc = 0\nCALL(A, 20, 0)\nCALL(A, 20, 0)\n", boucle + "i = 0\nENDSUB(A)\n"}, 2},
+        {"autres",
+         {pile + "i = 0\nLOOP(A, 30)\ni = i + 1\nSTACK(J, 0, i, i)\nIF(J, i = 0)\nc = c + 1\nENDLOOP(A)\n"
+                 "i = 0\nLOOP(A, 30)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nv = v + 1\nENDLOOP(A)\n"
+                 "i = 0\nLOOP(A, 30)\ni = i + 1\nSTACK(J, 0, c, v)\nIF(J, v = 0)\nc = c + 1\nENDLOOP(A)\n"
+                 "i = 0\nLOOP(A, 30)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(C, v = 0)\nc = c + 1\nENDIF(A)\n"
+                 "ENDLOOP(A)\ni = 0\nLOOP(A, 30)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, c = 0)\nc = c + 1\n"
+                 "ENDLOOP(A)\ni = 0\nLOOP(A, 30)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nc = c + i\n"
+                 "ENDLOOP(A)\n"},
+         7},
+    };
+    // (of them, the loops whose passes are run at once)
+    const int lectures[] = {1, 4, 4, 4, 2, 1, 0};
+    for (std::size_t k = 0; k < std::size(cas); ++k) {
+        comparerboucles(&cas[k], &cas[k] + 1, nullptr, 0, piles, sommepile);
+        EXPECT_EQ(bouclesdelecture(), lectures[k]) << cas[k].nom;
+    }
+    // The counter, the variable read and the count, given every other kind
+    // before the run: the pass that cannot read or write one is the run
+    // loop's.
+    const CasBoucle genres[] = {{"genres", {pile + boucle}, 2}};
+    for (const char* nom : {"i", "v", "c"})
+        for (const uint8_t genre : {3, 5, 8, 9})
+            comparerboucles(std::begin(genres), std::end(genres), nom, genre, piles, sommepile);
+    // The watch on each statement of such a loop of 40,000 passes (past the
+    // watch's period) and of one of 2.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 12)\nSTACK(L, 12)\nSTACK(K, 0, 3, 1)\nSTACK(K, 0, 7, 1)\nSTACK(K, 0, 12, 1)\n",
+        "i = 0\nc = 0\nLOOP(A, 40000)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nc = c + 1\n"
+        "ENDLOOP(A)\ni = 0\nLOOP(A, 1)\ni = i + 1\nSTACK(J, 0, i, v)\nIF(J, v = 0)\nc = c + 1\nENDLOOP(A)\n",
+        viderstockages, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::premierbloc; }, 2);
+}
+
 // What the store holds, read back at the end by statements the handler
 // runs on both paths: the number elements (relirenombres), the bounds of
 // every list of tables 1 to 3 and the first texts of the text lists of
