@@ -1625,6 +1625,42 @@ TEST_F(DifferentielBlocs, BlocsEntiers)
         }
 }
 
+// A block run whole whose first statement (marked as the block's, its kind
+// as decoded kept by its step) is of each kind the marking takes: a plain
+// assignment, a worked-out one of fixed operations and of others (a
+// function, an element read), an element's assignment, a comment; each
+// taken on the routine's own road and on the run loop's (w, whose kind
+// MEM(3) changes, read there), and under the watch on every statement.
+TEST_F(DifferentielBlocs, PremiersEnoncesDesBlocsEntiers)
+{
+    const std::string appels = "TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\ni = 1\nLOOP(G, 1)\n"
+                               "CALL(A, 20, 1, MOD(i, 5) + 2)\ns = s + k + t[3] + t[4] + V0 + V1\n"
+                               "q = MEM(i - 8)\nENDLOOP(F, 12, 1, i)\n";
+    const std::string suite = "\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+                              "CALL(B, 1, V1 - 1)\nd = d - 1\nENDSUB(A)\n";
+    const char* const premiers[] = {
+        "k = k + V1",
+        "k = k + w",
+        "k = MOD(V1 * 7, 5) + 1",
+        "k = k + SIN(V1) * 3",
+        "k = k + t[V1 + 1] * 2",
+        "k = w * SIN(V1) + k",
+        "t[V1 + 1] = V1 * 2 + k",
+        "t[V1 + 1] = w + SIN(V1)",
+        "! premier",
+    };
+    std::vector<std::vector<std::string>> prises;
+    for (const char* premier : premiers)
+        prises.push_back({appels, std::string("SUBROUTINE(1)\n") + premier + suite});
+    deuxcheminsavec(prises, entiersaisi);
+    const std::string boucle = "TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\ni = 0\nLOOP(G, 1)\n"
+                               "CALL(A, 20, 1, 3)\nENDLOOP(F, 100000, 1, i)\n";
+    std::vector<std::vector<std::string>> surveilles;
+    for (const char* premier : premiers)
+        surveilles.push_back({boucle, std::string("SUBROUTINE(1)\n") + premier + suite});
+    surveillerpartout(surveilles, 24);
+}
+
 // The whole state at every watch, whichever statement of such a block it
 // falls on, at any depth; the escape flag set there stops the recursion
 // where it is.
