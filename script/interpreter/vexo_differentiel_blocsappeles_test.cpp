@@ -655,6 +655,33 @@ const char* const quotientbloc =
     "SUBROUTINE(3)\nV3 = FIX(V1 / V2)\nRETURN(A, 0, 1, 2.5)\nENDSUB(A)\n"
     "SUBROUTINE(4)\nCALL(A, 20, 2, V1, V2)\nRETURN(A, 0, V0, V1, V2, V3)\nENDSUB(A)\n";
 
+// A block whose first statement (marked as the block's, its kind as
+// decoded kept by its step) is an assignment into a local, an IF, a CALL A
+// into a leaf or a LOOP G, each reading w, whose kind MEM(3) changes: its check then fails before the
+// routine has run anything, and the run loop runs that statement by its
+// kind as decoded; under the watch on every statement too.
+TEST_F(DifferentielBlocs, PremiersEnoncesDuBloc)
+{
+    const char* const premiers[] = {
+        "V4 = w * V1\nV5 = V4 + V2\nRETURN(A, 0, V5 * 2)\n",
+        "IF(C, w > V1)\nV5 = MOD(V2, V1)\nENDIF(A)\nV4 = V5 + V1\nRETURN(A, 0, V4 * 2)\n",
+        "CALL(A, 30, 1, w)\nV3 = V0 + V1\nV4 = V3 * V2\nRETURN(A, 0, V4 + V3)\n",
+        "LOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, w, 1, V1)\nV4 = V3 * 2\nRETURN(A, 0, V4 + V1)\n",
+    };
+    const std::string appels = "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4) + 1, 3)\n"
+                               "s = s + V0 + V1 + V2 + V3 + V4 + V5\nq = MEM(i - 4)\nENDLOOP(F, 10, 1, i)\n";
+    const std::string boucle =
+        "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4) + 1, 3)\nENDLOOP(F, 100000, 1, i)\n";
+    std::vector<std::vector<std::string>> prises, surveilles;
+    for (const char* premier : premiers) {
+        const std::string bloc = std::string("SUBROUTINE(1)\n") + premier + "ENDSUB(A)\n";
+        prises.push_back({appels, bloc, carre});
+        surveilles.push_back({boucle, bloc, carre});
+    }
+    deuxchemins(prises);
+    surveillerpartout(surveilles, 16);
+}
+
 TEST_F(DifferentielBlocs, CalculsDuBloc)
 {
     // The kind of w changed at the 11th pass, the forms dropped before the
