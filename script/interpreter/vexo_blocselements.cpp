@@ -1091,11 +1091,16 @@ refus:
 // A worked-out assignment of blocentier's, as the run loop runs it (out of
 // its loop, whose registers its own steps keep).
 // (Their routines all inlined, none of them left in the interpreter's
-// other code, whose routines then keep their places.)
+// other code, whose routines then keep their places.) The block's first
+// statement is marked premierbloc: its kind as decoded is the one its step
+// keeps.
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] Fait calculeeentiere(const Forme& f,
                                                                                        const Enonce& e)
 {
-    return e.sorte == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
+    const Sorte s = e.sorte == Sorte::premierbloc
+                        ? f.etapesblocs[static_cast<std::size_t>(&e - f.enonces.data())].origine
+                        : e.sorte;
+    return s == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
 }
 // An IF of plain numbers of blocentier's, as sisimple runs it (likewise).
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] bool

@@ -655,6 +655,33 @@ const char* const quotientbloc =
     "SUBROUTINE(3)\nV3 = FIX(V1 / V2)\nRETURN(A, 0, 1, 2.5)\nENDSUB(A)\n"
     "SUBROUTINE(4)\nCALL(A, 20, 2, V1, V2)\nRETURN(A, 0, V0, V1, V2, V3)\nENDSUB(A)\n";
 
+// A block whose first statement (marked as the block's, its kind as
+// decoded kept by its step) is an assignment into a local, an IF, a CALL A
+// into a leaf or a LOOP G, each reading w, whose kind MEM(3) changes: its check then fails before the
+// routine has run anything, and the run loop runs that statement by its
+// kind as decoded; under the watch on every statement too.
+TEST_F(DifferentielBlocs, PremiersEnoncesDuBloc)
+{
+    const char* const premiers[] = {
+        "V4 = w * V1\nV5 = V4 + V2\nRETURN(A, 0, V5 * 2)\n",
+        "IF(C, w > V1)\nV5 = MOD(V2, V1)\nENDIF(A)\nV4 = V5 + V1\nRETURN(A, 0, V4 * 2)\n",
+        "CALL(A, 30, 1, w)\nV3 = V0 + V1\nV4 = V3 * V2\nRETURN(A, 0, V4 + V3)\n",
+        "LOOP(G, 1)\nV3 = V3 + V2\nENDLOOP(F, w, 1, V1)\nV4 = V3 * 2\nRETURN(A, 0, V4 + V1)\n",
+    };
+    const std::string appels = "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4) + 1, 3)\n"
+                               "s = s + V0 + V1 + V2 + V3 + V4 + V5\nq = MEM(i - 4)\nENDLOOP(F, 10, 1, i)\n";
+    const std::string boucle =
+        "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4) + 1, 3)\nENDLOOP(F, 100000, 1, i)\n";
+    std::vector<std::vector<std::string>> prises, surveilles;
+    for (const char* premier : premiers) {
+        const std::string bloc = std::string("SUBROUTINE(1)\n") + premier + "ENDSUB(A)\n";
+        prises.push_back({appels, bloc, carre});
+        surveilles.push_back({boucle, bloc, carre});
+    }
+    deuxchemins(prises);
+    surveillerpartout(surveilles, 16);
+}
+
 TEST_F(DifferentielBlocs, CalculsDuBloc)
 {
     // The kind of w changed at the 11th pass, the forms dropped before the
@@ -1623,6 +1650,42 @@ TEST_F(DifferentielBlocs, BlocsEntiers)
             });
             EXPECT_EQ(d, "") << filtre << scripts[1];
         }
+}
+
+// A block run whole whose first statement (marked as the block's, its kind
+// as decoded kept by its step) is of each kind the marking takes: a plain
+// assignment, a worked-out one of fixed operations and of others (a
+// function, an element read), an element's assignment, a comment; each
+// taken on the routine's own road and on the run loop's (w, whose kind
+// MEM(3) changes, read there), and under the watch on every statement.
+TEST_F(DifferentielBlocs, PremiersEnoncesDesBlocsEntiers)
+{
+    const std::string appels = "TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\ni = 1\nLOOP(G, 1)\n"
+                               "CALL(A, 20, 1, MOD(i, 5) + 2)\ns = s + k + t[3] + t[4] + V0 + V1\n"
+                               "q = MEM(i - 8)\nENDLOOP(F, 12, 1, i)\n";
+    const std::string suite = "\nIF(C, V1 = 0)\nRETURN(B)\nENDIF(A)\nd = d + 1\nt[d] = V1\n"
+                              "CALL(B, 1, V1 - 1)\nd = d - 1\nENDSUB(A)\n";
+    const char* const premiers[] = {
+        "k = k + V1",
+        "k = k + w",
+        "k = MOD(V1 * 7, 5) + 1",
+        "k = k + SIN(V1) * 3",
+        "k = k + t[V1 + 1] * 2",
+        "k = w * SIN(V1) + k",
+        "t[V1 + 1] = V1 * 2 + k",
+        "t[V1 + 1] = w + SIN(V1)",
+        "! premier",
+    };
+    std::vector<std::vector<std::string>> prises;
+    for (const char* premier : premiers)
+        prises.push_back({appels, std::string("SUBROUTINE(1)\n") + premier + suite});
+    deuxcheminsavec(prises, entiersaisi);
+    const std::string boucle = "TABLE(A, t, 12)\nw = 2\nk = 0\nd = 0\ni = 0\nLOOP(G, 1)\n"
+                               "CALL(A, 20, 1, 3)\nENDLOOP(F, 100000, 1, i)\n";
+    std::vector<std::vector<std::string>> surveilles;
+    for (const char* premier : premiers)
+        surveilles.push_back({boucle, std::string("SUBROUTINE(1)\n") + premier + suite});
+    surveillerpartout(surveilles, 24);
 }
 
 // The whole state at every watch, whichever statement of such a block it

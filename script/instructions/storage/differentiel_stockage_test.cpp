@@ -978,6 +978,15 @@ TEST_F(DifferentielStockage, BouclesDesTablesDeDonnees)
           "ENDLOOP(A)\nLOOP(A, 6)\ni = i + 1\nIF(C, MOD(i, 3) = 1)\nDATATABLES(K, 1, 0, 2, i)\nENDIF(A)\n"
           "ENDLOOP(A)\n"},
          3},
+        // A plain assignment, a comment and a letter the loop's first
+        // statement (likewise).
+        {"premieres_autres",
+         {deux + remplir +
+          "i = 0\nLOOP(A, 5)\nk = i\nDATATABLES(K, 2, 0, k + 1, i)\n"
+          "i = i + 1\nENDLOOP(A)\nLOOP(A, 4)\n! premier\nDATATABLES(L, 2, 0, 2, b)\ns = s + b\nENDLOOP(A)\n"
+          "i = 0\nLOOP(A, 7)\nDATATABLES(L, 1, 0, i, a)\nDATATABLES(K, 1, 0, 2, a + i)\ni = i + 1\n"
+          "ENDLOOP(A)\n"},
+         4},
         // A worked-out assignment the loop's first statement (marked as
         // such, its kind as decoded kept by its step).
         {"premiere_calculee",
