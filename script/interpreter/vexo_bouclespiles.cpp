@@ -44,6 +44,17 @@ extern int16_t capacitepiles [[gnu::weak]];
 namespace Vexo::rapide
 {
 
+// Whether operand p is a comparison whose first step reads the variable at
+// `adresse` (the loop's test of the variable its pass has just written).
+[[gnu::always_inline]] inline bool comparaisonde(const Forme& f, const Operande& p, int32_t adresse) noexcept
+{
+    if (p.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    return x.comparaison != 0 && c[0].sorte == Calcul::variable && c[0].adresse == adresse;
+}
+
 [[gnu::noinline, gnu::section(VEXO_PASSES_PILES)]] bool formeecriture(const Forme& f, const Enonce& premier,
                                                                       Sorte origine) noexcept
 {
@@ -63,12 +74,7 @@ namespace Vexo::rapide
     const Enonce& d = e[2];
     if (d.sorte != Sorte::endloopD || d.aux != finDcompare)
         return false;
-    const Operande& p = f.operandes[d.premier + 1];
-    if (p.tag != tagexpression)
-        return false;
-    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-    const PasCalcul* c = f.rapides.data() + x.rapide;
-    return x.comparaison != 0 && c[0].sorte == Calcul::variable && c[0].adresse == t[0].adresse;
+    return comparaisonde(f, f.operandes[d.premier + 1], t[0].adresse);
 }
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_PILES)]] uint32_t
@@ -148,12 +154,7 @@ passesecriture(const Forme& f, const Enonce& premier, uint32_t compte) noexcept
         static_cast<std::size_t>(s.aux) >= f.sauts.size() ||
         f.sauts[static_cast<std::size_t>(s.aux)].arret != e[4].pos || e[4].sorte != Sorte::endloopA)
         return false;
-    const Operande& p = f.operandes[s.premier];
-    if (p.tag != tagexpression)
-        return false;
-    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-    const PasCalcul* c = f.rapides.data() + x.rapide;
-    return x.comparaison != 0 && c[0].sorte == Calcul::variable && c[0].adresse == o[2].adresse;
+    return comparaisonde(f, f.operandes[s.premier], o[2].adresse);
 }
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_PILES)]] uint32_t
