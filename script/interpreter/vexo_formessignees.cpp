@@ -1859,7 +1859,8 @@ template <bool dyadiques = false>
     // (a program on whole numbers is left to the road without dyadiques)
     if (!dyadiques && p->entree.entiers && dedans(locales, 80) &&
         programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
-    } else if (p->nombre == 0 || !(dyadiques && p->dyadiques ? programmeexact(*p, locales - 6, v) ||
+    } else if (p->nombre == 0 || !(dyadiques && p->dyadiques ? ((!p->exactesfaites || p->exactes.pret) &&
+                                                                programmeexact(*p, locales - 6, v)) ||
                                                                    programmedyadiques(*p, locales - 6, v)
                                                              : programmereprises(*p, locales - 6, v))) {
         return evaluergardee(n);
