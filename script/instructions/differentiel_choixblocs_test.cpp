@@ -55,6 +55,53 @@ TEST_F(DifferentielChoixBlocs, ChoixDansLesBlocs)
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
 
+// A block whose first statement is a CHOICE C whose mode is w, a named
+// variable whose kind MEM(3) changes (past the list in the second):
+// the routine leaves the block at once, and the run loop runs that first
+// statement by the kind its step keeps; the watch on each statement too.
+TEST_F(DifferentielChoixBlocs, PremierChoixDontLeGenreChange)
+{
+    const std::string premiers =
+        "SUBROUTINE(1)\nCHOICE(C, w, V3, 5, 7, 9)\nV4 = V3 + V1\nRETURN(A, 0, V4 * 2)\n"
+        "ENDSUB(A)\n"
+        "SUBROUTINE(2)\nCHOICE(C, w, V3, -1, 2.5)\nV4 = V3 - V1\nRETURN(A, 0, V4 * 3)\nENDSUB(A)\n";
+    const std::string boucle =
+        "w = 2\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i, 2)\ns = s + V0\nCALL(A, 20, 2, i, 3)\n"
+        "s = s + V0\nq = MEM(i)\nENDLOOP(F, ";
+    Vexo::installerfonction(Vexo::Instr::MEM, essais::memagit);
+    for (const uint8_t genre : {5, 8, 3}) {
+        essais::genrenouveau = genre;
+        bool saisi = false;
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler({boucle + "12, 1, i)\n", premiers}), 0);
+            saisi = blocsaisi();
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+        });
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+        EXPECT_TRUE(saisi);
+        Vexo::fixerhote(&hote); // (the watch's, which the comparison took)
+        for (int decalage = 0; decalage < 12; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += boucle + "30000, 1, i)\n";
+            std::vector<std::string> chemins[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                essaisinstr::vus.clear();
+                ASSERT_EQ(essais::compiler({source, premiers}), 0);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                chemins[chemin] = essaisinstr::vus;
+            }
+            EXPECT_GE(chemins[0].size(), 3u) << static_cast<int>(genre) << " " << decalage;
+            EXPECT_EQ(chemins[0], chemins[1]) << static_cast<int>(genre) << " " << decalage;
+        }
+    }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+}
+
 // The watch on each statement of the loop in turn (the statements put
 // before it shift it): the same watches on both paths.
 TEST_F(DifferentielChoixBlocs, SurveillanceSurChaqueEnonce)

@@ -1124,8 +1124,11 @@ blocentier(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* com
     const int16_t script = mot16(tete + EnteteScript::numero);
     if (cible / 10 == 0 || entetescript(cible) != tete || scriptexec != script ||
         formevivante(script) != &f || enonces[0].pos != tete + tailleentete ||
-        baselocales != tete + EnteteScript::locales)
+        baselocales != tete + EnteteScript::locales || etape.origine == Sorte::callB)
         return {commande, &premier};
+    // (Nor one whose first statement is its CALL B, Sorte::premierbloc,
+    // which appelsurplace would take for a CALL E or G by its kind: the run
+    // loop runs it by its kind as decoded.)
     uint8_t* const m = mem();
     const int32_t base = baselocales;
     int32_t* const retest = positionretest();

@@ -5,8 +5,10 @@
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_choixtextes.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 
 // The routines of a CHOICE and the L after it, in a section of its own,
 // which the linker puts after the calls' sections (and before the sections
@@ -357,6 +359,15 @@ namespace
     return 1;
 }
 
+// The C of a block's first statement whose step's origine is choixcalcule,
+// as choixcalcule runs it; for one of another origine 0, the byte path. (In
+// the room after sautcompare: no routine moves.)
+[[gnu::noinline, gnu::section(VEXO_SAUTS_COMPARES)]] int choixpremier(const Forme& f, const Enonce& e)
+{
+    const Sorte origine = f.etapesblocs[static_cast<std::size_t>(&e - f.enonces.data())].origine;
+    return origine == Sorte::choixcalcule ? choixcalcule(f, e) : 0;
+}
+
 } // namespace
 
 int choixtexte(const Forme& f, const Enonce& e, bool veille)
@@ -368,6 +379,10 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
         return choixpuislongueur(f, e, veille);
     if (e.court != 0)
         return choixlitteraux(f, e);
+    // A block's first statement (Sorte::premierbloc) that its routine left
+    // at once: a C of literals runs as one, by the kind its step keeps.
+    if (e.sorte == Sorte::premierbloc) [[unlikely]]
+        return choixpremier(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     const int nops = e.nops;
     // An A whose destination is neither a named variable nor a local (of

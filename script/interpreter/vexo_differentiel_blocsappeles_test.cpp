@@ -682,6 +682,18 @@ TEST_F(DifferentielBlocs, PremiersEnoncesDuBloc)
     surveillerpartout(surveilles, 16);
 }
 
+// A block run whole whose first statement is its CALL B into itself (marked
+// as the block's first), of a number read from w, whose kind MEM(3)
+// changes, on to the depth limit: the run loop runs that CALL by its kind
+// as decoded, never as a CALL E or G.
+TEST_F(DifferentielBlocs, PremierAppelDuBlocEntier)
+{
+    const std::string bloc = "SUBROUTINE(1)\nCALL(B, 1, V1 * w - 1)\nd = d + V1\nENDSUB(A)\n";
+    deuxchemins({{"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 5) + 3)\nq = MEM(i - 4)\n"
+                  "ENDLOOP(F, 10, 1, i)\n",
+                  bloc}});
+}
+
 TEST_F(DifferentielBlocs, CalculsDuBloc)
 {
     // The kind of w changed at the 11th pass, the forms dropped before the
