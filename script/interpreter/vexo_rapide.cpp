@@ -404,6 +404,17 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
+// The first statement of a loop or a block that its routine left at once
+// (marked premierbloc), when it is a letter: run by the road of its kind
+// as decoded, whose index is in that kind's table (out of the run loop,
+// where it would move the labels after it).
+[[gnu::noinline, gnu::section(VEXO_SAUTS_COMPARES)]] bool lettrepremiere(const Forme& f, const Enonce& e,
+                                                                         const Operande* o)
+{
+    const Sorte s = f.etapesblocs[static_cast<std::size_t>(&e - f.enonces.data())].origine;
+    return s == Sorte::lettredecodee ? lettredecodeeici(f, e) : s == Sorte::lettrenombres && lettre(f, e, o);
+}
+
 // An expression operand that reads elements, read as lirenombre reads it,
 // its value in v; false, having changed nothing, when it cannot be read
 // here (kept out of the inner loop, whose registers it would take).
@@ -1307,8 +1318,9 @@ lettree:
     commande = e;
     codeencours = e->code;
     corpsencours = e->pos + 4;
-    if (!(e->sorte == Sorte::lettredecodee ? lettredecodeeici(*f, *e)
-                                           : lettre(*f, *e, operandes + e->premier)))
+    if (!(e->sorte == Sorte::lettredecodee   ? lettredecodeeici(*f, *e)
+          : e->sorte == Sorte::lettrenombres ? lettre(*f, *e, operandes + e->premier)
+                                             : lettrepremiere(*f, *e, operandes + e->premier)))
         goto octets;
     if (etatexec != 0) [[unlikely]]
         goto fait;
