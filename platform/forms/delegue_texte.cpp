@@ -74,10 +74,7 @@ DelegueTexte::DelegueTexte(QObject* parent, bool feuilleSansLignes)
 {
 }
 
-DelegueTexte::~DelegueTexte()
-{
-    delete cache_;
-}
+DelegueTexte::~DelegueTexte() = default;
 
 void DelegueTexte::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
@@ -98,7 +95,7 @@ void DelegueTexte::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     const QRect zone =
         style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(marge, 0, -marge, 0);
     if (!cache_)
-        cache_ = new Cache;
+        cache_ = std::make_unique<Cache>();
     const Qt::Alignment horizontale = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
     const bool retour = opt.features & QStyleOptionViewItem::WrapText;
     const Cle cle{opt.text, opt.font.key(), zone.width(), int(horizontale), retour};

@@ -8,6 +8,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 namespace forms
 {
 
@@ -24,7 +26,7 @@ public:
 
 private:
     struct Cache;
-    mutable Cache* cache_ = nullptr;
+    mutable std::unique_ptr<Cache> cache_;
     bool feuilleSansLignes_;
 };
 
