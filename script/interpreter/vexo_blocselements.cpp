@@ -1097,10 +1097,8 @@ refus:
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] Fait calculeeentiere(const Forme& f,
                                                                                        const Enonce& e)
 {
-    const Sorte s = e.sorte == Sorte::premierbloc
-                        ? f.etapesblocs[static_cast<std::size_t>(&e - f.enonces.data())].origine
-                        : e.sorte;
-    return s == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
+    return sortedorigine(f, e) == Sorte::affectationcalculee ? affectationcalculee(f, e)
+                                                             : affectationelement(f, e);
 }
 // An IF of plain numbers of blocentier's, as sisimple runs it (likewise).
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_BLOCS_ENTIERS)]] bool

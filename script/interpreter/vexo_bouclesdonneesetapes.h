@@ -126,10 +126,8 @@ chainelongue(const Forme& f, const Expression& x, int32_t base, double& v)
 [[gnu::noinline, gnu::flatten, gnu::section(VEXO_DONNEES_SECTION_ETAPES)]] Fait
 calculeedonnees(const Forme& f, const Enonce& e)
 {
-    const Sorte s = e.sorte == Sorte::premierbloc
-                        ? f.etapesblocs[static_cast<std::size_t>(&e - f.enonces.data())].origine
-                        : e.sorte;
-    return s == Sorte::affectationcalculee ? affectationcalculee(f, e) : affectationelement(f, e);
+    return sortedorigine(f, e) == Sorte::affectationcalculee ? affectationcalculee(f, e)
+                                                             : affectationelement(f, e);
 }
 // An IF of plain or short worked-out numbers, as sisimple and sicalcule
 // run it (likewise): false for the run loop's road.

@@ -802,6 +802,16 @@ struct Forme {
     std::size_t octetsutilises() const;
 };
 
+// The kind the statement s of form g was decoded to: the first statement of
+// a loop or a block that a routine of its own runs is marked
+// Sorte::premierbloc in the run, its kind as decoded kept by its step.
+[[gnu::always_inline]] inline Sorte sortedorigine(const Forme& g, const Enonce& s)
+{
+    return s.sorte == Sorte::premierbloc
+               ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
+               : s.sorte;
+}
+
 // The handlers' letters of numbers (installerlettrenombres), with their
 // instruction code; the number of the one of (code, lettre), or -1.
 struct LettreNombresCode {

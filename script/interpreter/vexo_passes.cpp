@@ -1540,15 +1540,6 @@ template <bool retours>
     return b.retours != 0 ? genresdebloc<true>(m, o, nops, b) : genresdebloc<false>(m, o, nops, b);
 }
 
-// The kind the statement s of form g was decoded to, the first statement
-// of a block its own (Sorte::premierbloc stands for it in the run).
-[[gnu::always_inline]] inline Sorte sortedorigine(const Forme& g, const Enonce& s)
-{
-    return s.sorte == Sorte::premierbloc
-               ? g.etapesblocs[static_cast<std::size_t>(&s - g.enonces.data())].origine
-               : s.sorte;
-}
-
 // An assignment of plain operands (affectationde) into a named variable or
 // a local, the statement s of form g: its kind as decoded when the block
 // routine took it.
