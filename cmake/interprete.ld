@@ -514,6 +514,14 @@ SECTIONS
     *(vexo.formules_exactes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CALL B of plain numbers into the running script whose first statement
+     is not the SUBROUTINE it goes through (vexo_rappels.cpp:
+     rappelplatsansbloc), after them, likewise. */
+  vexo.rappels_sans_bloc ALIGN(0x80) :
+  {
+    *(vexo.rappels_sans_bloc)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -630,8 +630,8 @@ int appelsurplace(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
     if (e.sorte != Sorte::callB)
         return e.sorte == Sorte::callE ? appelcompareparetapes<3>(f, e, tete, script, g, bloc)
                                        : appelcompareparetapes<4>(f, e, tete, script, g, bloc);
-    if (e.aux == appelplat && bloc)
-        return rappelplat(f, e, tete, script, g, bloc);
+    if (e.aux == appelplat)
+        return rappelplatdeforme(f, e, tete, script, g, bloc);
     const Operande* cle =
         bloc && &g == &f && e.cible != aucunenonce ? g.operandes.data() + bloc->premier + e.cible : nullptr;
     if (e.aux == appelcourt && cle)

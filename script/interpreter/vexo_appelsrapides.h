@@ -339,6 +339,14 @@ bool fixercalcul(Forme& f, const Enonce& e, std::vector<int32_t>& tableaux, int3
 // statement.
 int rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
                const Enonce* bloc);
+// The same without a block (the called script's first statement not a
+// SUBROUTINE of numbers, its comments first, or the watch due at it): each
+// number into its local as rappelplat writes them, then 1, at that first
+// statement, as the general road leaves the call.
+int rappelplatsansbloc(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g);
+// rappelplat's when bloc is given, else rappelplatsansbloc's.
+int rappelplatdeforme(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,
+                      const Enonce* bloc);
 // That of CALL E (entetes 3) and D (4), which it runs.
 template <int entetes>
 int appelcompareparetapes(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g,

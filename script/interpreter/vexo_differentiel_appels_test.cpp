@@ -199,6 +199,60 @@ TEST_F(DifferentielAppels, AppelsPropresDeNombresPlats)
         12);
 }
 
+// CALL B of plain numbers into a running script whose first statement is
+// not the SUBROUTINE it goes through: its title and other comments first
+// (blank lines among them), the key held further on or by none, a comment
+// inside the block, four and five numbers, -0, a variable whose kind
+// changes; a script of comments only, and the SUBROUTINE first with a
+// comment after it. The same state on both roads at the end, at every
+// watch whichever statement it falls on, and when the escape flag stops a
+// recursion.
+const char* const pgcdcommente = "! PGCD de V1 et V2\n! rendu dans V0\nSUBROUTINE(1)\nIF(C, V2 = 0)\n"
+                                 "RETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\n"
+                                 "RETURN(A, 0, V0)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsPropresApresDesCommentaires)
+{
+    const std::string boucle = "s = 0\ni = 0\nLOOP(A, 40)\ni = i + 1\n"
+                               "CALL(A, 20, 1, MOD(i * 7919, 101) + 1, MOD(i * 1223, 97) + 1)\n"
+                               "s = s + V0\nENDLOOP(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {boucle, pgcdcommente},
+        {boucle, "\n! titre\n\n! encore\n\nSUBROUTINE(1)\n! dans le bloc\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\n"
+                 "ENDIF(A)\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n"},
+        // The key held by a later SUBROUTINE, then by none (the run ends).
+        {"w = 1\nk = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i)\nENDLOOP(F, 6, 1, i)\nx = V0 + V1\n",
+         std::string("! titre\n") + feuilles},
+        {"CALL(A, 20, 1)\nx = y\n", std::string("! titre\n! encore\n") + marche},
+        {"CALL(A, 20, 1, 3)\nx = 1\n", "! titre\nSUBROUTINE(1)\nCALL(B, 9, V1)\nENDSUB(A)\n"},
+        // Four and five numbers, -0, a variable whose kind changes.
+        {"w = 1\nz = 0\nCALL(A, 20, 1, 5)\nx = V0 + V1 + V4\n",
+         "! titre\nSUBROUTINE(1)\nCALL(B, 2, V1, -z, w, k)\nq = MEM(3)\nCALL(B, 2, w, 1, -V1, w)\nENDSUB(A)\n"
+         "SUBROUTINE(2)\nk = k + V1 + V3\nENDSUB(A)\n"},
+        // Worked-out numbers beside plain ones, which that road leaves.
+        {"w = 1\nCALL(A, 20, 1, 5)\nx = V0 + V1\n",
+         "! titre\nSUBROUTINE(1)\nCALL(B, 2, V1 + 1, MOD(V1, 3))\nCALL(B, 2, w, FIX(V1 / 2), -V1)\n"
+         "ENDSUB(A)\nSUBROUTINE(2)\nk = k + V1 + V2\nENDSUB(A)\n"},
+        // A script of comments only; the SUBROUTINE first, a comment after it.
+        {"CALL(A, 20, 1)\nCALL(A, 30, 1, 4, 6)\nx = V0\n", "! rien\n! que des commentaires\n",
+         "SUBROUTINE(1)\n! dans le bloc\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2)\n"
+         "CALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n"},
+    };
+    const int plats = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callB && e.aux == Vexo::rapide::appelplat;
+    });
+    EXPECT_GT(plats, 0);
+    const std::string longue = "s = 0\ni = 0\nLOOP(G, 1)\n"
+                               "CALL(A, 20, 1, MOD(i * 7919, 10007) + 1, MOD(i * 1223, 9973) + 1)\n"
+                               "s = s + V0\nENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout({{longue, pgcdcommente},
+                       {"w = 1\nk = 2\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 100000, 1, i)\n",
+                        std::string("! titre\n\n! encore\n") + feuilles}},
+                      12);
+    echapperpartout(
+        {"LOOP(A, 100000)\nCALL(A, 20, 1, 832040, 514229)\nt = t + V0\nENDLOOP(A)\n", pgcdcommente}, 12);
+}
+
 // Calls of the other letters into a script of SUBROUTINEs of numbers,
 // through the one that holds the key (the first, a later one, none, a
 // SUBROUTINE of worked-out numbers on the walk, fractional and negative

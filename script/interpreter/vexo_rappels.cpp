@@ -37,6 +37,10 @@ namespace Vexo::rapide
 // program's code (cmake/interprete.ld): the marking's section of the blocks
 // that call themselves by CALL B keeps its size.
 #define VEXO_RAPPELS_DECODAGE "rappels_decodage"
+// The call of that shape into a script whose first statement is not the
+// SUBROUTINE the call goes through (its comments first, or the watch due
+// at it), after the compared ones (cmake/interprete.ld).
+#define VEXO_RAPPELS_SANS_BLOC "vexo.rappels_sans_bloc"
 
 namespace
 {
@@ -158,8 +162,9 @@ namespace
 // key's place among its SUBROUTINE's numbers `cible`, the SUBROUTINE
 // `court` statements after bloc; else e's appelplat, with its own e.cible
 // and e.court. `seules`: numbers of a literal then locals without their
-// minus, two at least, marked with the block.)
-template <bool calcule>
+// minus, two at least, marked with the block. `sansbloc`: bloc not given,
+// the call made at the called script's first statement.)
+template <bool calcule, bool sansbloc = false>
 [[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                                const Forme& g, const Enonce* bloc, uint16_t cible,
                                                uint8_t court, bool verifier = true,
@@ -241,15 +246,17 @@ template <bool calcule>
         cible = e.cible;
         court = e.court;
     }
-    if (&g == &f && cible != aucunenonce) {
-        // The SUBROUTINE reads its number last, over what the call's last
-        // number left but adrdest.
-        apreslitteral(g.operandes[bloc->premier + cible].valeur);
-        ptrinstr = bloc[court].suivant;
-        return 2 + court;
+    if constexpr (!sansbloc) {
+        if (&g == &f && cible != aucunenonce) {
+            // The SUBROUTINE reads its number last, over what the call's
+            // last number left but adrdest.
+            apreslitteral(g.operandes[bloc->premier + cible].valeur);
+            ptrinstr = bloc[court].suivant;
+            return 2 + court;
+        }
+        if (const Enonce* s = entrerbloc(g, bloc))
+            return 2 + static_cast<int>(s - bloc);
     }
-    if (const Enonce* s = entrerbloc(g, bloc))
-        return 2 + static_cast<int>(s - bloc);
     if constexpr (calcule) {
         const Traces t;
         if (n > 0)
@@ -267,6 +274,22 @@ template <bool calcule>
 rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g, const Enonce* bloc)
 {
     return rappelplatde<false>(f, e, tete, script, g, bloc, 0, 0);
+}
+
+// (Both in a section of their own after the calls' others,
+// cmake/interprete.ld: the routines before it keep their places.)
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_SANS_BLOC)]] int
+rappelplatsansbloc(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g)
+{
+    return rappelplatde<false, true>(f, e, tete, script, g, nullptr, 0, 0);
+}
+
+[[gnu::noinline, gnu::section(VEXO_RAPPELS_SANS_BLOC)]] int rappelplatdeforme(const Forme& f, const Enonce& e,
+                                                                              int32_t tete, int16_t script,
+                                                                              const Forme& g,
+                                                                              const Enonce* bloc)
+{
+    return bloc ? rappelplat(f, e, tete, script, g, bloc) : rappelplatsansbloc(f, e, tete, script, g);
 }
 
 [[gnu::noinline, gnu::section(VEXO_MARQUES_RAPPELS)]] bool blocserappelle(const Forme& f, std::size_t s)
