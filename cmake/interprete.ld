@@ -522,6 +522,13 @@ SECTIONS
     *(vexo.rappels_sans_bloc)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The kept formulas' steps resolved once for their runs
+     (vexo_formessignees_resolues.h), after them, likewise. */
+  vexo.formules_resolues ALIGN(0x80) :
+  {
+    *(vexo.formules_resolues)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

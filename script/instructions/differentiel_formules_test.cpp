@@ -619,6 +619,106 @@ TEST_F(DifferentielFormules, PlagesSurveilleesDansLesPasses)
     veillesenpasses(boucle, 4);
 }
 
+// The formulas of functions that E, D and FONC work out again and again
+// in a loop, once the test for fractions of a power of two has given up:
+// SIN, COS, TAN, SQR, ABS (of a value rounded or not), LOG, EXP, ATN, ACO,
+// INT, FIX and SGN (and COS where a variable comes to bear its name), a
+// quotient by a literal that is no power of two, ^, # and & on a group and
+// on locals, locals as the right operands of *, /, + and -, values read
+// again; their values negative, 0 and -0, NaN and infinities, under 1e-8
+// and past 1e15, at the place where a function gives up; the angle unit
+// changed, a word with no variable until the loop gives it one; each value
+// kept in a slot's target local or an array, every statement compared.
+// (The bytes work E's slots out by the general road of the kept formulas,
+// D's and FONC's as the decoded forms do: E's values, which the decoded
+// forms work out by the steps that take a value read again, are the ones
+// that tell that road from the general one.)
+const std::string fonctionsdepart =
+    depart +
+    "TABLE(A, u, 130)\nTABLE(A, w, 130)\nMATHTOOLS(T, 0)\n"
+    "MATHTOOLS(A, 1, 9, SIN[X]*COS[Y]+X/2)\nMATHTOOLS(A, 2, 10, TAN[X]-SQR[Y]/3)\n"
+    "MATHTOOLS(A, 3, 4, ABS[X-Y]*LOG[Y]+EXP[X/7])\nMATHTOOLS(A, 4, 1, ATN[V1]^2-INT[X]#3+V3+V1*2-V1^3)\n"
+    "MATHTOOLS(A, 5, 0, V2*V1-V3/V1+ACO[V2]-X-V1+V2)\n"
+    "MATHTOOLS(A, 6, 6, ABS[SIN[X]]+ABS[-0.12345678901234567]-FIX[Y]*SGN[X]+[X-Y]^0.5)\n"
+    "MATHTOOLS(A, 7, 5, X*X/3-Y/10+X*zq)\nMATHTOOLS(A, 8, 7, SIN[X]/[Y+3]+1.25-X/COS[Y]-2.5)\n"
+    "MATHTOOLS(A, 9, 8, 7-X*3/7+V1/V2-[X*Y]/Y)\nMATHTOOLS(A, 10, 0, V1*2-V1^2+[V1&7]+SIN[X]/7+1.25)\n"
+    "MATHTOOLS(A, 11, 0, ABS[0.12345678901234567]*X)\n";
+const std::string fonctionsvaleurs =
+    "X = i / 7 - 5\nY = i / 3 - 10\nV1 = i / 11 - 2\nV2 = i / 97\nIF(C, i = 40)\nX = 0 / 0\n"
+    "ENDIF(A)\nIF(C, i = 45)\nX = 1E300 * 1E300\nENDIF(A)\nIF(C, i = 50)\nX = 0 * -1\nENDIF(A)\n"
+    "IF(C, i = 52)\nY = 0\nENDIF(A)\nIF(C, i = 55)\nY = 1E-9\nENDIF(A)\nIF(C, i = 60)\nY = 2E15\n"
+    "ENDIF(A)\nIF(C, i = 62)\nX = 1234567890123456.7\nENDIF(A)\nIF(C, i = 65)\nX = -1E20\nENDIF(A)\n"
+    "IF(C, i = 67)\nV1 = 0\nENDIF(A)\nIF(C, i = 68)\nV2 = 1\nENDIF(A)\nIF(C, i = 70)\n"
+    "MATHTOOLS(T, 1)\nENDIF(A)\nIF(C, i = 75)\nzq = 3\nENDIF(A)\nIF(C, i = 80)\nV1 = -0.75\n"
+    "ENDIF(A)\nIF(C, i = 85)\nV1 = -3\nENDIF(A)\n";
+
+TEST_F(DifferentielFormules, FonctionsEnBoucle)
+{
+    const CasDifferentiel cas[] = {
+        {"plage_et_creneau",
+         {fonctionsdepart + "i = 1\nLOOP(G, 1)\n" + fonctionsvaleurs +
+          "MATHTOOLS(E, 1, 11, r)\nMATHTOOLS(E, 4, 5, e)\nMATHTOOLS(E, 9, 10, f)\nMATHTOOLS(D, 5, d)\n"
+          "u[i] = r\nw[i] = e + f + d + V3 + FONC(10)\nENDLOOP(F, 100, 1, i)\n"}},
+        {"fonction_nommee_comme_variable",
+         {fonctionsdepart +
+          "i = 1\nLOOP(G, 1)\nX = i / 7 - 5\nY = i / 3 - 10\nIF(C, i = 60)\ncos = i / 5\nENDIF(A)\n"
+          "MATHTOOLS(E, 1, 2, r)\nu[i] = r + FONC(8)\nENDLOOP(F, 100, 1, i)\n"}},
+        {"un_creneau_a_la_fois",
+         {fonctionsdepart + "i = 1\nLOOP(G, 1)\n" + fonctionsvaleurs +
+          "k = MOD(i, 11) + 1\nMATHTOOLS(D, k, d)\nu[i] = d\nw[i] = FONC(k) + FONC(1)\n"
+          "ENDLOOP(F, 100, 1, i)\n"}},
+        {"locales_d_un_bloc",
+         {fonctionsdepart +
+              "i = 1\nLOOP(G, 1)\nX = i / 7 - 5\nY = i / 3 - 10\nCALL(A, 20, i / 11 - 2, i / 97)\n"
+              "u[i] = V5\nENDLOOP(F, 100, 1, i)\n",
+          "IF(C, V1 > 2)\nV1 = 0 / 0\nENDIF(A)\nMATHTOOLS(E, 4, 6, V5)\nMATHTOOLS(D, 5, V6)\nV5 = V5 + V6\n"
+          "ENDSUB(A)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+    // (in passes: the values that the functions give up on come as the
+    // loop goes)
+    comparerenpasses(
+        {{{"en_passes",
+           {fonctionsdepart + "i = 1\nLOOP(G, 1)\nX = i / 7 - 5\nY = i / 3 - 10.1\nV1 = i / 11 - 2\n"
+                              "V2 = i / 97\nMATHTOOLS(E, 1, 11, r)\nMATHTOOLS(E, 4, 5, e)\n"
+                              "MATHTOOLS(E, 9, 10, f)\ns = s + r + e + f + V3\nENDLOOP(F, 100, 1, i)\n"}},
+          true}});
+}
+
+// A formula of functions over a named variable that its loop ran again and
+// again, run once more after the variable has taken another kind: the same
+// state on both paths.
+TEST_F(DifferentielFormules, FonctionsDUneVariableDUnAutreGenre)
+{
+    for (const uint8_t genre : {3, 5, 8, 9}) {
+        int compile = -1;
+        const std::string d = essais::deuxchemins([&] {
+            compile =
+                essais::compiler({fonctionsdepart + "i = 1\nLOOP(G, 1)\nX = i / 7 - 5\nY = i / 3\n"
+                                                    "MATHTOOLS(E, 1, 2, r)\nu[i] = r\nENDLOOP(F, 80, 1, i)\n",
+                                  "MATHTOOLS(E, 1, 2, r)\nMATHTOOLS(D, 1, d)\nENDSUB(A)\n"});
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("X")) + 10, genre);
+            Vexo::executer(20, 1);
+        });
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+        EXPECT_EQ(compile, 0);
+    }
+}
+
+// The watch falls on every statement in turn of a loop of formulas of
+// functions that the passes run: the same statement and the same state on
+// both paths.
+TEST_F(DifferentielFormules, FonctionsSurveilleesDansLesPasses)
+{
+    const std::string boucle =
+        depart + "MATHTOOLS(T, 0)\nMATHTOOLS(A, 1, 0, SIN[X]*COS[Y]+X/3)\n"
+                 "MATHTOOLS(A, 2, 4, ABS[COS[X]]-LOG[Y]*V4)\ni = 1\nLOOP(G, 1)\nX = i / 100\n"
+                 "Y = i / 300\nMATHTOOLS(E, 1, 2, r)\ns = s + r + V3\nENDLOOP(F, 70000, 1, i)\n";
+    veillesenpasses(boucle, 4);
+}
+
 // A destination or a formula's variable of another kind, in a loop the
 // passes run.
 TEST_F(DifferentielFormules, PlagesEnPassesDUneVariableDUnAutreGenre)

@@ -13,7 +13,9 @@
 // slots are worked out by one routine: both after all the interpreter's
 // code (vexo.formules_entieres). MATHTOOLS D, E's direct routine and FONC
 // run the program by a routine of their own that takes a value the steps
-// read again from its first reading, after them (vexo.formules_reprises).
+// read again from its first reading, after them (vexo.formules_reprises),
+// its steps resolved once for their runs, after all the interpreter's code
+// (vexo.formules_resolues).
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -198,6 +200,59 @@ struct PasExact {
     double echellelocale; // the ...l steps' local's 2^J
     double bornelocale;   // and its bound
 };
+// One step of a program resolved once for its runs
+// (vexo_formessignees_resolues.h): its code chosen by its kind, its
+// operator, its right operand (the value under the top, the number v or the
+// local at `decalage` in the script's head) and its function; a read of a
+// local (at `decalage`) or of the named variable of step `indice` (its
+// record's, once found), or of a value read again.
+struct PasResolu {
+    enum Code : uint8_t {
+        nombre,
+        locale,
+        nommee,
+        revue,
+        foispile,
+        foisv,
+        foisl,
+        parpile,
+        parv,
+        parl,
+        pluspile,
+        plusv,
+        plusl,
+        moinspile,
+        moinsv,
+        moinsl,
+        operation,
+        positif,
+        absnue, // ABS of a value its step rounded: no rounding again
+        abs,
+        cosinus,
+        sinus,
+        autre // another function, by fonction()
+    };
+    Code code;
+    bool positive;       // its value given up on where negative (the step's `signe` clear)
+    bool positivelocale; // and the local an ...l step reads (`signelocale` clear)
+    int8_t reprise;      // as Programme::reprise
+    uint16_t indice;
+    uint32_t decalage;
+    const void* suite; // the address of its code (programmeresolu)
+    double v;
+};
+struct Resolues {
+    int nombre;
+    bool suivies; // the steps' `suite` set, and the one after the last's
+    // The names' generation, the table of the variables and the least size
+    // of the memory for which the nommee steps' records were found and no
+    // function's name was a variable's (none found: `trouvees` clear).
+    bool trouvees;
+    uint32_t generation;
+    int32_t variables;
+    std::size_t taille;
+    PasResolu pas[maxipas + 1];
+};
 struct Programme;
 struct Exactes {
     bool pret; // the steps below stand for the program's
@@ -262,6 +317,11 @@ struct Programme {
     // at their first run, cleared whenever the steps are made.
     mutable bool exactesfaites = false;
     mutable Exactes exactes;
+    // The steps resolved for their runs (vexo_formessignees_resolues.h),
+    // made at their first run there, cleared whenever the steps are made
+    // (no initial value: the program is made before anything reads them).
+    mutable bool resoluesfaites;
+    mutable Resolues resolues;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -462,8 +522,10 @@ double arrondi15pres(double a, double x, double p);
 // the exact one there (at 1e14, q is 1e14 whichever side it lies on).
 // Without the fused product (or without `fusion`, for the tests),
 // arrondi15pres works q out (its road for a half where x is no half
-// rounds x itself).
-template <bool fusion = true> [[gnu::always_inline]] inline double arrondi15fusion(double a, double m)
+// rounds x itself). (`materiel`: the caller has found that the processor
+// works the fused product out, fusionmateriel(), once for all.)
+template <bool fusion = true, bool materiel = false>
+[[gnu::always_inline]] inline double arrondi15fusion(double a, double m)
 {
     uint64_t b;
     std::memcpy(&b, &m, sizeof b);
@@ -475,7 +537,7 @@ template <bool fusion = true> [[gnu::always_inline]] inline double arrondi15fusi
         p = t.moins[e];
         x = a * p;
     }
-    if (!(std::fabs(x) >= t.bas) || !fusion || !fusionmateriel()) [[unlikely]]
+    if (!(std::fabs(x) >= t.bas) || !fusion || !(materiel || fusionmateriel())) [[unlikely]]
         return arrondi15pres(a, x, p);
     const double qd = produitfusionne(a, p, t.entier) - t.entier;
     return qd / p;
@@ -602,11 +664,12 @@ template <bool fusion = true> [[gnu::always_inline]] inline double arrondi15fusi
 // a power of two has failed too often, their values seldom whole, so that
 // a test for a whole number would mostly delay them. (Out of the common
 // range, 0 is the only whole number.)
-template <bool fusion = true> [[gnu::always_inline]] inline bool arrondirechelles(double& a)
+template <bool fusion = true, bool materiel = false>
+[[gnu::always_inline]] inline bool arrondirechelles(double& a)
 {
     const double m = std::fabs(a);
     if (m >= 1e-8 && m < 1e15) [[likely]] {
-        a = arrondi15fusion<fusion>(a, m);
+        a = arrondi15fusion<fusion, materiel>(a, m);
         return true;
     }
     if (m == 0) {
@@ -1843,9 +1906,11 @@ namespace
 
 bool programmedyadiques(const Programme& prog, int32_t tete, double& v);
 bool programmeexact(const Programme& prog, int32_t tete, double& v);
+bool programmeresolu(const Programme& prog, int32_t tete, double& v);
 
-// valeurcreneauenligne() by programmereprises (dyadiques: by
-// programmedyadiques where the program's `dyadiques` is set).
+// valeurcreneauenligne() by programmereprises, through programmeresolu
+// (dyadiques: by programmedyadiques where the program's `dyadiques` is
+// set).
 template <bool dyadiques = false>
 [[gnu::always_inline]] inline double valeurcreneaureprises(std::size_t n, int32_t locales, unsigned ecrite,
                                                            double valeurecrite)
@@ -1862,7 +1927,7 @@ template <bool dyadiques = false>
     } else if (p->nombre == 0 || !(dyadiques && p->dyadiques ? ((!p->exactesfaites || p->exactes.pret) &&
                                                                 programmeexact(*p, locales - 6, v)) ||
                                                                    programmedyadiques(*p, locales - 6, v)
-                                                             : programmereprises(*p, locales - 6, v))) {
+                                                             : programmeresolu(*p, locales - 6, v))) {
         return evaluergardee(n);
     }
     if ((modefiltre | troncature) == 0) [[likely]] {
@@ -2067,6 +2132,7 @@ namespace
     prog.ecart = 0;
     prog.suivies[0] = prog.suivies[1] = false;
     prog.exactesfaites = false;
+    prog.resoluesfaites = false;
     // (whether a step divides or takes a number that is not whole: the
     // number of a step is 0 but for a nombre step and an operation whose
     // right operand it is)
@@ -2119,6 +2185,7 @@ namespace
 #undef VEXO_SUITES_DYADIQUES
 
 #include "script/interpreter/vexo_formessignees_exactes.h"
+#include "script/interpreter/vexo_formessignees_resolues.h"
 
 // creneaureprises() and plagereprises() whose slots go by
 // programmedyadiques where their program's `dyadiques` is set (evaluerreprises
