@@ -602,7 +602,9 @@ INSERT AFTER .text;
    - CLOCK K's call of a clock's block (clock.cpp), which left execclock,
      and the road of K's decoded statements (vexo_horlogeappel.cpp);
    - FONC's road to the kept formulas (vexo_fonctions.cpp);
-   - the marks that decoding makes, last. */
+   - the marks that decoding makes;
+   - the passes' CALL A of the loops of ENDLOOP A and into blocks of worked-out
+     values, last. */
 SECTIONS
 {
   si_compiles (. + ((0xa00 - .) & 0xfff)) : { *(si_compiles) }
@@ -642,6 +644,10 @@ SECTIONS
   /* The LOOP E that sautcompare runs, marked when decoding
      (vexo_boucles.cpp). */
   sauts_decodage (. + ((0x200 - .) & 0xfff)) : { *(sauts_decodage) }
+  /* The CALL A that the passes make in the loops that ENDLOOP A closes
+     and into blocks of worked-out values (vexo_passes.cpp), after all the
+     code: it moves none of the calls' routines. */
+  enligne_calculees (. + ((0x300 - .) & 0xfff)) : { *(enligne_calculees) }
 }
 INSERT AFTER .fini;
 

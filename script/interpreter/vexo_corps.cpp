@@ -883,14 +883,14 @@ bool arretpossible(const Enonce& s)
 // True when every statement that the passes stop before lies in a branch
 // that an IF or ELSE of the loop may jump over, or is a conditional call
 // whose condition they decide (appelsipasses), or a CALL A they make at
-// each pass (appelparpasse): the passes run on from
+// each pass (appelAparpasse): the passes run on from
 // there on the other passes (a statement run at every pass would stop
 // every one of them).
 bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
         if (etapes[k].geste != Geste::arret || appeldecide(f, etapes, nombre, k) ||
-            appelparpasse(f, etapes, nombre, k))
+            appelAparpasse(f, etapes, nombre, k))
             continue;
         bool saute = false;
         for (std::size_t j = 0; j < k && !saute; ++j) {
@@ -993,7 +993,8 @@ void construirecorps(Forme& f)
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
         // A LOOP A of a loop that ENDLOOP A or B closes: its passes may start
-        // at once, its count saying how many come.
+        // at once, its count saying how many come (but of one that makes a
+        // CALL A at each pass: marquerappels, marquerappelA).
         if (Enonce& ouverture = f.enonces[debut - 1];
             ouverture.sorte == Sorte::loopA && (parcompte || parplace))
             ouverture.cible = static_cast<uint16_t>(i);

@@ -114,10 +114,12 @@ struct BlocEnLigne {
                          // renduA: the block's one return a RETURN A, which ends it (run
                          // from a plan, appelerrendu); imbriques: a block of CALL E and G
                          // that the passes decide, each a frame of its own (its retours 1,
-                         // sortie its place among the nested blocks' plans)
+                         // sortie its place among the nested blocks' plans); calculees: a
+                         // block without returns some of whose assignments are of worked-out
+                         // values (affectationcalculee, run as the run loop runs them)
 };
 inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8, renduA = 16,
-                         imbriques = 32;
+                         imbriques = 32, calculees = 64;
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
 // The CALL A of plain numbers that the passes come to, handed to

@@ -184,7 +184,7 @@ TEST_F(DifferentielFonctions, ResteParDesLitteraux)
          {"LOOP(A, 30)\nx = 2147483647 - 15 * k\nk = k + 1\n"
           "CALL(A, 20, 1, MOD(x, 7), MOD(x, -1024), MOD(k, -3), MOD(x + 0.5, 6))\nENDLOOP(A)\n",
           "s = s + V1 + V2 * 7 + V3 * 11 + V4 * 13\nt = t + V1 * V2\nENDSUB(A)\n"},
-         false},
+         true},
     };
     verifier(cas);
 }

@@ -593,6 +593,16 @@ TEST_F(DifferentielPasses, BouclesQuiTiennentDesCommandes)
     regarder = nullptr;
 }
 
+// The statements of the form of the script numero of the kind s.
+int sortesde(int16_t numero, Vexo::Sorte s)
+{
+    const int32_t tete = Vexo::adressescript(numero);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f ? static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                              [s](const Vexo::Enonce& e) { return e.sorte == s; }))
+             : 0;
+}
+
 // The statements of the forms of scripts 10 and 20 of the kind s.
 int sortes(Vexo::Sorte s)
 {
@@ -1031,6 +1041,188 @@ TEST_F(DifferentielPasses, BlocsQuiRendentParRetourA)
          "SUBROUTINE(1)\nV4 = V1 * V2\nV5 = V4 + V3\nRETURN(A, 0, V5)\nENDSUB(A)\n"},
         {"c = 2\nLOOP(G, 1)\nCALL(A, 20, 1, i, c)\n! rien\n! encore\nENDLOOP(F, 150000, 1, i)\n",
          "SUBROUTINE(1)\nc = V2 + 1\nRETURN(A, 0, -c)\nENDSUB(A)\n"},
+    };
+    surveillerdecales(boucles);
+}
+
+// Loops closed by ENDLOOP A (a LOOP A's count) and F whose every pass makes
+// a CALL A into a block of plain assignments, of worked-out values (MOD,
+// ABS, MIN and MAX of variables and locals, into named variables and
+// locals, a division by 0, -0 and values beyond the 32-bit bounds), or of
+// both, the passes making the call themselves; blocks of returns (C, D
+// that writes tabargs, G, a RETURN A into V0 read by the loop) and two
+// calls a pass in a LOOP A; blocks the passes do not make (a worked-out
+// value beside a return or a RETURN A, an element, a function that acts),
+// a missing block and a missing script, whose loops go back to the run
+// loop; a block called 28 to 31 calls deep; a letter that gives a
+// variable that the block reads and writes another kind; then the watch
+// on each statement in turn.
+TEST_F(DifferentielPasses, BouclesAQuiAppellentDesBlocsCalcules)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        Vexo::Sorte fin; // the kind of the loop's ENDLOOP at the end
+    };
+    using S = Vexo::Sorte;
+    auto boucleA = [](const std::string& corps, const std::string& bloc) {
+        return std::vector<std::string>{"s = 0\ni = 0\nLOOP(A, 300)\ni = i + 1\n" + corps + "ENDLOOP(A)\n",
+                                        bloc};
+    };
+    // (the caller 28 to 31 calls deep when its loop calls the block)
+    auto profond = [](int n) {
+        return std::vector<std::string>{
+            "CALL(A, 20, 2, " + std::to_string(n) + ")\n",
+            "SUBROUTINE(2)\nIF(C, V1 > 0)\nCALL(A, 20, 2, V1 - 1)\nRETURN(B)\nENDIF(A)\nLOOP(A, 40)\n"
+            "CALL(A, 30, 1, V1)\nV1 = V1 + 1\nENDLOOP(A)\nENDSUB(A)\n",
+            "SUBROUTINE(1)\ns = s + MOD(V1, 7)\nENDSUB(A)\n"};
+    };
+    const Cas cas[] = {
+        {"plat", boucleA("CALL(A, 20, 1, i)\n", "SUBROUTINE(1)\ns = s + V1\nENDSUB(A)\n"), S::endloopAcorps},
+        {"sans nombres", boucleA("CALL(A, 20, 1)\n", "SUBROUTINE(1)\ns = s + MOD(i, 9)\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"calcules dans des variables et des locales",
+         boucleA("CALL(A, 20, 1, i, -i)\n",
+                 "SUBROUTINE(1)\nV3 = MOD(V1, 7) * 3 - 1\ns = s + V3\n"
+                 "t = ABS(V2) + MIN(V3, 2) - MAX(i, 150)\nV4 = V4 + t\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"calcules et plats",
+         boucleA(
+             "CALL(A, 20, 1, i, 2.5)\n",
+             "SUBROUTINE(1)\na = a + V1\nb = MOD(a, 1000) - V2\nc = b * V2\nd = d + MOD(c, -7)\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"division par 0, -0, grands nombres",
+         boucleA("CALL(A, 20, 1, i - 150, i * 1E300)\n",
+                 "SUBROUTINE(1)\na = a + 1 / V1\nb = -0 * MAX(V1, 0)\nc = MOD(V2, 3) + V2 * 10\n"
+                 "d = MOD(i * 16777216 * 256, 2147483647)\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"des variables sans nombre",
+         boucleA("CALL(A, 20, 1, i)\n", "SUBROUTINE(1)\nV2 = MOD(q, 3) + V1\ns = s + V2 + u\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"appel et affectations de la boucle",
+         boucleA("CALL(A, 20, 1, s, MOD(i, 4))\nt = t + V0 + MOD(i, 3)\ns = s + 1\n",
+                 "SUBROUTINE(1)\nV0 = MOD(V1, 5) * 2\nu = u + V2\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"deux appels",
+         boucleA("CALL(A, 20, 1, i)\nCALL(A, 20, 2, MOD(i, 3), i)\n",
+                 "SUBROUTINE(1)\na = a + MOD(V1, 4)\nENDSUB(A)\nSUBROUTINE(2)\nb = b + V2 * V1\n"
+                 "ENDSUB(A)\n"),
+         S::endloopAcorps},
+        // (a block that may go back before its first assignment, in a loop
+        // whose other step writes the raw value: given back to the run loop)
+        {"RETURN C d'abord",
+         boucleA("CALL(A, 20, 1, MOD(i, 4))\n", "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + 1\nENDSUB(A)\n"),
+         S::endloopA},
+        {"RETURN C",
+         boucleA("CALL(A, 20, 1, i, MOD(i, 4))\n",
+                 "SUBROUTINE(1)\nc = c + V1\nRETURN(C, V2)\nd = d + 1\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"RETURN D",
+         boucleA("CALL(A, 20, 1, i, MOD(i, 5))\n",
+                 "SUBROUTINE(1)\nc = V1 + c\nRETURN(D, 2, V2, 3)\nd = d + V2\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"RETURN G",
+         boucleA("CALL(A, 20, 1, MOD(i, 3), MOD(i, 5))\n",
+                 "SUBROUTINE(1)\nc = c + 1\nRETURN(G, 0, V1 = 0, V2 = 0)\nd = d + V1\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"RETURN A",
+         boucleA("CALL(A, 20, 1, i, 2)\ns = s + V0\n",
+                 "SUBROUTINE(1)\nV3 = V1 * V2\nRETURN(A, 0, V3)\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"un calcul et un RETURN C",
+         boucleA("CALL(A, 20, 1, MOD(i, 4))\n",
+                 "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + MOD(i, 3)\nENDSUB(A)\n"),
+         S::endloopA},
+        {"un calcul et un RETURN A",
+         boucleA("CALL(A, 20, 1, i)\ns = s + V0\n",
+                 "SUBROUTINE(1)\nV3 = MOD(V1, 6)\nRETURN(A, 0, V3)\nENDSUB(A)\n"),
+         S::endloopA},
+        {"un texte",
+         boucleA("CALL(A, 20, 1, i)\n", "SUBROUTINE(1)\nc = c + MOD(V1, 3)\nw$(X,x)\nENDSUB(A)\n"),
+         S::endloopA},
+        // (a missing block ends the run at the first call)
+        {"bloc absent", boucleA("CALL(A, 20, 3, i)\n", "SUBROUTINE(1)\ns = s + MOD(V1, 3)\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"script absent", boucleA("CALL(A, 30, 1, i)\n", "SUBROUTINE(1)\ns = s + MOD(V1, 3)\nENDSUB(A)\n"),
+         S::endloopAcorps},
+        {"LOOP F",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, i, -i)\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nV3 = MOD(V1, 7) * V2\ns = s + V3\nt = MAX(s, V1) - MIN(V2, 5)\nENDSUB(A)\n"},
+         S::endloopFcorps},
+        {"LOOP F, un calcul et un RETURN C",
+         {"LOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 4))\nENDLOOP(F, 300, 1, i)\n",
+          "SUBROUTINE(1)\nRETURN(C, V1)\nc = c + MOD(i, 3)\nENDSUB(A)\n"},
+         S::endloopFconstant},
+        {"28 appels", profond(26), S::endloopAcorps},
+        {"29 appels", profond(27), S::endloopAcorps},
+        {"30 appels", profond(28), S::endloopAcorps},
+        {"31 appels", profond(29), S::endloopAcorps},
+    };
+    for (const Cas& c : cas) {
+        std::vector<Vexo::Sorte> fins;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                lancer(c.scripts, false);
+                fins.clear();
+                for (const Vexo::Sorte s :
+                     {S::endloopAcorps, S::endloopA, S::endloopFcorps, S::endloopFconstant})
+                    if (sortes(s) + sortesde(30, s) > 0)
+                        fins.push_back(s);
+            },
+            noter);
+        EXPECT_EQ(d, "") << c.nom;
+        EXPECT_EQ(fins, std::vector<Vexo::Sorte>{c.fin}) << c.nom;
+    }
+    // Conditional calls that the passes decide into blocks of worked-out
+    // values (which their roads do not make), and a CALL A at each pass
+    // into a block of such calls.
+    const char* const calcules =
+        "SUBROUTINE(2)\nb = b + MOD(i, 4)\nENDSUB(A)\nSUBROUTINE(3)\nc = c + MOD(V1, 3) * 2\nENDSUB(A)\n";
+    const std::vector<std::string> conditionnels[] = {
+        {"CALL(A, 20, 1)\ns = c * 7 + b\n",
+         std::string("SUBROUTINE(1)\nLOOP(G, 1)\nCALL(G, 0, 2, MOD(i, 3) = 0, i < 10)\n"
+                     "CALL(E, 0, MOD(i, 10), 0, 3)\nENDLOOP(F, 60, 1, i)\nENDSUB(A)\n") +
+             calcules},
+        {"LOOP(G, 1)\nCALL(D, 0, MOD(i, 3) = 0, 1, 20, 3, i)\nCALL(F, 1, 20, 2, MOD(i, 2) = 1, MOD(i, 5) > "
+         "2)\n"
+         "ENDLOOP(F, 45, 1, i)\n",
+         calcules},
+        {"b = 0\nc = 0\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 400, 1, i)\ns = c * 7 + b\n",
+         std::string("SUBROUTINE(1)\nCALL(G, 0, 2, MOD(V1, 3) = 0, V1 < 10)\nCALL(E, 0, MOD(V1, 10), 0, 3)\n"
+                     "ENDSUB(A)\n") +
+             calcules},
+    };
+    for (const auto& scripts : conditionnels) {
+        const std::string d = essais::deuxchemins([&] { lancer(scripts, false); }, noter);
+        EXPECT_EQ(d, "") << scripts[0];
+    }
+    // A letter in the loop that gives another kind to the variable w that
+    // the block reads, or writes.
+    incident = Incident::genre;
+    const std::vector<std::string> lettres[] = {
+        {"w = 0\ni = 0\nLOOP(A, 90)\ni = i + 1\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, "
+         "i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nc = c + MOD(w, 3) * V1\nENDSUB(A)\n"},
+        {"w = 0\ni = 0\nLOOP(A, 90)\ni = i + 1\nPICTUREBUFFER(H, 0, i, 1, c)\nCALL(A, 20, 1, "
+         "i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nc = c + V1\nw = MOD(V1, 5) + w\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : lettres) {
+        const std::string d = essais::deuxchemins([&] { lancer(scripts, false); }, noter);
+        EXPECT_EQ(d, "") << scripts[1];
+    }
+    incident = Incident::aucun;
+    const std::vector<std::string> boucles[] = {
+        {"s = 0\nLOOP(A, 150000)\ni = i + 1\nCALL(A, 20, 1, i)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nV2 = MOD(V1, 7)\ns = s + V2\nENDSUB(A)\n"},
+        // (comments after the call, which leave what it left: the watch
+        // falls two statements after a call at the earliest)
+        {"s = 0\nLOOP(A, 150000)\ni = i + 1\nCALL(A, 20, 1)\n! rien\n! encore\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\ns = s + MOD(i, 9)\nt = s - i\nENDSUB(A)\n"},
+        {"c = 0\nLOOP(A, 150000)\ni = i + 1\nCALL(A, 20, 1, i, MOD(i, 5))\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nRETURN(D, 2, V2, 3)\nc = V1 + c\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i)\n! rien\nENDLOOP(F, 150000, 1, i)\n",
+         "SUBROUTINE(1)\nV2 = MOD(V1, 7) + 1\ns = s + V2\nENDSUB(A)\n"},
     };
     surveillerdecales(boucles);
 }

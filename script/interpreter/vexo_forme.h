@@ -874,6 +874,9 @@ bool bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre);
 // A block they do not run gives its loop back to the run loop
 // (refuserappel).
 bool appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+// The same, or a CALL A of those numbers in a loop closed by ENDLOOP A
+// (whose count the loop keeps: it writes no tabargs), in no branch.
+bool appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

@@ -45,6 +45,12 @@
 #define VEXO_ICI
 #endif
 
+// The routines of the CALL A that the passes make in a loop closed by
+// ENDLOOP A and into blocks of worked-out values (calculees), in a section
+// of their own after all the code (cmake/interprete.ld): they move none of
+// the calls' routines.
+#define VEXO_PASSES_CALCULEES "enligne_calculees"
+
 namespace Vexo
 {
 
@@ -217,6 +223,10 @@ template <typename R> [[gnu::always_inline]] inline R* cache(R* r)
     return r;
 }
 
+// laisserappelA of a block of worked-out values (calculees; no return
+// among its statements), b what was found for it.
+const Enonce* laissercalculees(const Forme& f, const Enonce& e, int32_t base, double v, const BlocEnLigne& b);
+
 // What the CALL A e that appelerenligne made (`plan`: BlocEnLigne) leaves,
 // with its block's statements, the last assignment's value v: its numbers read
 // from the caller's locals at base, its SUBROUTINE reading its key
@@ -230,6 +240,8 @@ laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const dou
 {
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
+    if ((b.lecture & calculees) != 0) [[unlikely]]
+        return cache(laissercalculees)(f, e, base, v, b);
     const Operande* o = f.operandes.data() + e.premier;
     int32_t adr = adrdest;
     if ((b.lecture & lusparpas) != 0) {
@@ -273,6 +285,41 @@ laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const dou
     if ((b.lecture & brutesecrites) != 0) {
         valeurbrute = brute;
         drapaffectation = drapeau;
+    }
+    ptrinstr = e.suivant;
+    return s;
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] const Enonce*
+laissercalculees(const Forme& f, const Enonce& e, int32_t base, double v, const BlocEnLigne& b)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t adr = adrdest;
+    if ((b.lecture & lusparpas) != 0) {
+        const PasCourt* p = f.courts.data() + e.cible;
+        while (static_cast<Court>(p->sorte) != Court::fin)
+            ++p;
+        adr = adressecourts(*p, base);
+        if (p->expression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+    } else {
+        for (int k = 1; k < e.nops; ++k) {
+            if (o[k].tag == tagvariable)
+                adr = o[k].adresse;
+            else if (o[k].tag == taglocale)
+                adr = base + o[k].adresse;
+        }
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
+            laissercalculee(g, *s, b.locales, v, Traces{});
+        else
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
     }
     ptrinstr = e.suivant;
     return s;
@@ -1710,6 +1757,8 @@ Trouve* trouves = nullptr;
                                        appel.sorte == Sorte::callAcible && appel.cible != aucunenonce
                                    ? Sorte::endloopFappel
                                    : Sorte::endloopFconstant;
+            } else if ((m.index & 1) != 0 && finale.sorte == Sorte::endloopAcorps) {
+                finale.sorte = Sorte::endloopA;
             }
         }
     }
@@ -2544,6 +2593,16 @@ fin:
 
 } // namespace
 
+// The CALL A e of form f whose block is one of worked-out values
+// (calculees): what was found for it into its step's place `plan`, its
+// kinds checked once for the passes that run when the form holds no
+// letter; 1 when it is such a block, the passes making it; 0 when it is
+// none (the passes do not make it); -1 when a kind stops them before it.
+int prendrecalculees(const Forme& f, const Enonce& e, double* plan);
+// The call that `plan` holds made so, the statement count at it n, as
+// appelerenligne makes it.
+double appelercalculees(const Forme& f, const Enonce& e, uint32_t n, double* plan);
+
 // (noipa: what the passes' code would learn of it moves their registers)
 [[gnu::noipa, gnu::section(VEXO_PASSES_APPELS)]] double appelerenligneA()
 {
@@ -2565,6 +2624,11 @@ fin:
         }
         if (!t->forme && cache(imbriquer)(f, e, plan)) [[unlikely]]
             return cache(appelerimbriques)(f, e, n, plan);
+        // (a block of worked-out values, which the road below does not run)
+        if (!t->forme) [[unlikely]] {
+            if (const int c = cache(prendrecalculees)(f, e, plan); c != 0)
+                return c > 0 ? cache(appelercalculees)(f, e, n, plan) : 0;
+        }
         // (a block they do not run, a call into the running script, a
         // RETURN D in a loop whose ENDLOOP does not write tabargs back; a
         // block that may go back before its first assignment, made at each
@@ -2607,6 +2671,8 @@ fin:
             return appelerretoursplan(f, e, n, plan, b);
         return l == renduA ? appelerrendu(f, e, n, plan, b) : cache(appelerimbriques)(f, e, n, plan);
     }
+    if ((b.lecture & calculees) != 0) [[unlikely]]
+        return cache(appelercalculees)(f, e, n, plan);
     uint8_t* const m = mem();
     if (!entrer<false>(f, e, n, b, m))
         return 0;
@@ -2615,6 +2681,161 @@ fin:
     double valeur = 0;
     for (int j = 0; j < b.affectations; ++j, ++s)
         valeur = affecterplat(m, g.operandes.data() + s->premier, s->nops, b.locales);
+    appelpasses.compte = n + 3u + static_cast<uint32_t>(b.affectations);
+    return valeur;
+}
+
+namespace
+{
+
+// An assignment of a worked-out value into a named variable or a local
+// whose expression reads no element and calls no function that acts or
+// reads more than its numbers (formeparties), the statement s of form g:
+// the run loop's road (affectationcalculee) works it out, writes it and
+// goes on, its kinds checked before (calculvalide).
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool affectationcalculeeplate(const Forme& g,
+                                                                                     const Enonce& s)
+{
+    if (sortedorigine(g, s) != Sorte::affectationcalculee || s.court != 0)
+        return false;
+    const Operande& d = g.operandes[s.premier];
+    const Expression& x = g.expressions[static_cast<std::size_t>(s.aux)];
+    return (d.tag == tagvariable || d.tag == taglocale) && x.parties && !x.elements && !x.effets;
+}
+
+// blocpourpasses of a block of plain assignments and assignments of
+// worked-out values (affectationcalculeeplate, one at least) up to its
+// ENDSUB, no return among them: its form nullptr when the passes do not
+// make it so; false when the run loop has found nothing for the call yet.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool blocpourcalculees(const Enonce& e, BlocEnLigne& b)
+{
+    const Appele* p = &appelesconnus.de(&e);
+    if (p->e != &e) {
+        p = &appelesconnus.autres[Appeles::place(&e)];
+        if (p->e != &e)
+            return false;
+    }
+    if (p->generation != generationformes)
+        return false;
+    b.forme = nullptr;
+    const bool courts = p->nombres == 0 && e.sorte == Sorte::callAcible && e.cible != aucunenonce;
+    if ((p->nombres != 1 && !courts) || !p->bloc)
+        return true;
+    const Forme& g = *p->forme;
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* s = p->bloc + 1;
+    int affectations = 0;
+    bool calcul = false;
+    for (; s < dernier && affectations < blocenlignemax; ++s, ++affectations) {
+        if (affectationcalculeeplate(g, *s))
+            calcul = true;
+        else if (!affectationplate(g, *s))
+            break;
+    }
+    if (!calcul || s == dernier || s->sorte != Sorte::endsub)
+        return true;
+    b.forme = &g;
+    b.bloc = p->bloc;
+    b.cle = p->cle;
+    b.locales = p->locales;
+    b.affectations = static_cast<int8_t>(affectations);
+    b.retours = 0;
+    b.sortie = static_cast<uint8_t>(affectations);
+    b.lecture = static_cast<uint8_t>((courts ? lusparpas : 0) | calculees);
+    return true;
+}
+
+// The named variables that the CALL's numbers o[1 .. nops - 1] and the
+// statements of the block b of worked-out values read hold numbers (of
+// those values, calculvalide: what the run loop's road checks), the ones
+// they write are numeric variables (genresdebloc).
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool
+genresdecalculees(const uint8_t* m, const Forme& f, const Enonce& e, const BlocEnLigne& b)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = (b.lecture & lusparpas) != 0 ? 1 : e.nops;
+    for (int k = 1; k < nops; ++k) {
+        if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+            return false;
+    }
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
+            return false;
+        if (sortedorigine(g, *s) == Sorte::affectationcalculee) {
+            if (!calculvalide(g, g.expressions[static_cast<std::size_t>(s->aux)], m))
+                return false;
+            continue;
+        }
+        for (int t = 1; t < s->nops; ++t) {
+            if (q[t].op % 3 == 1 && !genrenumerique(m[q[t].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] int prendrecalculees(const Forme& f, const Enonce& e,
+                                                                            double* plan)
+{
+    // (found again each time the passes come to the call, which they do
+    // once a run; a call into the running script refused, as the road of
+    // plain assignments refuses it)
+    BlocEnLigne b;
+    if (!blocpourcalculees(e, b) || !b.forme || b.locales == baselocales)
+        return 0;
+    if (std::none_of(f.etapes.begin(), f.etapes.end(),
+                     [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
+        if (((b.lecture & lusparpas) != 0 && !apresverifications(mem(), f.courts.data() + e.cible)) ||
+            !genresdecalculees(mem(), f, e, b))
+            return -1;
+        b.lecture |= genressurs;
+    }
+    std::memcpy(plan, &b, sizeof b);
+    return 1;
+}
+
+// The statements of the block b of worked-out values, its numbers in its
+// locals and the call's frame written, each run as the run loop runs it
+// (the value of one worked out the evaluator's, which the run loop's
+// shorter roads of the same steps give too): the statement count after
+// them (the CALL, its SUBROUTINE, the statements, the ENDSUB) in
+// appelpasses.compte, the last one's value answered.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] double
+appelercalculees(const Forme& f, const Enonce& e, uint32_t n, double* plan)
+{
+    BlocEnLigne b;
+    std::memcpy(&b, plan, sizeof b);
+    uint8_t* const m = mem();
+    // (the kinds checked here, before entrer's checks, which write nothing
+    // either)
+    if ((b.lecture & genressurs) == 0 && !genresdecalculees(m, f, e, b))
+        return 0;
+    BlocEnLigne c = b;
+    c.lecture |= genressurs;
+    if (!entrer<false>(f, e, n, c, m))
+        return 0;
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
+            valeur = affecterplat(m, q, s->nops, b.locales);
+            continue;
+        }
+        valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
+        if (q[0].tag == taglocale) {
+            ecrire8(m, b.locales + q[0].adresse, valeur);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, valeur);
+        }
+    }
     appelpasses.compte = n + 3u + static_cast<uint32_t>(b.affectations);
     return valeur;
 }
@@ -4033,6 +4254,51 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
     return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
 }
 
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool
+appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    if (appelparpasse(f, etapes, nombre, k))
+        return true;
+    if (etapes[k].geste != Geste::arret)
+        return false;
+    const Enonce& e = f.enonces[etapes[k].enonce];
+    const Operande* o = f.operandes.data() + e.premier;
+    const bool lus =
+        e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
+        (e.sorte == Sorte::callAcible &&
+         std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
+    if (!lus || dansunebranche(etapes, k))
+        return false;
+    // (its ENDLOOP: the last step once the loop's steps are made, else the
+    // statement after them)
+    const EtapeCorps& d = etapes[nombre - 1];
+    const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
+                      d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
+                      d.geste == Geste::finE;
+    const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
+    return fin == Sorte::endloopA || fin == Sorte::endloopAcorps;
+}
+
+// appelAparpasse of the step k of the loop of f whose steps are etapes ..
+// nombre (marquerappels), run once its moves are made: of a CALL A in a loop
+// of a LOOP A and an ENDLOOP A (which lets its passes start at once, at its
+// first statement), the LOOP A made one whose passes start at the ENDLOOP,
+// its first pass run by the run loop: the passes make the call from what
+// the run loop found for it.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool marquerappelA(Forme& f, const EtapeCorps* etapes,
+                                                                          std::size_t nombre, std::size_t k)
+{
+    if (!appelAparpasse(f, etapes, nombre, k))
+        return false;
+    const EtapeCorps& d = etapes[nombre - 1];
+    if (d.geste == Geste::finA && etapes[0].enonce > 0) {
+        Enonce& ouverture = f.enonces[etapes[0].enonce - 1u];
+        if (ouverture.sorte == Sorte::loopA && ouverture.cible == d.enonce)
+            ouverture.cible = aucunenonce;
+    }
+    return true;
+}
+
 // Whether the steps k and j of a loop are both searches that the passes
 // make at each pass: each writes the raw value of its section's
 // assignments as it runs and leaves it as it found it, so that the other
@@ -4076,7 +4342,7 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
                 const EtapeCorps* etapes = f.etapes.data() + corps.premiere;
                 g.sorte = Mouvement::appeler;
                 g.index =
-                    (appelparpasse(f, etapes, corps.nombre, g.etape) ? 1 : 0) |
+                    (marquerappelA(f, etapes, corps.nombre, g.etape) ? 1 : 0) |
                     (std::none_of(etapes, etapes + corps.nombre,
                                   [&](const EtapeCorps& p) {
                                       // (but the steps the passes never run)
