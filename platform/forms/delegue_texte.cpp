@@ -82,12 +82,13 @@ void DelegueTexte::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     initStyleOption(&opt, index);
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    constexpr auto autres = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
-    // A style sheet's style draws the text its own way.
+    // A style sheet's style draws the text its own way. A check box keeps
+    // its place whatever the text (the text's room is what is left beside
+    // it), and is drawn with the row's background.
     if (opt.text.isEmpty() || (!feuilleSansLignes_ && style->inherits("QStyleSheetStyle")) ||
-        (opt.features & autres) || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
-        opt.direction != Qt::LeftToRight || opt.text.contains(QLatin1Char('\n')) ||
-        opt.text.contains(QChar::LineSeparator)) {
+        (opt.features & QStyleOptionViewItem::HasDecoration) ||
+        (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) || opt.direction != Qt::LeftToRight ||
+        opt.text.contains(QLatin1Char('\n')) || opt.text.contains(QChar::LineSeparator)) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
         return;
     }
@@ -112,7 +113,8 @@ void DelegueTexte::paint(QPainter* p, const QStyleOptionViewItem& option, const 
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
         return;
     }
-    // The row without its text (background, selection), then the text.
+    // The row without its text (background, selection, check box), then
+    // the text.
     QStyleOptionViewItem fond = opt;
     fond.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &fond, p, widget);

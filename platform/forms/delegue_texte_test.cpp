@@ -1,8 +1,8 @@
 // The rows of lists and grids drawn from texts laid out once must be
 // the rows Qt's own delegate draws: the same pixels for every alignment,
-// font, colour, selection and room, the texts cut short and the rows Qt's
-// delegate keeps drawing alike, and painted again (from the layouts kept)
-// the same as the first time.
+// font, colour, selection, room and check box, the texts cut short and the
+// rows Qt's delegate keeps drawing alike, and painted again (from the
+// layouts kept) the same as the first time.
 #include "platform/forms/delegue_texte.h"
 
 #include <QFont>
@@ -26,9 +26,10 @@ struct Cas {
     const char* nom;
     Qt::Alignment placement;
     QFont police;
-    int hauteurLigne; // 0: the view's own
-    bool choisi;      // the second row selected
-    bool actif;       // the view enabled
+    int hauteurLigne;    // 0: the view's own
+    bool choisi;         // the second row selected
+    bool actif;          // the view enabled
+    bool coches = false; // rows with check boxes, ticked, not, half
 };
 
 // What the view shows, its rows painted by `delegue`.
@@ -75,6 +76,10 @@ void remplir(QStandardItemModel& m, const Cas& c, int colonnes)
                 e->setForeground(QColor(200, 30, 60));
             if (r == 5)
                 e->setBackground(QColor(20, 120, 30));
+            if (c.coches) {
+                e->setCheckable(true);
+                e->setCheckState(Qt::CheckState((r + col) % 3));
+            }
             ligne.append(e);
         }
         m.appendRow(ligne);
@@ -98,6 +103,11 @@ std::vector<Cas> lesCas()
         {"odd room", Qt::AlignLeft | Qt::AlignVCenter, italique, 22, false, true},
         {"too low a row", Qt::AlignLeft | Qt::AlignVCenter, grande, 9, false, true},
         {"disabled", Qt::AlignLeft | Qt::AlignVCenter, petite, 0, true, false},
+        {"check boxes", Qt::AlignLeft | Qt::AlignVCenter, petite, 0, true, true, true},
+        {"check boxes, right", Qt::AlignRight | Qt::AlignVCenter, grande, 0, false, true, true},
+        {"check boxes in a tall row", Qt::AlignCenter, italique, 33, true, true, true},
+        {"check boxes, too low a row", Qt::AlignLeft | Qt::AlignTop, grande, 9, false, true, true},
+        {"check boxes, disabled", Qt::AlignLeft | Qt::AlignVCenter, petite, 0, true, false, true},
     };
 }
 
