@@ -168,9 +168,15 @@ QString cle(const QByteArray& nom)
     return c;
 }
 
+// Paths ordered as QByteArray orders them, looked up by a view as well.
+struct AvantOctets {
+    using is_transparent = void;
+    bool operator()(QByteArrayView a, QByteArrayView b) const { return QtPrivate::compareMemory(a, b) < 0; }
+};
+
 struct Lot {
     int ouverts = 0;
-    std::map<QByteArray, NomsDossier> dossiers;
+    std::map<QByteArray, NomsDossier, AvantOctets> dossiers;
     // The folders that paths of the batch lie in, each resolved once: the
     // folder as spelled (its components folded, every name as written) to
     // the folder found on the disk, for folders whose every level exists.
@@ -190,6 +196,16 @@ std::pair<QByteArray, QByteArray> couper(const QByteArray& l)
 std::pair<QByteArray, QByteArray> couper(const QString& cheminLocal)
 {
     return couper(QFile::encodeName(cheminLocal));
+}
+
+// The same as views of the path, which outlives them.
+std::pair<QByteArrayView, QByteArrayView> couperVues(const QByteArray& l)
+{
+    const qsizetype barre = l.lastIndexOf('/');
+    if (barre < 0)
+        return {};
+    const QByteArrayView v(l);
+    return {barre == 0 ? v.first(1) : v.first(barre), v.sliced(barre + 1)};
 }
 
 // The names of `dossier` as the batch knows them; null when it cannot be read.
@@ -212,11 +228,16 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
 // A name made or taken away in `dossier` during a batch may change how a
 // folder below it resolves (an exact name found where another case was
 // taken, a level gone): those folders are resolved again.
-void oublierDessous(const QByteArray& dossier)
+void oublierDessous(QByteArrayView dossier)
 {
-    const QByteArray prefixe = joindreLocal(dossier, QByteArray());
+    // Below it: its path, then a slash unless it ends with one.
+    const bool barre = dossier.endsWith('/');
+    const auto dessous = [&](const QByteArray& chemin) {
+        return chemin.startsWith(dossier) &&
+               (barre || (chemin.size() > dossier.size() && chemin[dossier.size()] == '/'));
+    };
     for (auto it = lot.resolus.begin(); it != lot.resolus.end();) {
-        if (it->second.startsWith(prefixe))
+        if (dessous(it->second))
             it = lot.resolus.erase(it);
         else
             ++it;
@@ -501,10 +522,12 @@ void NomsEnLot::noterCree(const QString& cheminLocal)
 
 void NomsEnLot::noterCree(const QByteArray& cheminLocal)
 {
-    const auto [dossier, nom] = couper(cheminLocal);
+    const auto [dossier, vue] = couperVues(cheminLocal);
     oublierDessous(dossier);
-    if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
+    if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !vue.isEmpty()) {
+        const QByteArray nom = vue.toByteArray();
         it->second[cle(nom)].insert(nom);
+    }
 }
 
 void NomsEnLot::noterRetire(const QString& cheminLocal)
