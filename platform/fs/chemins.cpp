@@ -1,5 +1,6 @@
 #include "platform/fs/chemins.h"
 
+#include "platform/fs/homonymes.h"
 #include "platform/fs/lecturedossier.h"
 #include "platform/text/cp1252.h"
 
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -151,7 +151,7 @@ struct HacheNom {
     // the names themselves and not computed again as the table grows.
     std::size_t operator()(const QString& nom) const { return qHash(nom); }
 };
-using NomsDossier = std::unordered_map<QString, std::set<QByteArray>, HacheNom>;
+using NomsDossier = std::unordered_map<QString, Homonymes, HacheNom>;
 // The key of a name in a NomsDossier: an ASCII name, as most are, folded
 // letter by letter without the system's decoding (its folded form is its
 // letters made small).
@@ -251,7 +251,7 @@ QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
     if (lot.ouverts > 0 && !nom.contains(u'?')) {
         if (const NomsDossier* noms = nomsEnLot(dossier)) {
             const auto it = noms->find(nom.toCaseFolded());
-            return it == noms->end() ? QByteArray() : *it->second.begin();
+            return it == noms->end() ? QByteArray() : it->second.premier();
         }
     }
     fichiers::LectureDossier lecture;
@@ -567,7 +567,7 @@ int NomsEnLot::renommerLu(const QByteArray& dossier, const QByteArray& ancien, c
     memes->second.erase(ancien);
     if (memes->second.empty())
         noms.erase(memes);
-    noms.emplace(std::move(cleNouveau), std::set<QByteArray>{nouveau});
+    noms.emplace(std::move(cleNouveau), Homonymes(nouveau));
     return 0;
 }
 
@@ -582,7 +582,7 @@ bool NomsEnLot::chercher(const QByteArray& dossier, const QByteArray& nom, QByte
     if (it == noms->end())
         trouve.clear();
     else
-        trouve = it->second.contains(nom) ? nom : *it->second.begin();
+        trouve = it->second.contains(nom) ? nom : it->second.premier();
     return true;
 }
 
