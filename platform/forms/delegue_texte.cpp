@@ -82,12 +82,16 @@ void DelegueTexte::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     initStyleOption(&opt, index);
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    constexpr auto autres = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
-    // A style sheet's style draws the text its own way.
-    if (opt.text.isEmpty() || (!feuilleSansLignes_ && style->inherits("QStyleSheetStyle")) ||
-        (opt.features & autres) || (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) ||
-        opt.direction != Qt::LeftToRight || opt.text.contains(QLatin1Char('\n')) ||
-        opt.text.contains(QChar::LineSeparator)) {
+    // A style sheet's style draws the text its own way. A check box, and an
+    // icon beside the text, keep their places whatever the text (the text's
+    // room is what is left beside them), and are drawn with the row's
+    // background.
+    const bool iconeAuDessus = (opt.features & QStyleOptionViewItem::HasDecoration) &&
+                               (opt.decorationPosition == QStyleOptionViewItem::Top ||
+                                opt.decorationPosition == QStyleOptionViewItem::Bottom);
+    if (opt.text.isEmpty() || (!feuilleSansLignes_ && style->inherits("QStyleSheetStyle")) || iconeAuDessus ||
+        (opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) || opt.direction != Qt::LeftToRight ||
+        opt.text.contains(QLatin1Char('\n')) || opt.text.contains(QChar::LineSeparator)) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
         return;
     }
@@ -112,7 +116,8 @@ void DelegueTexte::paint(QPainter* p, const QStyleOptionViewItem& option, const 
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, widget);
         return;
     }
-    // The row without its text (background, selection), then the text.
+    // The row without its text (background, selection, check box, icon),
+    // then the text.
     QStyleOptionViewItem fond = opt;
     fond.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &fond, p, widget);

@@ -1,9 +1,10 @@
 // The painting of the rows of lists and grids that show one line of text:
 // each text laid out once for its font and width, and drawn from that
 // layout at every later painting, where Qt's own delegate shapes it twice
-// at every painting of its row. Whatever else (an icon, a check box, the
-// focus, more lines, a text cut short for lack of room) goes to Qt's
-// delegate, and what both paint is the same, pixel for pixel.
+// at every painting of its row; a check box or an icon beside it is drawn
+// by the style with the row's background. Whatever else (an icon above or
+// below the text, the focus, more lines, a text cut short for lack of room)
+// goes to Qt's delegate, and what both paint is the same, pixel for pixel.
 #pragma once
 
 #include <QStyledItemDelegate>

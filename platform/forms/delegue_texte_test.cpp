@@ -1,14 +1,16 @@
 // The rows of lists and grids drawn from texts laid out once must be
 // the rows Qt's own delegate draws: the same pixels for every alignment,
-// font, colour, selection and room, the texts cut short and the rows Qt's
-// delegate keeps drawing alike, and painted again (from the layouts kept)
-// the same as the first time.
+// font, colour, selection, room, check box and icon, the texts cut short
+// and the rows Qt's delegate keeps drawing alike, and painted again (from
+// the layouts kept) the same as the first time.
 #include "platform/forms/delegue_texte.h"
 
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
 #include <QListView>
+#include <QPainter>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -26,9 +28,11 @@ struct Cas {
     const char* nom;
     Qt::Alignment placement;
     QFont police;
-    int hauteurLigne; // 0: the view's own
-    bool choisi;      // the second row selected
-    bool actif;       // the view enabled
+    int hauteurLigne;    // 0: the view's own
+    bool choisi;         // the second row selected
+    bool actif;          // the view enabled
+    bool coches = false; // rows with check boxes, ticked, not, half
+    bool icones = false; // rows with icons (none in some), beside the text
 };
 
 // What the view shows, its rows painted by `delegue`.
@@ -47,6 +51,18 @@ int differents(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x)
             n += a.pixel(x, y) != b.pixel(x, y);
     return n;
+}
+
+// An icon of a few colours, of a size the view shrinks or not.
+QIcon icone(int n)
+{
+    QPixmap p(n == 2 ? 24 : 12, n == 1 ? 7 : 12);
+    p.fill(Qt::transparent);
+    QPainter d(&p);
+    d.fillRect(1, 1, p.width() - 2, p.height() - 2, QColor(40 * n, 160, 200 - 50 * n, 200));
+    d.setPen(Qt::black);
+    d.drawLine(0, 0, p.width() - 1, p.height() - 1);
+    return QIcon(p);
 }
 
 void remplir(QStandardItemModel& m, const Cas& c, int colonnes)
@@ -75,6 +91,12 @@ void remplir(QStandardItemModel& m, const Cas& c, int colonnes)
                 e->setForeground(QColor(200, 30, 60));
             if (r == 5)
                 e->setBackground(QColor(20, 120, 30));
+            if (c.coches) {
+                e->setCheckable(true);
+                e->setCheckState(Qt::CheckState((r + col) % 3));
+            }
+            if (c.icones && (r + col) % 4 != 3)
+                e->setIcon(icone((r + col) % 4));
             ligne.append(e);
         }
         m.appendRow(ligne);
@@ -98,6 +120,18 @@ std::vector<Cas> lesCas()
         {"odd room", Qt::AlignLeft | Qt::AlignVCenter, italique, 22, false, true},
         {"too low a row", Qt::AlignLeft | Qt::AlignVCenter, grande, 9, false, true},
         {"disabled", Qt::AlignLeft | Qt::AlignVCenter, petite, 0, true, false},
+        {"check boxes", Qt::AlignLeft | Qt::AlignVCenter, petite, 0, true, true, true},
+        {"check boxes, right", Qt::AlignRight | Qt::AlignVCenter, grande, 0, false, true, true},
+        {"check boxes in a tall row", Qt::AlignCenter, italique, 33, true, true, true},
+        {"check boxes, too low a row", Qt::AlignLeft | Qt::AlignTop, grande, 9, false, true, true},
+        {"check boxes, disabled", Qt::AlignLeft | Qt::AlignVCenter, petite, 0, true, false, true},
+        {"icons", Qt::AlignLeft | Qt::AlignVCenter, petite, 0, true, true, false, true},
+        {"icons, right", Qt::AlignRight | Qt::AlignVCenter, grande, 0, false, true, false, true},
+        {"icons in a tall row", Qt::AlignCenter, italique, 33, true, true, false, true},
+        {"icons, too low a row", Qt::AlignLeft | Qt::AlignBottom, grande, 9, true, true, false, true},
+        {"icons and check boxes", Qt::AlignLeft | Qt::AlignVCenter, italique, 22, true, true, true, true},
+        {"icons and check boxes, disabled", Qt::AlignRight | Qt::AlignTop, petite, 0, true, false, true,
+         true},
     };
 }
 

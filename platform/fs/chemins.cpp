@@ -1,5 +1,6 @@
 #include "platform/fs/chemins.h"
 
+#include "platform/fs/homonymes.h"
 #include "platform/fs/lecturedossier.h"
 #include "platform/text/cp1252.h"
 
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
-#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -151,7 +151,7 @@ struct HacheNom {
     // the names themselves and not computed again as the table grows.
     std::size_t operator()(const QString& nom) const { return qHash(nom); }
 };
-using NomsDossier = std::unordered_map<QString, std::set<QByteArray>, HacheNom>;
+using NomsDossier = std::unordered_map<QString, Homonymes, HacheNom>;
 // The key of a name in a NomsDossier: an ASCII name, as most are, folded
 // letter by letter without the system's decoding (its folded form is its
 // letters made small).
@@ -168,9 +168,15 @@ QString cle(const QByteArray& nom)
     return c;
 }
 
+// Paths ordered as QByteArray orders them, looked up by a view as well.
+struct AvantOctets {
+    using is_transparent = void;
+    bool operator()(QByteArrayView a, QByteArrayView b) const { return QtPrivate::compareMemory(a, b) < 0; }
+};
+
 struct Lot {
     int ouverts = 0;
-    std::map<QByteArray, NomsDossier> dossiers;
+    std::map<QByteArray, NomsDossier, AvantOctets> dossiers;
     // The folders that paths of the batch lie in, each resolved once: the
     // folder as spelled (its components folded, every name as written) to
     // the folder found on the disk, for folders whose every level exists.
@@ -190,6 +196,16 @@ std::pair<QByteArray, QByteArray> couper(const QByteArray& l)
 std::pair<QByteArray, QByteArray> couper(const QString& cheminLocal)
 {
     return couper(QFile::encodeName(cheminLocal));
+}
+
+// The same as views of the path, which outlives them.
+std::pair<QByteArrayView, QByteArrayView> couperVues(const QByteArray& l)
+{
+    const qsizetype barre = l.lastIndexOf('/');
+    if (barre < 0)
+        return {};
+    const QByteArrayView v(l);
+    return {barre == 0 ? v.first(1) : v.first(barre), v.sliced(barre + 1)};
 }
 
 // The names of `dossier` as the batch knows them; null when it cannot be read.
@@ -212,11 +228,16 @@ const NomsDossier* nomsEnLot(const QByteArray& dossier)
 // A name made or taken away in `dossier` during a batch may change how a
 // folder below it resolves (an exact name found where another case was
 // taken, a level gone): those folders are resolved again.
-void oublierDessous(const QByteArray& dossier)
+void oublierDessous(QByteArrayView dossier)
 {
-    const QByteArray prefixe = joindreLocal(dossier, QByteArray());
+    // Below it: its path, then a slash unless it ends with one.
+    const bool barre = dossier.endsWith('/');
+    const auto dessous = [&](const QByteArray& chemin) {
+        return chemin.startsWith(dossier) &&
+               (barre || (chemin.size() > dossier.size() && chemin[dossier.size()] == '/'));
+    };
     for (auto it = lot.resolus.begin(); it != lot.resolus.end();) {
-        if (it->second.startsWith(prefixe))
+        if (dessous(it->second))
             it = lot.resolus.erase(it);
         else
             ++it;
@@ -230,7 +251,7 @@ QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
     if (lot.ouverts > 0 && !nom.contains(u'?')) {
         if (const NomsDossier* noms = nomsEnLot(dossier)) {
             const auto it = noms->find(nom.toCaseFolded());
-            return it == noms->end() ? QByteArray() : *it->second.begin();
+            return it == noms->end() ? QByteArray() : it->second.premier();
         }
     }
     fichiers::LectureDossier lecture;
@@ -501,10 +522,12 @@ void NomsEnLot::noterCree(const QString& cheminLocal)
 
 void NomsEnLot::noterCree(const QByteArray& cheminLocal)
 {
-    const auto [dossier, nom] = couper(cheminLocal);
+    const auto [dossier, vue] = couperVues(cheminLocal);
     oublierDessous(dossier);
-    if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !nom.isEmpty())
+    if (const auto it = lot.dossiers.find(dossier); it != lot.dossiers.end() && !vue.isEmpty()) {
+        const QByteArray nom = vue.toByteArray();
         it->second[cle(nom)].insert(nom);
+    }
 }
 
 void NomsEnLot::noterRetire(const QString& cheminLocal)
@@ -544,7 +567,7 @@ int NomsEnLot::renommerLu(const QByteArray& dossier, const QByteArray& ancien, c
     memes->second.erase(ancien);
     if (memes->second.empty())
         noms.erase(memes);
-    noms.emplace(std::move(cleNouveau), std::set<QByteArray>{nouveau});
+    noms.emplace(std::move(cleNouveau), Homonymes(nouveau));
     return 0;
 }
 
@@ -559,7 +582,7 @@ bool NomsEnLot::chercher(const QByteArray& dossier, const QByteArray& nom, QByte
     if (it == noms->end())
         trouve.clear();
     else
-        trouve = it->second.contains(nom) ? nom : *it->second.begin();
+        trouve = it->second.contains(nom) ? nom : it->second.premier();
     return true;
 }
 
