@@ -529,6 +529,13 @@ SECTIONS
     *(vexo.formules_resolues)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CALL C whose code is worked out by the general reader, an element
+     among its terms (vexo_chiffrescalcules.cpp), after them, likewise. */
+  vexo.appels_chiffres_calcules ALIGN(0x80) :
+  {
+    *(vexo.appels_chiffres_calcules)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

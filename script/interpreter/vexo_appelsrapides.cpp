@@ -274,7 +274,7 @@ void marquerappel(Forme& f, Enonce& e)
                 // (CALL C of a remainder in its code, by the fused road's copy;
                 // D and E of truncated chains, by their steps.)
                 if (k == 0 && e.sorte == Sorte::callC)
-                    marquerchiffrereste(f, e);
+                    marquerchiffrecalcule(f, e);
                 else if (e.sorte != Sorte::callC && !teste)
                     marquerappeltronque(f, e);
                 return;
@@ -946,6 +946,18 @@ CodeLu codelu;
     ptrinstr = tete + tailleentete;
     return 1;
 }
+
+// CALL C of the shape appelleger by the road of its code's shape: the fused
+// road, a code worked out by the general reader (chiffrecalcule) or the
+// others'. (In the section of the worked-out codes' road: appelcourant, at
+// the end of the room its routine has, keeps its size.)
+[[gnu::noinline, gnu::section(VEXO_APPELS_CHIFFRES_CALCULES)]] int
+appelchiffrecourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
+{
+    return e.cible == chiffrefusionne  ? appelchiffrefusionne(f, e, tete, script)
+           : e.cible == chiffrecalcule ? appelchiffrecalcule(f, e, tete, script)
+                                       : appelchiffreleger(f, e, tete, script);
+}
 } // namespace
 
 int32_t ciblechiffrelue(const Enonce& e)
@@ -967,6 +979,8 @@ int32_t ciblechiffrelue(const Enonce& e)
         if (!f || &e < f->enonces.data() || &e >= f->enonces.data() + f->enonces.size())
             return 0;
         codelu.e = nullptr;
+        if (e.cible == chiffrecalcule)
+            return ciblechiffrecalcule(*f, e);
         if (lireleger(*f, f->operandes[e.premier], mem(), baselocales, adr, code, expression) <= 0)
             return 0;
     }
@@ -987,8 +1001,7 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
 {
     switch (e.sorte) {
     case Sorte::callC:
-        return e.cible == chiffrefusionne ? appelchiffrefusionne(f, e, tete, script)
-                                          : appelchiffreleger(f, e, tete, script);
+        return appelchiffrecourant(f, e, tete, script);
     case Sorte::callD:
         // (aucunenonce holds the bit comparesplates too.)
         return (e.cible & comparesplates) == 0 ? appelcomparantde<4, true>(f, e, tete, script)

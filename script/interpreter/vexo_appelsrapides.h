@@ -393,6 +393,23 @@ int appelchiffrefusionne(const Forme& f, const Enonce& e, int32_t tete, int16_t 
 inline constexpr uint16_t chiffrereste = 2;
 void marquerchiffrereste(const Forme& f, Enonce& e);
 bool lirechiffrereste(const Enonce& e, int32_t& adr, double& code);
+// Enonce::cible of a CALL C of the shape appelleger whose code is an
+// expression of no comparison that neither the joined reader nor the
+// fused road reads (an element, a function that does not act, a longer
+// chain), its other numbers any that call no function that acts, as
+// marquerchiffrecalcule marks it (after marquerchiffrereste, which takes a
+// remainder first): its code read by the general reader, once, for the run
+// loop (ciblechiffrecalcule, of ciblechiffrelue, e a statement of f, the
+// running script's form: the script, 0 when it cannot be read so) and
+// kept for appelchiffrecalcule (of appelcourant), which goes on as
+// appelchiffre does: from that read for a code alone, by appelconnu for
+// further numbers (vexo_chiffrescalcules.cpp, in a section of its own
+// after the others).
+inline constexpr uint16_t chiffrecalcule = 3;
+#define VEXO_APPELS_CHIFFRES_CALCULES "vexo.appels_chiffres_calcules"
+void marquerchiffrecalcule(const Forme& f, Enonce& e);
+int32_t ciblechiffrecalcule(const Forme& f, const Enonce& e);
+int appelchiffrecalcule(const Forme& f, const Enonce& e, int32_t tete, int16_t script);
 // A number of those kinds (vexo_retourssi.cpp).
 bool nombrejoint(const Forme& f, const Operande& o);
 // RETURN C, or G of a literal flag, whose numbers are not all plain

@@ -863,6 +863,62 @@ TEST_F(DifferentielAppels, AppelsChiffresRestes)
     EXPECT_GT(restes, 0);
 }
 
+// CALL C whose code is worked out by the general reader: an element among
+// its terms, a function that does not act, a longer chain. Codes read from
+// a table that change from pass to pass: each block in turn, a key held by
+// no block (the run ends), codes below 10 (nothing called), past 640 and
+// negative, fractional, -0, of a script missing; an index past the table's
+// end (the statement's error); other numbers of elements and of the local
+// the call writes; the code's named variable changing kind (MEM(3)) and
+// the forms dropped (MEM(5)) between two passes; a block calling itself by
+// a code of its locals down to the depth limit; the watch on each statement.
+const char* const chiffrestable = "TABLE(A, co, 15)\nco[0] = 1\nco[1] = 3\nco[2] = 2\nco[3] = 5\nco[4] = 4\n"
+                                  "co[5] = 0\nco[6] = 2.5\nco[7] = 3\nco[8] = 1\nw = 1\n";
+
+TEST_F(DifferentielAppels, AppelsChiffresElements)
+{
+    const auto tableau = [](const std::string& reste) { return std::string(chiffrestable) + reste; };
+    const std::vector<std::vector<std::string>> programmes = {
+        {tableau("i = 0\nLOOP(G, 1)\nCALL(C, 20 + co[i])\nt = t + V0\nENDLOOP(F, 8, 1, i)\n"), chiffres},
+        {tableau("i = 0\nLOOP(G, 1)\nq = MEM(i)\nCALL(C, 20 + co[i] * w, i, co[i + 1] * 2)\n"
+                 "CALL(C, 30 + MOD(co[i], 2), co[i], -w)\nt = t + V0 + V1\nENDLOOP(F, 8, 1, i)\n"),
+         chiffres, chiffresautres},
+        {tableau("i = 0\nLOOP(G, 1)\nCALL(C, 20 + co[i], V0 + 1, V1, i)\nENDLOOP(F, 8, 1, i)\n"), chiffres},
+        {tableau("co[2] = 6\ni = 0\nLOOP(G, 1)\nCALL(C, 20 + co[i], i)\nENDLOOP(F, 8, 1, i)\n"), chiffres},
+        {tableau("co[1] = 0 * -1\nCALL(C, 20 + co[1], 1)\nx = V0\nCALL(C, co[8] + 2, 2)\ny = V0\n"
+                 "CALL(C, co[6] + 21.9, 3)\nCALL(C, co[3] * 200, 4)\nCALL(C, co[3] - 30, 5)\n"
+                 "CALL(C, 40 + co[0], 6)\nz = 1\n"),
+         chiffres},
+        {tableau("CALL(C, 20 + co[3] - co[8] * 0.5, 1)\nCALL(C, co[3] * 4 + co[0], 2)\nz = V0\n"), chiffres},
+        {tableau("i = 14\nCALL(C, 20 + co[i], 1)\ni = 16\nCALL(C, 20 + co[i], 2)\nz = 1\n"), chiffres},
+        {tableau("CALL(C, 20 + co[2], co[20])\nz = 1\n"), chiffres},
+        {tableau("CALL(C, 20 + co[0], 3)\nx = V1\n"),
+         "SUBROUTINE(1)\nn = n + 1\nCALL(C, 20 + co[V1], V1 - 1)\nENDSUB(A)\nSUBROUTINE(3, 2)\nm = m + V1\n"
+         "CALL(C, 20 + co[0] * 0 + V0 - 1, V1 - 1)\nENDSUB(A)\nSUBROUTINE(0)\nk = k + 1\nENDSUB(A)\n"},
+        {tableau("CALL(C, 20 + co[0], 1)\n"),
+         "SUBROUTINE(1)\nn = n + 1\nCALL(C, 20 + co[0], V1 + 1)\nENDSUB(A)\n"},
+        // Into the block that names nothing, which leaves what reading the call's numbers left.
+        {tableau("v = 3\nCALL(C, co[3] + v * 7 - 1)\n"), chiffres},
+        {tableau("CALL(C, co[4] + w * 21)\n"), chiffres},
+        {tableau("i = 3\nCALL(C, 20 + co[i])\n"), chiffres},
+        {tableau("CALL(C, 20 + co[3], co[1], w)\n"), chiffres},
+        // A number after the code that the call cannot read (w of another kind, MEM(3)), in a
+        // block calling itself: the locals written before it put back for the byte path.
+        {tableau("CALL(C, 20 + co[8], 1, 2)\n"),
+         "SUBROUTINE(1)\nn = n + 1\nq = MEM(3)\nCALL(C, 20 + co[V2], V1 + 1, V2 + V1, w)\nENDSUB(A)\n"
+         "SUBROUTINE(3)\nm = m + V1 + V2\nENDSUB(A)\n"},
+    };
+    const int calcules = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger &&
+               e.cible == Vexo::rapide::chiffrecalcule;
+    });
+    EXPECT_GT(calcules, 0);
+    surveillerpartout({{tableau("i = 0\nLOOP(G, 1)\nj = MOD(i, 9)\nCALL(C, 20 + co[j], i, w)\nt = t + V0\n"
+                                "CALL(C, 30 + MOD(co[j], 2), i)\nENDLOOP(F, 100000, 1, i)\n"),
+                        chiffres, chiffresautres}},
+                      12);
+}
+
 // CALL C of the fused road, whose code is a named variable, a local, a
 // literal or one of them plus another, each in either order: the kind of
 // the variable a code reads changing (MEM(3)) and the forms dropped

@@ -1,0 +1,111 @@
+// CALL C whose code is worked out by an expression that neither the joined
+// reader nor the fused road reads (`20 + co[pc]`, an element, a function
+// that does not act): the code read once by the general reader for the run
+// loop to find the script, kept for the call that follows, which then goes
+// as CALL A goes, into the block that holds the units digit by the walks
+// kept (blocplusloin). The routines lie in a section of their own after
+// the others (cmake/interprete.ld): no other routine moves.
+#include <cmath>
+#include <cstdint>
+
+#include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_nombres.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+// The code that ciblechiffrecalcule read for the run loop, as Lus::lire
+// leaves it (its value, the place it names, where the elements it read
+// lie) and its units digit as the call writes it into V0, for the call
+// that follows at once (nothing written between them): its statement,
+// while no form changed, taken once.
+struct ChiffreCalcule {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t adr = 0;
+    double code = 0;
+    double chiffre = 0;
+    Traces t;
+};
+// (After all the program's other zeroed data, in .lbss, which the link lays
+// after .bss: no other variable moves.)
+[[gnu::section(".lbss.chiffres_calcules")]] ChiffreCalcule codecalcule;
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CHIFFRES_CALCULES)]] void marquerchiffrecalcule(const Forme& f,
+                                                                                          Enonce& e)
+{
+    marquerchiffrereste(f, e);
+    if (e.aux == appelleger)
+        return;
+    const Operande& c = f.operandes[e.premier];
+    if (c.tag != tagexpression || f.expressions[static_cast<std::size_t>(c.adresse)].comparaison != 0)
+        return;
+    e.aux = appelleger;
+    e.cible = chiffrecalcule;
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CHIFFRES_CALCULES)]] int32_t ciblechiffrecalcule(const Forme& f,
+                                                                                           const Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const int32_t base = baselocales;
+    Traces t;
+    double code;
+    // (Nothing changed when it cannot be read here: the general call then
+    // reads it, and stops where it stops.)
+    if (!valeurexpression(f, x, base, code, t))
+        return 0;
+    ChiffreCalcule& c = codecalcule;
+    c.e = &e;
+    c.generation = generationformes;
+    c.adr = destapres(x, base, adrdest, &t);
+    c.code = code;
+    c.t = t;
+    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
+    // and that digit as chiffreunites has it: -0 from -0.)
+    if (code >= 0 && code < 641) {
+        const auto k = static_cast<int32_t>(code);
+        const int32_t sanschiffre = k / 10 * 10;
+        c.chiffre = k == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(k - sanschiffre);
+        return sanschiffre;
+    }
+    c.chiffre = chiffreunites(tronquer(code));
+    return scriptdechiffres(tronquer(code));
+}
+
+[[gnu::noinline, gnu::section(VEXO_APPELS_CHIFFRES_CALCULES)]] int
+appelchiffrecalcule(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    // (Further numbers, or a code not read just before: the call of a known
+    // script reads them all, the code first, nothing having been written
+    // since it was read here.)
+    if (codecalcule.e != &e || codecalcule.generation != generationformes || e.nops != 1) {
+        codecalcule.e = nullptr;
+        return appelconnu(f, e, o, tete, script);
+    }
+    codecalcule.e = nullptr;
+    // The units digit into V0, then what reading the code left, as
+    // appelchiffre leaves it (Lus::lire, then Lus::finir).
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    ecrire8(mem(), locales, codecalcule.chiffre);
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
+    Lus l(codecalcule.adr);
+    l.v = codecalcule.code;
+    l.t = codecalcule.t;
+    l.dernier = o;
+    indtextetab = 0;
+    adrtableau = x.elements ? l.t.tableau : 0;
+    l.finir(f, base);
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+
+} // namespace Vexo::rapide
