@@ -869,29 +869,8 @@ namespace
                 haut = std::pow(a, b);
             } else {
                 int32_t ia = 0, ib = 0;
-                if (!entier(a, ia) || !entier(b, ib))
+                if (!entier(a, ia) || !entier(b, ib) || !operationdesentiers(p.op, ia, ib, haut))
                     return false;
-                switch (p.op) {
-                case '#':
-                    if (ib == 0)
-                        return false;
-                    haut = ib == -1 ? 0 : ia % ib;
-                    break;
-                case '&':
-                    haut = ia & ib;
-                    break;
-                case '!':
-                    haut = ia | ib;
-                    break;
-                case paragraphe:
-                    haut = ia ^ ib;
-                    break;
-                default: // backslash
-                    if (ib == 0)
-                        return false;
-                    haut = ib == -1 ? -static_cast<double>(ia) : ia / ib;
-                    break;
-                }
             }
             if (!arrondir(haut) || haut < 0)
                 return false;

@@ -60,6 +60,34 @@ inline bool entier(double v, int32_t& out)
     return numtext::toInt32(v, out);
 }
 
+// The whole-number operators of ia and ib (# the remainder, & and, ! or,
+// the paragraph sign exclusive or, the backslash the quotient) into haut;
+// false for a remainder or a quotient by 0.
+[[gnu::always_inline]] inline bool operationdesentiers(char op, int32_t ia, int32_t ib, double& haut)
+{
+    switch (op) {
+    case '#':
+        if (ib == 0)
+            return false;
+        haut = ib == -1 ? 0 : ia % ib;
+        return true;
+    case '&':
+        haut = ia & ib;
+        return true;
+    case '!':
+        haut = ia | ib;
+        return true;
+    case paragraphe:
+        haut = ia ^ ib;
+        return true;
+    default: // backslash
+        if (ib == 0)
+            return false;
+        haut = ib == -1 ? -static_cast<double>(ia) : ia / ib;
+        return true;
+    }
+}
+
 inline bool lettre(char c)
 {
     unsigned char u = static_cast<unsigned char>(c);
