@@ -4177,17 +4177,35 @@ appelsipasses(const Enonce& e)
     }
 }
 
-[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
-  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
-appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+// The kind of the ENDLOOP of the loop whose steps are etapes .. nombre:
+// the last step once the loop's steps are made, else the statement after
+// them.
+[[gnu::always_inline]] inline Sorte sortefinboucle(const Forme& f, const EtapeCorps* etapes,
+                                                   std::size_t nombre)
 {
-    // (its ENDLOOP the last step once the loop's steps are made, else the
-    // statement after them)
     const EtapeCorps& d = etapes[nombre - 1];
     const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
                       d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
                       d.geste == Geste::finE;
-    const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
+    return f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
+}
+
+// Whether the CALL A e hands numbers the passes read as they make it:
+// literal ones, those its steps read, or operands none of which is an
+// expression.
+[[gnu::always_inline]] inline bool appelAlu(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    return e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
+           (e.sorte == Sorte::callAcible &&
+            std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
+}
+
+[[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
+appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    const Sorte fin = sortefinboucle(f, etapes, nombre);
     return appelsipasses(f.enonces[etapes[k].enonce]) &&
            (fin == Sorte::endloopFconstant || fin == Sorte::endloopFseule || fin == Sorte::endloopFcorps) &&
            std::none_of(etapes, etapes + nombre, [](const EtapeCorps& e) {
@@ -4231,26 +4249,15 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
     if (etapes[k].geste != Geste::arret)
         return false;
     const Enonce& e = f.enonces[etapes[k].enonce];
-    const Operande* o = f.operandes.data() + e.premier;
-    const bool lus =
-        e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
-        (e.sorte == Sorte::callAcible &&
-         std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
-    if (!lus && !rapide::parpasse(f, e) && !rapide::formuleparpasse(f, e))
+    if (!appelAlu(f, e) && !rapide::parpasse(f, e) && !rapide::formuleparpasse(f, e))
         return false;
     if (dansunebranche(etapes, k))
         return false;
-    // Its ENDLOOP (the last step once the loop's steps are made, else the
-    // statement after them), of literal numbers into a named variable. (A
-    // loop of a CALL A and an assignment whose block the passes do not
-    // make goes back to the run loop's own passes of those two,
-    // passesappel: refuserappel.)
-    const EtapeCorps& d = etapes[nombre - 1];
-    const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
-                      d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
-                      d.geste == Geste::finE;
-    const std::size_t i = fini ? d.enonce : d.enonce + 1u;
-    const Sorte fin = f.enonces[i].sorte;
+    // Its ENDLOOP, of literal numbers into a named variable. (A loop of a
+    // CALL A and an assignment whose block the passes do not make goes back
+    // to the run loop's own passes of those two, passesappel:
+    // refuserappel.)
+    const Sorte fin = sortefinboucle(f, etapes, nombre);
     return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
 }
 
@@ -4259,23 +4266,10 @@ appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std
 {
     if (appelparpasse(f, etapes, nombre, k))
         return true;
-    if (etapes[k].geste != Geste::arret)
+    if (etapes[k].geste != Geste::arret || !appelAlu(f, f.enonces[etapes[k].enonce]) ||
+        dansunebranche(etapes, k))
         return false;
-    const Enonce& e = f.enonces[etapes[k].enonce];
-    const Operande* o = f.operandes.data() + e.premier;
-    const bool lus =
-        e.sorte == Sorte::callAconstant || (e.sorte == Sorte::callAcible && e.cible != aucunenonce) ||
-        (e.sorte == Sorte::callAcible &&
-         std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
-    if (!lus || dansunebranche(etapes, k))
-        return false;
-    // (its ENDLOOP: the last step once the loop's steps are made, else the
-    // statement after them)
-    const EtapeCorps& d = etapes[nombre - 1];
-    const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
-                      d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
-                      d.geste == Geste::finE;
-    const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
+    const Sorte fin = sortefinboucle(f, etapes, nombre);
     return fin == Sorte::endloopA || fin == Sorte::endloopAcorps;
 }
 
