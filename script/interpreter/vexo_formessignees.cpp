@@ -454,6 +454,18 @@ struct Echelles {
 
 double arrondi15pres(double a, double x, double p);
 
+// a times the scale of the binade at e (echelles().dix) in x, that scale
+// in p; the next scale down where the product reaches t.haut in size.
+[[gnu::always_inline]] inline void parechelle(double a, uint64_t e, const Echelles& t, double& p, double& x)
+{
+    p = t.dix[e];
+    x = a * p;
+    if (std::fabs(x) >= t.haut) [[unlikely]] {
+        p = t.moins[e];
+        x = a * p;
+    }
+}
+
 // The value a, of magnitude m in [1e-8, 1e15), rounded to 15 significant
 // digits as the text writes it and reads it back, with its sign: a * 10^k
 // for the scale of m's binade (echellesbinaires), rounded to the whole
@@ -476,12 +488,8 @@ double arrondi15pres(double a, double x, double p);
     std::memcpy(&b, &m, sizeof b);
     const uint64_t e = (b >> 52) - premiereechelle;
     const Echelles& t = echelles();
-    double p = t.dix[e];
-    double x = a * p;
-    if (std::fabs(x) >= t.haut) [[unlikely]] {
-        p = t.moins[e];
-        x = a * p;
-    }
+    double p, x;
+    parechelle(a, e, t, p, x);
     const double qd = (x + t.entier) - t.entier;
     const bool moitie = std::fabs(x - qd) >= t.moitie;
     if (!(std::fabs(x) >= t.bas) | moitie) [[unlikely]]
@@ -531,12 +539,8 @@ template <bool fusion = true, bool materiel = false>
     std::memcpy(&b, &m, sizeof b);
     const uint64_t e = (b >> 52) - premiereechelle;
     const Echelles& t = echelles();
-    double p = t.dix[e];
-    double x = a * p;
-    if (std::fabs(x) >= t.haut) [[unlikely]] {
-        p = t.moins[e];
-        x = a * p;
-    }
+    double p, x;
+    parechelle(a, e, t, p, x);
     if (!(std::fabs(x) >= t.bas) || !fusion || !(materiel || fusionmateriel())) [[unlikely]]
         return arrondi15pres(a, x, p);
     const double qd = produitfusionne(a, p, t.entier) - t.entier;

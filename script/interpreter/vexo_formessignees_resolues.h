@@ -36,12 +36,8 @@
         return arrondirechelles<true, true>(a);
     const uint64_t e = (taille >> 53) - premiereechelle;
     const Echelles& t = echelles();
-    double p = t.dix[e];
-    double x = a * p;
-    if (std::fabs(x) >= t.haut) [[unlikely]] {
-        p = t.moins[e];
-        x = a * p;
-    }
+    double p, x;
+    parechelle(a, e, t, p, x);
     if (!(std::fabs(x) >= t.bas)) [[unlikely]] {
         a = arrondi15pres(a, x, p);
         return true;
