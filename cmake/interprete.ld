@@ -536,6 +536,15 @@ SECTIONS
     *(vexo.appels_chiffres_calcules)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CALL D, E, F and G into a script that opens with comments, through
+     the block they go to (vexo_rapide.cpp: retenirentete,
+     blocapresentete), and the marking of such scripts' blocks
+     (vexo_blocappel.cpp: marquerentete), after them, likewise. */
+  vexo.commentaires_entete ALIGN(0x80) :
+  {
+    *(vexo.commentaires_entete)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -969,6 +969,8 @@ fin:
 
 } // namespace
 
+uint32_t blocentete = 0;
+
 template <bool enattente>
 Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
                   double cle)
@@ -981,6 +983,12 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
             return bouclerendueattente(f, premier, n, retest, commande, cle);
         return blocappelcorps<true>(f, premier, n, retest, commande, cle, p);
     } else {
+        if (blocentete != 0) [[unlikely]] {
+            n += blocentete;
+            blocentete = 0;
+            if (premier.sorte != Sorte::premierbloc)
+                return {commande, &premier};
+        }
         // A run of element writes (marquerecritures), by a routine of its
         // own.
         if (p->sorte == PasBloc::aucun)
@@ -991,5 +999,24 @@ Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* r
 
 template Suite blocappelde<false>(const Forme&, const Enonce&, uint32_t&, int32_t*, const Enonce*, double);
 template Suite blocappelde<true>(const Forme&, const Enonce&, uint32_t&, int32_t*, const Enonce*, double);
+
+// (Run once a decoding, in the section of the calls into such scripts,
+// cmake/interprete.ld.)
+[[gnu::noinline, gnu::section("vexo.commentaires_entete")]] void marquerentete(Forme& f)
+{
+    std::vector<Enonce>& en = f.enonces;
+    std::size_t k = 0;
+    while (k < en.size() && (en[k].sorte == Sorte::commentaire || en[k].sorte == Sorte::indentation))
+        ++k;
+    if (k == 0 || k >= en.size() || en[k].sorte != Sorte::subroutineconstante)
+        return;
+    if (f.etapesblocs.size() < en.size())
+        f.etapesblocs.resize(en.size());
+    for (const uint16_t s : f.blocs) {
+        const std::size_t i = s + 1u;
+        if (en[s].sorte == Sorte::subroutineconstante && i < en.size() && en[i].sorte != Sorte::premierbloc)
+            f.etapesblocs[i].origine = en[i].sorte;
+    }
+}
 
 } // namespace Vexo::rapide

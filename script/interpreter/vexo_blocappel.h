@@ -84,6 +84,21 @@ struct Suite {
 template <bool attente>
 Suite blocappelde(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest, const Enonce* commande,
                   double cle);
+// The comments before the SUBROUTINE `commande` that a call's road ran
+// with the call and that SUBROUTINE (blocapresentete), which blocappelde<false>
+// counts with them (n then the count at premier as if none came first) and
+// sets back to 0: premier, when not a Sorte::premierbloc, is then left at
+// once, its step's origine its own kind (marquerentete).
+extern uint32_t blocentete;
+
+// In a form whose script opens with comments (and indentations) before a
+// SUBROUTINE of numbers, each block's first statement after its SUBROUTINE
+// of numbers that the block routine does not take given a step whose
+// origine is its own kind (etapesblocs made as long as the statements):
+// the run loop goes on at it as at one the block routine left. Run last
+// when decoding.
+void marquerentete(Forme& f);
+
 inline Suite blocappel(const Forme& f, const Enonce& premier, uint32_t& n, int32_t* retest,
                        const Enonce* commande)
 {

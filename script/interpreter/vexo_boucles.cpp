@@ -3,6 +3,7 @@
 
 #include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
+#include "script/interpreter/vexo_blocappel.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_rejets.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -404,6 +405,9 @@ fini:
         e.cible = static_cast<uint16_t>(debut);
         e.court = static_cast<uint8_t>(e.court | rapide::pairespixels);
     }
+    // Then the blocks of a script that opens with comments, the decoding's
+    // last mark (called from here: the decoder's code stays where it lay).
+    rapide::marquerentete(f);
 }
 
 // LOOP B, installed apart: one more install in installerlettresboucles

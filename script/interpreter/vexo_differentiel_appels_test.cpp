@@ -436,6 +436,74 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
         12);
 }
 
+// CALL D, E, F and G into a script that opens with comments (and empty
+// lines) before its SUBROUTINEs of numbers: the key in the first block or a
+// later one, fractional, negative, -0 or held by none (the run ends); the
+// block's first statement one the block routine takes (a local given plain
+// operands), one it does not (a named variable and a remainder, an IF
+// worked out), a call again, or the block's ENDSUB; a named variable whose
+// kind changes (MEM(3)) read by the block's first statement; calls of the
+// running script from its own block (E, G), as an event loop makes them.
+// The same state on both roads at the end, at every watch whichever
+// statement it falls on (the comments, the SUBROUTINE, the block's first
+// statement), and when the escape flag stops the loop.
+const char* const enteteblocs =
+    "! Blocs appeles sous condition\n\n! deux lignes de commentaire\nSUBROUTINE(1)\na = a + V1\n"
+    "ENDSUB(A)\nSUBROUTINE(2, 4.5)\nV4 = V1 + 1\nb = b + V4\nENDSUB(A)\nSUBROUTINE(3)\n"
+    "c = c + MOD(V1, 7)\nENDSUB(A)\nSUBROUTINE(-2, 0)\nIF(C, MOD(V1, 2) = 0)\nd = d + 1\nENDIF(A)\n"
+    "ENDSUB(A)\nSUBROUTINE(6)\nENDSUB(A)\nSUBROUTINE(7)\nCALL(E, 2, V1, 3, 1, V1 + 1)\nENDSUB(A)\n";
+const char* const evenements =
+    "! Boucle d'evenements\nSUBROUTINE(1)\ni = 0\nLOOP(A, 40)\ni = i + 1\nCALL(G, 1, 2, MOD(i, 3) = 0)\n"
+    "CALL(G, 0, 3, MOD(i, 5) = 0, MOD(i, 7) = 0)\nCALL(E, 2, MOD(i, 11), 3, 4)\nENDLOOP(A)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\na = a + MOD(i, 100)\nENDSUB(A)\nSUBROUTINE(3)\nb = b + 1\nENDSUB(A)\n"
+    "SUBROUTINE(4)\nc = c + MOD(i, 11)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsSousConditionApresDesCommentaires)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(D, 4, i, 2, 20, 1, i, w)\nCALL(F, 1, 20, 2, i > 1, w)\n"
+         "CALL(D, 2, w, i, 20, 3, -i)\nCALL(F, 0, 20, -2, i = 2, 0)\nCALL(D, 1, i, 3, 20, 4.5, i)\n"
+         "CALL(F, 1, 20, 6, w, i < 5)\nCALL(D, 3, i, 9, 20, 7, i)\nq = MEM(3)\nENDLOOP(F, 8, 1, i)\n"
+         "x = V0 + V1\n",
+         enteteblocs},
+        // A key of -0, fractional keys, the key held by none (the run ends there).
+        {"w = 1\nz = 0\nCALL(F, 1, 20, -z, w)\nCALL(D, 0, 1, 1, 20, 2.9, w)\nCALL(F, 0, 20, 1.5, 0, w)\n"
+         "CALL(D, 4, 3, 2, 20, 5, w)\nx = 1\n",
+         enteteblocs},
+        // The last statement of the run, through a block and where none is entered.
+        {"w = 1\nV2 = 3\nCALL(D, 2, w, V2, 20, 3, V2)\n", enteteblocs},
+        {"w = 1\nV2 = 3\nCALL(F, 1, 20, 1, w, V2)\n", enteteblocs},
+        // The running script's own blocks, called from its first one.
+        {"a = 0\nb = 0\nc = 0\nCALL(A, 20, 1)\ns = (a * 1000) + (b * 100) + c\n", evenements},
+        // Comments only before a block of worked-out numbers.
+        {"w = 2\nCALL(F, 1, 20, 2, w)\nCALL(D, 0, 1, 1, 20, 3, w)\nx = 1\n",
+         "! titre\nSUBROUTINE(w)\nk = k + 1\nENDSUB(A)\nSUBROUTINE(3)\nk = k + 10\nENDSUB(A)\n"},
+    };
+    const int appels = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return (e.sorte == Vexo::Sorte::callD || e.sorte == Vexo::Sorte::callE ||
+                e.sorte == Vexo::Sorte::callF || e.sorte == Vexo::Sorte::callG) &&
+               e.aux == Vexo::rapide::appelleger && e.cible != Vexo::aucunenonce;
+    });
+    EXPECT_GT(appels, 0);
+    const std::string longue = "a = 0\nb = 0\nc = 0\nCALL(A, 20, 1)\n";
+    std::string boucle = evenements;
+    boucle.replace(boucle.find("LOOP(A, 40)"), 11, "LOOP(A, 70000)");
+    surveillerpartout(
+        {{longue, boucle},
+         {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(F, 1, 20, 2, i > 1, w)\nCALL(D, 2, w, i, 20, 1, -i)\n"
+          "CALL(F, 0, 20, 3, 0, w)\nENDLOOP(F, 100000, 1, i)\n",
+          enteteblocs},
+         // One call statement pass after pass (what the run loop found for it kept).
+         {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(F, 1, 20, 2, w)\nENDLOOP(F, 100000, 1, i)\n", enteteblocs},
+         // A block of its ENDSUB alone, another, then the block routine by a CALL A.
+         {"w = 1\ni = 0\nLOOP(G, 1)\nCALL(F, 1, 20, 6, w)\nCALL(F, 1, 20, 2, w)\nq = MEM(3)\n"
+          "CALL(A, 30, 1, i)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          enteteblocs, "SUBROUTINE(1)\nV4 = V1 + 1\nb = b + V4\nENDSUB(A)\n"}},
+        12);
+    echapperpartout({longue, boucle}, 12);
+}
+
 // CALL D, E, F and G whose condition does not hold, pass after pass and
 // once at the end of the run: of every shape of numbers (plain, compared
 // from joined steps with the numbers after them plain or not, tested from

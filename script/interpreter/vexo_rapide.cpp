@@ -753,13 +753,64 @@ template <int N>
     return true;
 }
 
+// The routines of the calls into a script that opens with comments, in a
+// section of their own after the calls' others (cmake/interprete.ld): the
+// routines of the calls' sections stay where they lay.
+#define VEXO_COMMENTAIRES_ENTETE "vexo.commentaires_entete"
+
+// The comments (and indentations) that a script may open with, before its
+// first SUBROUTINE: statements that leave nothing but ptrinstr.
+[[gnu::always_inline]] inline bool passee(Sorte s)
+{
+    return s == Sorte::commentaire || s == Sorte::indentation;
+}
+
+// For retenirsi, into a (a.entree the first statement of the called
+// script's form, a comment), when the call's key is a literal (the block
+// that F and G name, D's and E's first number for the locals): the road
+// through the k comments there and the SUBROUTINE of numbers
+// after them to the block that holds the key, the walk the run makes from
+// there (trouverbloc), when that block's first statement is not its ENDSUB
+// and the block routine takes it or its step's origine is its own kind
+// (marquerentete): a.nombres 3 + k, a.bloc, a.cle and a.routine (1 when
+// the block routine does not take the first statement), the call made
+// without its block and blocapresentete after it. Else nothing done.
+[[gnu::noinline, gnu::section(VEXO_COMMENTAIRES_ENTETE)]] void retenirentete(Appele& a, const Enonce& e,
+                                                                             const Operande* o)
+{
+    const Forme& g = *a.forme;
+    const bool teste = e.sorte == Sorte::callF || e.sorte == Sorte::callG;
+    const int entetes = entetesappel(e.sorte);
+    if (a.entree != g.enonces.data() || (!teste && (e.nops <= entetes || o[entetes].tag != tagnombre)))
+        return;
+    const Enonce* s = a.entree;
+    while (passee(s->sorte)) // (the closing statement ends them)
+        ++s;
+    const auto k = static_cast<std::size_t>(s - a.entree);
+    if (s->sorte != Sorte::subroutineconstante || k > 250)
+        return;
+    const BlocCle b = trouverbloc(g, s, teste ? static_cast<double>(e.cible >> 1) : o[entetes].valeur);
+    if (!b.s)
+        return;
+    const Enonce* const premier = b.s + 1;
+    const auto i = static_cast<std::size_t>(premier - g.enonces.data());
+    if (premier->sorte == Sorte::endsub ||
+        (b.routine == 0 && (i >= g.etapesblocs.size() || g.etapesblocs[i].origine != premier->sorte)))
+        return;
+    a.nombres = static_cast<uint8_t>(3 + k);
+    a.bloc = b.s;
+    a.cle = b.nombre;
+    a.routine = b.routine != 0 ? b.routine : 1;
+}
+
 // What a CALL D, E, F or G of the shape appelleger whose script is known
 // (Enonce::cible: a literal, or the running script) finds for its calls to
 // come, before it is made, as retenir finds it for a CALL A: the head of
 // the script it would call, its live form and first statement, and the
 // block that holds the call's key when it is a literal (D and E: their
 // first number for the locals, F and G: the block they name), with
-// nombres 2 when the key is read at the call (blocdecle) and 1 else. For E
+// nombres 2 when the key is read at the call (blocdecle), 3 + k through
+// the k comments the script opens with (retenirentete), and 1 else. For E
 // and G, a.script is the running script's number too. False when the
 // script cannot be called so (its number, its head, its form, the depth
 // limit): the call then goes its own road.
@@ -795,6 +846,8 @@ template <int N>
                .script = script,
                .nombres = 1,
                .routine = 0};
+    if (passee(entree->sorte))
+        retenirentete(a, e, o);
     const bool teste = e.sorte == Sorte::callF || e.sorte == Sorte::callG;
     const int entetes = entetesappel(e.sorte);
     if (entree->sorte == Sorte::subroutineconstante) {
@@ -867,6 +920,35 @@ Clebloc clesblocs[8];
         ptrinstr = k.s->suivant;
     }
     return k.s;
+}
+
+// After the call of a CALL D, E, F or G through the comments its script
+// opens with (Appele::nombres 3 + k, retenirentete), made without its
+// block, the watch not due after the n-th statement: the run's walk
+// through the k comments and the SUBROUTINE of numbers after them to the
+// block a.bloc, made with the call when the watch falls on none of the
+// k + 2 statements after the n-th (the comments, the SUBROUTINE, the
+// block's first statement): the block, which the run loop enters as one
+// whose first statement the block routine takes (blocappelde<false>
+// counts the comments, blocentete k, and goes on at once at a first
+// statement it does not take), a.entree that SUBROUTINE (the last command
+// statement run). Else nullptr, nothing done, a.entree the script's first
+// statement. (What the run loop found for the call is kept across calls:
+// each call sets a.entree.)
+[[gnu::noinline, gnu::section(VEXO_COMMENTAIRES_ENTETE)]] const Enonce* blocapresentete(Appele& a, uint32_t n)
+{
+    const auto k = static_cast<uint32_t>(a.nombres - 3);
+    const Enonce* const premier = a.forme->enonces.data();
+    if (!avantveille(n, k + 2)) {
+        a.entree = premier;
+        return nullptr;
+    }
+    a.entree = premier + k;
+    // (The call's reads leave adrdest, the SUBROUTINE's the rest.)
+    apreslitteral(a.cle);
+    ptrinstr = a.bloc->suivant;
+    blocentete = k;
+    return a.bloc;
 }
 
 // How the inner loop stopped: on a statement it leaves to the outer loop,
@@ -1042,7 +1124,7 @@ struct Appelsi {
         return {nullptr, 2};                                                                                 \
     if (r == 0)                                                                                              \
         return {nullptr, 0};                                                                                 \
-    bloc = p->nombres != 2 && !veilledue(n + 1) ? p->bloc : nullptr;                                         \
+    bloc = p->nombres < 2 && !veilledue(n + 1) ? p->bloc : nullptr;                                          \
     const Destination d{p->tete, p->locales, p->script, p->bloc, p->cle};                                    \
     const bool b = bloc != nullptr
     const Appele* p;
@@ -1108,7 +1190,7 @@ struct Appelsi {
         p = trouvesi(e, a, o, generation);
         if (!p)
             return {nullptr, 2};
-        bloc = p->nombres != 2 && !veilledue(n + 1) ? p->bloc : nullptr;
+        bloc = p->nombres < 2 && !veilledue(n + 1) ? p->bloc : nullptr;
         r = appelcourant(f, e, p->tete, p->script);
         if (r <= 0)
             return {nullptr, r};
@@ -1122,6 +1204,8 @@ struct Appelsi {
         a = *p;
     if (a.nombres == 2 && !veilledue(n + 1))
         bloc = blocdecle(a);
+    else if (a.nombres > 2)
+        bloc = blocapresentete(a, n);
     return {bloc, 1};
 }
 

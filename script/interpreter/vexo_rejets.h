@@ -17,7 +17,8 @@ namespace Vexo
 // cible the loop's first statement, court with rapide::pairespixels as
 // well, which passescorps hands to passesrejet. The run loop runs it as a
 // LOOP E; once it has sent the run back to the loop's first statement, the
-// passes start. (Run when decoding, after all else.)
+// passes start. (Run when decoding, after all else; then
+// rapide::marquerentete.)
 void marquerrejets(Forme& f);
 
 namespace rapide
