@@ -307,4 +307,19 @@ double fonctionintegree(int n, double a, double b)
     }
 }
 
+// The processor's truncation answers INT32_MIN for NaN, for what lies
+// beyond 32 bits and for (-2^31 - 1, -2^31], which go to pair; below, a
+// truncation i is even and a equals it exactly when 2 * (i / 2) equals a.
+// The result made from the test, with no constant of its own.
+[[gnu::noinline, gnu::section("fonctions_paires")]] double fonctionsdecodees(int n, double a, double b)
+{
+    if (static_cast<unsigned>(n - 14) < 2u) {
+        if (const int32_t i = _mm_cvttsd_si32(_mm_set_sd(a)); i != std::numeric_limits<int32_t>::min()) {
+            const bool estpair = (i & 1) == 0 && static_cast<double>(i) == a;
+            return static_cast<double>(estpair == (n == 14));
+        }
+    }
+    return fonctionintegree(n, a, b);
+}
+
 } // namespace Vexo
