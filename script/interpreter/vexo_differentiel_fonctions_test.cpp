@@ -5,7 +5,7 @@
 // nested, of elements, in conditions, of infinities and NaN, in a block's
 // locals and in the limit of an ENDLOOP F, with three values worked out at
 // a time; PAIR and IMPAIR beside their bounds, of variables whose kind
-// changes. A function that acts (HAZ) keeps its loop to the run loop.
+// changes, PRM of whole numbers and others. A function that acts (HAZ) keeps its loop to the run loop.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -261,6 +261,33 @@ TEST_F(DifferentielFonctions, PairEtImpairDesGenresQuiChangent)
          "s = s * 4 + PAIR(V1) + IMPAIR(w) * 2\nIF(C, PAIR(w))\nn = n + 1\nENDIF(A)\nENDSUB(A)\n"},
     };
     EXPECT_GT(essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return true; }), 0);
+}
+
+// PRM of every whole number up to past 41 * 41 (below it, a number that no
+// prime up to 37 divides is prime), kept in an array and tested by an IF of
+// two numbers; of the largest 32-bit numbers, of numbers beyond them, of
+// fractions, -0, 1, negatives, infinities and NaN.
+TEST_F(DifferentielFonctions, PremiersDesEntiers)
+{
+    const char* const premiers =
+        "t[i] = PRM(i) + PRM(i + 0.5) * 2\nIF(J, PRM(i), PRM(1802 - i))\nc = c + 1\n";
+    const char* const autres =
+        "q = 1 / (i - 2)\nr = 0 * q\nv = 2147483647 - i\nw = 4294967296 - 5 * i\n"
+        "a = PRM(v) + PRM(w) * 2 + PRM(-v) * 4 + PRM(v + 0.5) * 8 + PRM(q) * 16 + PRM(r) * 32 + PRM(-q) * "
+        "64\n"
+        "b = PRM(1) + PRM(2) * 2 + PRM(-7) * 4 + PRM(-0) * 8 + PRM(i - 3) * 16 + PRM(1681 + i) * 32\n"
+        "s = s * 4 + a * 128 + b\n";
+    const Cas cas[] = {
+        {"dans les passes",
+         {std::string("TABLE(A, t, 1800)\nLOOP(G, 1)\n") + premiers + "ENDLOOP(F, 1800, 1, i)\n"},
+         true},
+        {"pas a pas",
+         {std::string("TABLE(A, t, 1800)\nLOOP(G, 1)\nk = k + HAZ(1) * 0\n") + premiers +
+          "ENDLOOP(F, 1800, 1, i)\n"},
+         false},
+        {"hors des entiers", {std::string("LOOP(G, 1)\n") + autres + "ENDLOOP(F, 20, 1, i)\n"}, true},
+    };
+    verifier(cas);
 }
 
 // The whole state at each watch, whichever statement of the loop it falls

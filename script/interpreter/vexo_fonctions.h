@@ -94,9 +94,11 @@ double fonc(double x);
 // The functions of the decoded roads that the switch below leaves: PAIR and
 // IMPAIR of a 32-bit truncation worked out at once, what pair gives (a
 // number is even when it is a whole even number, odd otherwise; 0 for
-// either when its truncation lies beyond 32 bits or it is NaN), the others
-// by fonctionintegree. (Out of line, after all the code: the routines that
-// call it keep their size and their places.)
+// either when its truncation lies beyond 32 bits or it is NaN), PRM of a
+// whole number in 32 bits below 41 * 41 or with a prime factor up to 37,
+// what premier gives, the others by fonctionintegree. (Out of line, after
+// all the code: the routines that call it keep their size and their
+// places.)
 double fonctionsdecodees(int n, double a, double b);
 
 // The switch of the commonest functions, the others to `autres`: the
