@@ -664,6 +664,10 @@ SECTIONS
      and into blocks of worked-out values (vexo_passes.cpp), after all the
      code: it moves none of the calls' routines. */
   enligne_calculees (. + ((0x300 - .) & 0xfff)) : { *(enligne_calculees) }
+  /* PAIR, IMPAIR and PRM of whole numbers on the decoded roads
+     (vexo_fonctions.cpp: fonctionsdecodees), after them: the routines that
+     call it keep their sizes and their places. */
+  fonctions_decodees (. + ((0x600 - .) & 0xfff)) : { *(fonctions_decodees) }
 }
 INSERT AFTER .fini;
 

@@ -95,11 +95,11 @@ oppose:
     haut = -haut;
     VEXO_SUIVANTE;
 fonction1:
-    haut = fonctionenligne(c->n, haut, 0);
+    haut = fonctiondecodee(c->n, haut, 0);
     m = mem();
     VEXO_SUIVANTE;
 fonction2:
-    haut = fonctionenligne(c->n, *--h, haut);
+    haut = fonctiondecodee(c->n, *--h, haut);
     m = mem();
     VEXO_SUIVANTE;
 comparaison:
@@ -134,7 +134,7 @@ element:
     VEXO_OPERATEURS(VEXO_JOINT)
 #undef VEXO_JOINT
 fonction2nombre:
-    haut = fonctionenligne(c->n, haut, c->valeur);
+    haut = fonctiondecodee(c->n, haut, c->valeur);
     m = mem();
     VEXO_SUIVANTE;
 restenombre:

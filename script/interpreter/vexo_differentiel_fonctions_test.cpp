@@ -4,7 +4,8 @@
 // every watch: functions of one number, of two, of a number and a literal,
 // nested, of elements, in conditions, of infinities and NaN, in a block's
 // locals and in the limit of an ENDLOOP F, with three values worked out at
-// a time. A function that acts (HAZ) keeps its loop to the run loop.
+// a time; PAIR and IMPAIR beside their bounds, of variables whose kind
+// changes, PRM of whole numbers and others. A function that acts (HAZ) keeps its loop to the run loop.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -189,6 +190,106 @@ TEST_F(DifferentielFonctions, ResteParDesLitteraux)
     verifier(cas);
 }
 
+// PAIR and IMPAIR of values beside the 32-bit bounds (above 2^31 - 1, below
+// -2^31, the fractions between -2^31 - 1 and -2^31), of halves and
+// fractions, of -0 and +0, of infinities and NaN, of whole numbers beyond
+// 32 bits and their halves; each pass's answers kept in an array.
+const char* const parites =
+    "x = 2147483647 - 3 + i\ny = -2147483648 + 3 - i\nh = i * 0.5 - 3\nq = 1 / (i - 4)\nr = 0 * q\n"
+    "z = 0 * (3 - i)\nu = (i - 4) * 1500000000 + MOD(i, 2) * 0.5\nv = -2147483649 + i * 0.25\n"
+    "a = PAIR(x) + IMPAIR(x) * 2 + PAIR(y) * 4 + IMPAIR(y) * 8 + PAIR(h) * 16 + IMPAIR(h) * 32\n"
+    "b = PAIR(q) + IMPAIR(q) * 2 + PAIR(r) * 4 + IMPAIR(r) * 8 + PAIR(z) * 16 + IMPAIR(z) * 32\n"
+    "c = PAIR(u) + IMPAIR(u) * 2 + PAIR(v) * 4 + IMPAIR(v) * 8 + PAIR(-i) * 16 + IMPAIR(1 - i) * 32\n"
+    "t[i] = (a * 64 + b) * 64 + c\n";
+
+// The same values tested by IF and ELSEIF, alone, among several numbers and
+// compared.
+const char* const paritestestees =
+    "x = 2147483647 - 3 + i\ny = -2147483648 + 3 - i\nh = i * 0.5 - 3\nq = 1 / (i - 4)\nr = 0 * q\n"
+    "z = 0 * (3 - i)\nv = -2147483649 + i * 0.25\n"
+    "IF(C, PAIR(x))\na = a + 1\nELSEIF(A, IMPAIR(y))\nb = b + 1\nELSEIF(B, PAIR(h), IMPAIR(q))\n"
+    "c = c + 1\nELSE(A)\nd = d + 1\nENDIF(A)\nIF(E, IMPAIR(r), PAIR(z))\ne = e + 1\nENDIF(B)\n"
+    "IF(C, PAIR(v) = IMPAIR(h))\nf = f + 1\nENDIF(A)\nIF(C, IMPAIR(v * 4))\ng = g + 1\nENDIF(A)\n";
+
+TEST_F(DifferentielFonctions, PairEtImpair)
+{
+    const std::string dans =
+        std::string("TABLE(A, t, 20)\nLOOP(G, 1)\n") + parites + "ENDLOOP(F, 16, 1, i)\n";
+    const std::string pasapas =
+        std::string("TABLE(A, t, 20)\nLOOP(G, 1)\nk = k + HAZ(1) * 0\n") + parites + "ENDLOOP(F, 16, 1, i)\n";
+    const Cas cas[] = {
+        {"dans les passes", {dans}, true},
+        {"pas a pas", {pasapas}, false},
+        {"conditions", {std::string("LOOP(G, 1)\n") + paritestestees + "ENDLOOP(F, 16, 1, i)\n"}, true},
+        {"conditions pas a pas",
+         {std::string("LOOP(G, 1)\nk = k + HAZ(1) * 0\n") + paritestestees + "ENDLOOP(F, 16, 1, i)\n"},
+         false},
+        {"litteraux",
+         {"LOOP(G, 1)\na = PAIR(-0) + IMPAIR(2147483648) * 2 + PAIR(-2147483648) * 4 + IMPAIR(-2147483648.5) "
+          "* 8\n"
+          "b = PAIR(2.5) + IMPAIR(-3) * 2 + PAIR(-2147483649) * 4 + IMPAIR(2147483647.5) * 8 + i\n"
+          "IF(C, PAIR(-0))\nc = c + 1\nENDIF(A)\nENDLOOP(F, 4, 1, i)\n"},
+         true},
+        {"locales",
+         {"CALL(A, 20, -2147483650, 2147483646.5, -0.5)\n",
+          "LOOP(A, 6)\nV1 = V1 + 0.5\nV2 = V2 + 0.25\nV3 = V3 * -2\nIF(C, PAIR(V1))\nn = n + 1\nENDIF(A)\n"
+          "s = s * 8 + PAIR(V1) + IMPAIR(V2) * 2 + IMPAIR(V3) * 4\nENDLOOP(A)\nENDSUB(A)\n"},
+         true},
+        // The functions whose numbers lie beside PAIR's and IMPAIR's.
+        {"numeros voisins",
+         {"LOOP(G, 1)\na = LOG(i) + ASI(1 / i) * 10 + COS(i * 10) * 100 + NOT(i) * 1000 + RCD(i)\n"
+          "IF(C, ASI(1 / i) > 0.5)\nb = b + 1\nENDIF(A)\nENDLOOP(F, 6, 1, i)\n"},
+         true},
+        // PAIR of an element whose index runs past the array's bound: the
+        // bytes stop the run there.
+        {"element refuse",
+         {"TABLE(A, t, 5)\nLOOP(G, 1)\nt[i] = i * 3\na = a + PAIR(t[i + 1]) + IMPAIR(t[i])\n"
+          "ENDLOOP(F, 9, 1, i)\n"},
+         true},
+    };
+    verifier(cas);
+}
+
+// PAIR and IMPAIR of a variable whose kind MEM(3) changes between two
+// passes, and of one the forms dropped by MEM(5) read again.
+TEST_F(DifferentielFonctions, PairEtImpairDesGenresQuiChangent)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 3\nLOOP(G, 1)\nk = MEM(i)\na = a * 4 + PAIR(w) + IMPAIR(w) * 2\nIF(C, IMPAIR(w))\nb = b + 1\n"
+         "ENDIF(A)\nENDLOOP(F, 6, 1, i)\n"},
+        {"w = 2\nLOOP(G, 1)\nk = MEM(i)\nCALL(A, 20, w)\nENDLOOP(F, 6, 1, i)\n",
+         "s = s * 4 + PAIR(V1) + IMPAIR(w) * 2\nIF(C, PAIR(w))\nn = n + 1\nENDIF(A)\nENDSUB(A)\n"},
+    };
+    EXPECT_GT(essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return true; }), 0);
+}
+
+// PRM of every whole number up to past 41 * 41 (below it, a number that no
+// prime up to 37 divides is prime), kept in an array and tested by an IF of
+// two numbers; of the largest 32-bit numbers, of numbers beyond them, of
+// fractions, -0, 1, negatives, infinities and NaN.
+TEST_F(DifferentielFonctions, PremiersDesEntiers)
+{
+    const char* const premiers =
+        "t[i] = PRM(i) + PRM(i + 0.5) * 2\nIF(J, PRM(i), PRM(1802 - i))\nc = c + 1\n";
+    const char* const autres =
+        "q = 1 / (i - 2)\nr = 0 * q\nv = 2147483647 - i\nw = 4294967296 - 5 * i\n"
+        "a = PRM(v) + PRM(w) * 2 + PRM(-v) * 4 + PRM(v + 0.5) * 8 + PRM(q) * 16 + PRM(r) * 32 + PRM(-q) * "
+        "64\n"
+        "b = PRM(1) + PRM(2) * 2 + PRM(-7) * 4 + PRM(-0) * 8 + PRM(i - 3) * 16 + PRM(1681 + i) * 32\n"
+        "s = s * 4 + a * 128 + b\n";
+    const Cas cas[] = {
+        {"dans les passes",
+         {std::string("TABLE(A, t, 1800)\nLOOP(G, 1)\n") + premiers + "ENDLOOP(F, 1800, 1, i)\n"},
+         true},
+        {"pas a pas",
+         {std::string("TABLE(A, t, 1800)\nLOOP(G, 1)\nk = k + HAZ(1) * 0\n") + premiers +
+          "ENDLOOP(F, 1800, 1, i)\n"},
+         false},
+        {"hors des entiers", {std::string("LOOP(G, 1)\n") + autres + "ENDLOOP(F, 20, 1, i)\n"}, true},
+    };
+    verifier(cas);
+}
+
 // The whole state at each watch, whichever statement of the loop it falls
 // on.
 TEST_F(DifferentielFonctions, SurveillanceSurChaqueEnonce)
@@ -200,6 +301,9 @@ TEST_F(DifferentielFonctions, SurveillanceSurChaqueEnonce)
             {longue},
             {"TABLE(A, t, 20)\nLOOP(G, 1)\nk = MOD(i, 20)\nt[k] = MAX(t[k], MOD(i * 7, 13))\n"
              "s = s + MIN(t[k], ABS(k - 9))\nr = k + MAX(t[k], 3) * 2\nENDLOOP(F, 100000, 1, i)\n"},
+            {"TABLE(A, t, 20)\nLOOP(G, 1)\nk = MOD(i, 20)\nx = k * 0.5 - 2\nt[k] = PAIR(x) + IMPAIR(i) * 2\n"
+             "IF(C, IMPAIR(x))\ns = s + 1\nELSEIF(A, PAIR(i))\nu = u + PAIR(x)\nENDIF(A)\n"
+             "ENDLOOP(F, 100000, 1, i)\n"},
         },
         12);
 }

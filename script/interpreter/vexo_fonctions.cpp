@@ -307,4 +307,40 @@ double fonctionintegree(int n, double a, double b)
     }
 }
 
+// PRM of a whole number from 2 to 2^31 - 1 as premier answers it: the
+// primes up to 37 tried; below 41 * 41, a number that none of them divides
+// is prime; -1 above, for premier's own test.
+[[gnu::always_inline]] inline int premierentier(uint32_t n)
+{
+    for (uint32_t p : {2u, 3u, 5u, 7u, 11u, 13u, 17u, 19u, 23u, 29u, 31u, 37u}) {
+        if (n % p == 0)
+            return n == p ? 1 : 0;
+    }
+    return n < 41 * 41 ? 1 : -1;
+}
+
+// The processor's truncation answers INT32_MIN for NaN, for what lies
+// beyond 32 bits and for (-2^31 - 1, -2^31], which go to pair through
+// fonctionintegree; below, a truncation i is even and a equals it exactly
+// when 2 * (i / 2) equals a. PRM of anything but a whole number from 2 on
+// in 32 bits, and of one from 41 * 41 on that no prime up to 37 divides,
+// goes to premier; a function other than these three, to fonctionintegree
+// after one test.
+[[gnu::noinline, gnu::section("fonctions_decodees")]] double fonctionsdecodees(int n, double a, double b)
+{
+    if (static_cast<unsigned>(n - 14) <= 20 - 14) {
+        const int32_t i = _mm_cvttsd_si32(_mm_set_sd(a));
+        if (n <= 15) {
+            if (i != std::numeric_limits<int32_t>::min()) {
+                const bool estpair = (i & 1) == 0 && static_cast<double>(i) == a;
+                return static_cast<double>(estpair == (n == 14));
+            }
+        } else if (n == 20 && i >= 2 && static_cast<double>(i) == a) {
+            if (const int p = premierentier(static_cast<uint32_t>(i)); p >= 0)
+                return p;
+        }
+    }
+    return fonctionintegree(n, a, b);
+}
+
 } // namespace Vexo

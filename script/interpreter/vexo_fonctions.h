@@ -91,6 +91,20 @@ inline double plancher(double a)
 // out of 0 .. 128 or empty.
 double fonc(double x);
 
+// The functions of the decoded roads that the switch below leaves: PAIR and
+// IMPAIR of a 32-bit truncation worked out at once, what pair gives (a
+// number is even when it is a whole even number, odd otherwise; 0 for
+// either when its truncation lies beyond 32 bits or it is NaN), PRM of a
+// whole number in 32 bits below 41 * 41 or with a prime factor up to 37,
+// what premier gives, the others by fonctionintegree. (Out of line, after
+// all the code: the routines that call it keep their size and their
+// places.)
+double fonctionsdecodees(int n, double a, double b);
+
+// The switch of the commonest functions, the others to `autres`: the
+// general evaluator's road sends them to fonctionintegree (fonctionenligne),
+// the decoded roads to fonctionsdecodees (fonctiondecodee).
+template <double (*autres)(int, double, double) = fonctionintegree>
 [[gnu::always_inline]] inline double fonctionenligne(int n, double a, double b)
 {
     switch (n) {
@@ -113,8 +127,12 @@ double fonc(double x);
     case 26:
         return a == b ? 1 : 0;
     default:
-        return fonctionintegree(n, a, b);
+        return autres(n, a, b);
     }
+}
+[[gnu::always_inline]] inline double fonctiondecodee(int n, double a, double b)
+{
+    return fonctionenligne<fonctionsdecodees>(n, a, b);
 }
 
 } // namespace Vexo

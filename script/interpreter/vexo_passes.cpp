@@ -750,7 +750,7 @@ avecfonction:
     fa = k;
     fb = h;
 fonction:
-    h = fonctionenligne(g->index, fa, fb);
+    h = fonctiondecodee(g->index, fa, fb);
     VEXO_SUITE;
 garderdeux:
     k2 = k;

@@ -856,11 +856,11 @@ fonction1:
         haut = std::fabs(haut);
         VEXO_SUIVANTE;
     }
-    haut = fonctionenligne(c->n, haut, 0);
+    haut = fonctiondecodee(c->n, haut, 0);
     m = mem();
     VEXO_SUIVANTE;
 fonction2:
-    haut = fonctionenligne(c->n, *--h, haut);
+    haut = fonctiondecodee(c->n, *--h, haut);
     m = mem();
     VEXO_SUIVANTE;
 comparaison:
@@ -898,7 +898,7 @@ element:
     VEXO_OPERATEURS(VEXO_JOINT)
 #undef VEXO_JOINT
 fonction2nombre:
-    haut = fonctionenligne(c->n, haut, c->valeur);
+    haut = fonctiondecodee(c->n, haut, c->valeur);
     m = mem();
     VEXO_SUIVANTE;
 restenombre:
