@@ -545,6 +545,17 @@ SECTIONS
     *(vexo.commentaires_entete)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The CLOCK K that the passes make at each pass of the loops that
+     ENDLOOP A closes (vexo_passes.cpp, vexo_horlogeappel.cpp: appelerhorloge),
+     after them, likewise. (Laid after .fini, they took the rest of its
+     page: the read-only and written data after them moved by a page, and
+     loops that never run them, e_gardes3 among them, ran up to a third
+     slower.) */
+  vexo.horloges_passes ALIGN(0x80) :
+  {
+    *(vexo.horloges_passes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -673,12 +684,15 @@ INSERT AFTER .fini;
 
 /* The zeroed data of MATHTOOLS D's short programs (vexo_valeurscreneaux.cpp,
    0x20 bytes) after .bss, in a page of its own, so that the zeroed data
-   the link lays after it (.lbss) moves by that page only. */
+   the link lays after it (.lbss) moves by that page only; with them what
+   the passes found for CLOCK K's blocks (vexo_passes.cpp: Horloges,
+   0x1b8 bytes), in the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
     *(.lbss.valeurs_creneaux)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 : 0;
+    *(.lbss.horloges)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 : 0;
   }
 }
 INSERT AFTER .bss;

@@ -222,6 +222,25 @@ VEXO_HORLOGE_SUITE bool appelhorlogesuite(const Enonce& e, int n)
 
 bool (*const routehorloge)(const Forme&, const Enonce&, const Operande*) = appelhorloge;
 
+[[gnu::noinline, gnu::section("vexo.horloges_passes")]] bool horlogemarquee(const Enonce& e)
+{
+    if (e.code != octetinstr(Instr::CLOCK) || !ciblehorloge)
+        return false;
+    if (e.sorte == Sorte::callC)
+        return e.nops == 1;
+    Operande o;
+    return e.sorte == Sorte::commande && e.lettre == 'K' && nombreseul(e.pos + 5, e.suivant, o);
+}
+
+[[gnu::noinline, gnu::section("vexo.horloges_passes")]] const AppelHorloge* appelhorlogetenu(int n)
+{
+    if (!ciblehorloge)
+        return nullptr;
+    bool relu;
+    const AppelHorloge& a = appelhorlogede(n, relu);
+    return relu ? nullptr : &a;
+}
+
 } // namespace rapide
 
 } // namespace Vexo

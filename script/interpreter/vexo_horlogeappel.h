@@ -78,6 +78,14 @@ bool appelhorloge(const Forme& f, const Enonce& e, const Operande* o);
 // lays out its routines: a call to it from CALL C's road moved two of
 // them).
 extern bool (*const routehorloge)(const Forme& f, const Enonce& e, const Operande* o);
+// What K calls for clock n (0 .. 8) as the table holds it while the
+// clock's tag keeps the bytes it was read from; nullptr when they changed
+// (K's handler reads the tag again) or when no table is installed. (For
+// the passes' K, vexo_passes.cpp: in their section.)
+const AppelHorloge* appelhorlogetenu(int n);
+// Whether e is a K that marquerhorloges makes such a call, or has made
+// one: the passes, marked before it, take it for one.
+bool horlogemarquee(const Enonce& e);
 } // namespace rapide
 
 } // namespace Vexo

@@ -9,12 +9,14 @@
 #include "script/interpreter/vexo_controleselements.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_courts.h"
+#include "script/interpreter/vexo_horlogeappel.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_rejets.h"
 
 #include <cstddef>
 #include <cstring>
+#include <emmintrin.h>
 
 // The passes of the loops whose moves hold a pair of letters of pixels
 // (vexo_corps.cpp, jumelerpixels) are this file's passes compiled again by
@@ -1590,7 +1592,7 @@ template <bool retours>
 // An assignment of plain operands (affectationde) into a named variable or
 // a local, the statement s of form g: its kind as decoded when the block
 // routine took it.
-[[gnu::section(VEXO_PASSES_APPELS)]] bool affectationplate(const Forme& g, const Enonce& s)
+[[gnu::always_inline]] inline bool affectationplate(const Forme& g, const Enonce& s)
 {
     if (sortedorigine(g, s) != Sorte::affectation || s.nops < 2)
         return false;
@@ -3923,10 +3925,12 @@ appelersienligne()
 // passes before it (nm -n: appelerenligne on the same address as before
 // them: laisserappelsi, made for its size, left the room that this fills),
 // less the 32 bytes that appelersienligne's choice of sidecidevite's
-// routines took; never run.
+// routines took and the 16 that appelerenligne's test of CLOCK K took
+// (appelerenligne then 16 bytes before, the routines after it where they
+// lay); never run.
 [[gnu::used, gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI)]] void bourragesi()
 {
-    asm volatile(".skip 160, 0xcc");
+    asm volatile(".skip 144, 0xcc");
 }
 
 namespace
@@ -4107,6 +4111,237 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
 
 } // namespace
 
+// CLOCK K of one plain number in a loop closed by ENDLOOP A (decoded as a
+// call, vexo_horlogeappel.h: marquerhorloges), made by the passes at each
+// pass as a CALL A into the block its clock's tag names: the clock read
+// from the number, its tag's script and block from the clock's table, the
+// block that holds that key found as the run finds it from the script's
+// first statement, kept per clock while no form changes and the tag
+// names the same script and block. A block of plain assignments and of
+// worked-out values (those of a CALL A's blocks, no return among them) up
+// to its ENDSUB: other blocks, a key no block holds, a tag that calls
+// nothing or a call into the running script give the loop back to the run
+// loop (refuserappel); a tag read again, a head not looked up yet, the
+// depth, the watch or a kind stop the passes before the statement, which
+// the run loop runs. (In a section of their own, the last of the
+// interpreter's before .text, cmake/interprete.ld: they move no other
+// routine.)
+#define VEXO_PASSES_HORLOGES "vexo.horloges_passes"
+
+namespace
+{
+
+// What was found for the block of a clock's call: the head and key it was
+// found for (tete 0: none), the forms' generation then, the block (its
+// form nullptr when the passes do not make it), the passes whose kinds
+// were checked for it (tour).
+struct BlocHorloge {
+    uint32_t generation = 0;
+    int32_t tete = 0;
+    int16_t script = 0, cle = 0;
+    uint32_t tour = 0;
+    BlocEnLigne b{};
+};
+// What was found for each clock's block; the passes that come to a K
+// (bumped at the first K of each), and whether their form holds a letter
+// (whose routine may change a kind: the kinds then checked at each pass).
+// (Zeroed data after the interpreter's others, in the page of
+// cmake/interprete.ld that holds them, of the size it gives them: they
+// move none of theirs.)
+struct Horloges {
+    BlocHorloge blocs[9];
+    uint32_t tour;
+    bool lettres;
+};
+static_assert(sizeof(Horloges) == 0x1b8 && alignof(Horloges) == 8);
+alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
+
+// The loop of the K e of form f given back to the run loop (refuserappel,
+// from a routine of its own: the passes' calls of it stay those of cold
+// roads).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_HORLOGES)]] void rendrehorloge(const Forme& f,
+                                                                                    const Enonce& e)
+{
+    refuserappel(f, e);
+}
+
+// The block that the call of the script whose head is tete with the key
+// cle goes into, into h; false when the script's form or first statement
+// is not there (not built yet: the run loop's call builds it).
+[[gnu::noinline, gnu::section(VEXO_PASSES_HORLOGES)]] bool trouverhorloge(BlocHorloge& h, int32_t tete,
+                                                                          int16_t script, int16_t cle)
+{
+    h = BlocHorloge{};
+    const int numero = mot16(tete + EnteteScript::numero);
+    Forme* g = numero >= 10 && numero <= dernierscript ? formesvivantes[numero / 10 - 1] : nullptr;
+    const uint16_t j = g && g->tete == tete ? g->indice(tete + tailleentete) : aucunenonce;
+    if (j == aucunenonce)
+        return false;
+    h.generation = generationformes;
+    h.tete = tete;
+    h.script = script;
+    h.cle = cle;
+    h.b.forme = nullptr;
+    const Enonce* entree = g->enonces.data() + j;
+    if (entree->sorte != Sorte::subroutineconstante)
+        return true;
+    // The SUBROUTINE that holds the key, as entrerbloc finds it.
+    const double v0 = cle;
+    const Operande* c = g->operandes.data() + entree->premier;
+    const Enonce* s = entree;
+    double nombre = c[0].valeur;
+    if (!tientcle(c[0], v0)) {
+        int k = 1;
+        while (k < entree->nops && !tientcle(c[k], v0))
+            ++k;
+        if (k < entree->nops)
+            nombre = c[k].valeur;
+        else if (!(s = blocplusloin(*g, entree, v0, nombre)))
+            return true;
+    }
+    const Enonce* const dernier = g->enonces.data() + g->enonces.size();
+    const Enonce* t = s + 1;
+    int affectations = 0;
+    for (; t < dernier && affectations < blocenlignemax; ++t, ++affectations) {
+        if (!affectationcalculeeplate(*g, *t) && !affectationplate(*g, *t))
+            break;
+    }
+    if (t == dernier || t->sorte != Sorte::endsub)
+        return true;
+    h.b.forme = g;
+    h.b.bloc = s;
+    h.b.cle = nombre;
+    h.b.locales = tete + EnteteScript::locales;
+    h.b.affectations = static_cast<int8_t>(affectations);
+    h.b.retours = 0;
+    h.b.sortie = static_cast<uint8_t>(affectations);
+    h.b.lecture = calculees;
+    return true;
+}
+
+} // namespace
+
+// The K that appelpasses holds made, its block's statements run as the
+// run loop runs them, the block run last into its step's place (plan); as
+// appelerenligne makes a call.
+[[gnu::noinline, gnu::section(VEXO_PASSES_HORLOGES)]] double appelerhorloge()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    uint8_t* const m = mem();
+    if (!appelpasses.pris) {
+        ++trouveshorloges.tour;
+        trouveshorloges.lettres = std::any_of(f.etapes.begin(), f.etapes.end(),
+                                              [](const EtapeCorps& p) { return p.geste == Geste::lettre; });
+    }
+    // The number read as appelhorloge reads it.
+    const Operande& c = f.operandes[e.premier];
+    const int32_t base = baselocales;
+    double v;
+    if (c.tag == tagnombre) {
+        v = c.valeur;
+    } else {
+        if (c.tag == tagvariable) {
+            if (!genrenumerique(m[c.adresse - 2]))
+                return 0;
+            v = valeurvariable(m, c.adresse);
+        } else {
+            v = lire8(m, base + c.adresse);
+        }
+        v = c.moins ? -v : v;
+    }
+    int k = e.aux;
+    if (c.tag != tagnombre) {
+        const int32_t i = _mm_cvttsd_si32(_mm_set_sd(v));
+        k = static_cast<double>(i) == v ? std::clamp(i, 0, 8) : static_cast<int>(borner(tronquer(v), 0, 8));
+    }
+    const AppelHorloge* a = appelhorlogetenu(k);
+    if (!a)
+        return 0;
+    if (!a->appelle || a->script == 0) {
+        rendrehorloge(f, e);
+        return 0;
+    }
+    int32_t tete;
+    uint32_t generation;
+    std::memcpy(&tete, a->tete, 4);
+    std::memcpy(&generation, a->generation, 4);
+    if (a->scriptvu != a->script || generation != generationformes)
+        return 0;
+    BlocHorloge& h = trouveshorloges.blocs[k];
+    if (h.tete != tete || h.generation != generationformes || h.script != a->script || h.cle != a->bloc)
+        [[unlikely]] {
+        if (!trouverhorloge(h, tete, a->script, a->bloc))
+            return 0;
+    }
+    const BlocEnLigne& b = h.b;
+    if (!b.forme || b.locales == base) {
+        rendrehorloge(f, e);
+        return 0;
+    }
+    const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations);
+    if (profappel >= profondeurmax || !avantveille(n, enonces + 1))
+        return 0;
+    if (h.tour != trouveshorloges.tour || trouveshorloges.lettres) {
+        if (!genresdecalculees(m, f, e, b))
+            return 0;
+        h.tour = trouveshorloges.tour;
+    }
+    // V0 the tag's block, the call's frame where the call pushes it.
+    ecrire8(m, b.locales, static_cast<double>(a->bloc));
+    pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
+            valeur = affecterplat(m, q, s->nops, b.locales);
+            continue;
+        }
+        valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
+        if (q[0].tag == taglocale) {
+            ecrire8(m, b.locales + q[0].adresse, valeur);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, valeur);
+        }
+    }
+    std::memcpy(appelpasses.plan, &b, sizeof b);
+    appelpasses.compte = n + enonces;
+    return valeur;
+}
+
+namespace
+{
+
+// What the K e that appelerhorloge made leaves, its block (`plan`) run
+// last, the last assignment's value v: its number read from the caller's
+// locals at base, the SUBROUTINE reading its key, each statement, the
+// ENDSUB (the last command statement, answered), the run back after K.
+[[gnu::noinline, gnu::section(VEXO_PASSES_HORLOGES)]] const Enonce*
+laisserhorloge(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    BlocEnLigne b;
+    std::memcpy(&b, plan, sizeof b);
+    const Operande& c = f.operandes[e.premier];
+    const int32_t adr = c.tag == tagvariable ? c.adresse : c.tag == taglocale ? base + c.adresse : adrdest;
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
+            laissercalculee(g, *s, b.locales, v, Traces{});
+        else
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    }
+    ptrinstr = e.suivant;
+    return s;
+}
+
+} // namespace
+
 // The call that the passes hand to appelerenligne (Mouvement::appeler),
 // and what its step leaves: a CALL A's by its routines, a conditional
 // call's by those above. (In the section of the conditional calls: the
@@ -4118,6 +4353,10 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
         return appelpasses.e->lettre < 'H' ? marquerenligne() : marquesousconditions();
     if (s == Sorte::callAconstant || s == Sorte::callAcible)
         return appelerenligneA();
+    // (CLOCK K, decoded as CALL C's kind, which no other call the passes
+    // make is of)
+    if (s == Sorte::callC) [[unlikely]]
+        return appelerhorloge();
     // (an assignment of a loop that holds MATHTOOLS K, the kinds before
     // it those of no call; MATHTOOLS D and E of literal slots:
     // formuleenligne)
@@ -4142,6 +4381,9 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
         return laisserapart(f, e, base, v, plan);
     if (e.sorte == Sorte::recherche)
         return laissermarque(f, e, base, v, plan);
+    // (CLOCK K, decoded as CALL C's kind: appelerhorloge)
+    if (e.sorte == Sorte::callC) [[unlikely]]
+        return laisserhorloge(f, e, base, v, plan);
     if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
         return laisserappelsi(f, e, base, v, plan);
     // (a block of conditional calls, appelerimbriques)
@@ -4266,7 +4508,8 @@ appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std
 {
     if (appelparpasse(f, etapes, nombre, k))
         return true;
-    if (etapes[k].geste != Geste::arret || !appelAlu(f, f.enonces[etapes[k].enonce]) ||
+    if (etapes[k].geste != Geste::arret ||
+        (!appelAlu(f, f.enonces[etapes[k].enonce]) && !rapide::horlogemarquee(f.enonces[etapes[k].enonce])) ||
         dansunebranche(etapes, k))
         return false;
     const Sorte fin = sortefinboucle(f, etapes, nombre);
@@ -4327,7 +4570,7 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
             // each pass, appelparpasse, is refused the first time they come
             // to it, as a call's block they do not run)
             if (e.sorte == Sorte::callAconstant || e.sorte == Sorte::callAcible ||
-                e.sorte == Sorte::recherche ||
+                e.sorte == Sorte::recherche || rapide::horlogemarquee(e) ||
                 appeldecide(f, f.etapes.data() + corps.premiere, corps.nombre, g.etape)) {
                 // (index: bit 1 at each pass, bit 2 when no other step of
                 // the loop writes the raw value of an assignment or stops

@@ -1,0 +1,273 @@
+// CLOCK K in a loop closed by ENDLOOP A made by the loop's passes exactly
+// as the bytes run it: the clock read from a literal, a variable or a
+// local at each pass (bounds, not a number, -0), blocks of plain
+// assignments and of worked-out values found by the walk over the
+// SUBROUTINEs, tags changed between two passes, blocks the passes do not
+// make, a missing block or script, a tag that calls nothing, variables of
+// another kind, the depth limit; the whole state the same on both paths
+// at the end and at every watch.
+#include <algorithm>
+
+#include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/hote.h"
+
+namespace
+{
+
+using DifferentielHorlogesPasses = essaisinstr::DeuxChemins<>;
+using DifferentielHorlogesPassesSurveillees = essaisinstr::DeuxChemins<essaisinstr::HoteSurveille>;
+
+// The moves of the forms of scripts 10 and 20 that make a call (K's among
+// them while the passes make it), and their ENDLOOP A that run passes.
+struct Prises {
+    long appels = 0, passes = 0;
+    bool operator==(const Prises&) const = default;
+};
+Prises prises()
+{
+    Prises p;
+    for (const int s : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(s);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (!f)
+            continue;
+        p.appels +=
+            std::count_if(f->mouvements.begin(), f->mouvements.end(),
+                          [](const Vexo::MouvementCorps& m) { return m.sorte == Vexo::Mouvement::appeler; });
+        p.passes += std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::endloopAcorps;
+        });
+    }
+    return p;
+}
+
+// Script 20's blocks: worked-out values (1, 2, those of 3 and 4 reading
+// V0 and dividing by 0 for 3), -0 and numbers beyond 32 bits (5), a
+// RETURN (6), a command (7), a variable w read (8), plain assignments (9),
+// none (10).
+const std::string blocs20 =
+    "SUBROUTINE(1)\ns = s + MOD(i, 9)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\ns = s + MOD(i, 5) + 3\nENDSUB(A)\n"
+    "SUBROUTINE(3, 4)\nV2 = V0 * 2\nt = t + V2 - V1\nu = MOD(t, 7) / (V0 - 3)\nENDSUB(A)\n"
+    "SUBROUTINE(5)\na = -0 * MAX(i, 0)\nb = MOD(i * 16777216 * 256, 2147483647)\nc = c + i * 1E300\n"
+    "d = ABS(a) - MIN(b, 0)\nENDSUB(A)\n"
+    "SUBROUTINE(6)\nr = r + 1\nRETURN(C, MOD(i, 2))\nr = r + 10\nENDSUB(A)\n"
+    "SUBROUTINE(7)\nq = q + 1\nCLOCK(G, 8, 20, 1)\nENDSUB(A)\n"
+    "SUBROUTINE(8)\nq = q + MOD(w, 3) + V0\nENDSUB(A)\n"
+    "SUBROUTINE(9)\nq = q + V0\nV3 = q - i\nENDSUB(A)\n"
+    "SUBROUTINE(10)\nENDSUB(A)\n";
+
+// A loop of 300 passes after the tags set (clocks 0, 1 and 2: blocks 9, 1
+// and 2, each called once) and `tags`, its body after i's count.
+std::string boucle(const std::string& tags, const std::string& corps)
+{
+    return "s = 0\ni = 0\nw = 1\nCLOCK(G, 0, 20, 9)\nCLOCK(G, 1, 20, 1)\nCLOCK(G, 2, 20, 2)\nCLOCK(K, 0)\n"
+           "CLOCK(K, 1)\nCLOCK(K, 2)\n" +
+           tags + "LOOP(A, 300)\ni = i + 1\n" + corps + "ENDLOOP(A)\nfin = s + q\n";
+}
+
+struct CasHorloge {
+    const char* nom;
+    std::vector<std::string> scripts;
+    Prises prises; // after the decoded run
+};
+
+void comparer(const CasHorloge& c, const std::function<void()>& avant = nullptr)
+{
+    Prises vues;
+    int compile = -1;
+    const std::string d = essais::deuxchemins([&] {
+        compile = essais::compiler(c.scripts);
+        if (avant)
+            avant();
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+        vues = prises();
+    });
+    EXPECT_EQ(d, "") << c.nom;
+    EXPECT_EQ(compile, 0) << c.nom;
+    EXPECT_EQ(vues, c.prises) << c.nom << ": " << vues.appels << " " << vues.passes;
+}
+
+TEST_F(DifferentielHorlogesPasses, Boucles)
+{
+    const Prises prise{1, 1}, rendue{0, 0};
+    // (the caller 28 to 31 calls deep when its loop calls the block of
+    // script 30)
+    auto profond = [](int n) {
+        return std::vector<std::string>{
+            "CLOCK(G, 1, 30, 1)\nCALL(A, 20, 2, " + std::to_string(n) + ")\nfin = s\n",
+            "SUBROUTINE(2)\nIF(C, V1 > 0)\nCALL(A, 20, 2, V1 - 1)\nRETURN(B)\nENDIF(A)\nLOOP(A, 40)\n"
+            "CLOCK(K, 1)\nV1 = V1 + 1\nENDLOOP(A)\nENDSUB(A)\n",
+            "SUBROUTINE(1)\ns = s + MOD(i, 7) + V0\ni = i + 1\nENDSUB(A)\n"};
+    };
+    const CasHorloge cas[] = {
+        {"alterne", {boucle("", "n = 1 + MOD(i, 2)\nCLOCK(K, n)\n"), blocs20}, prise},
+        {"litterale", {boucle("", "CLOCK(K, 2)\n"), blocs20}, prise},
+        {"locale et moins", {boucle("", "V3 = 0 - 1 - MOD(i, 2)\nCLOCK(K, -V3)\n"), blocs20}, prise},
+        {"variable et moins", {boucle("", "n = 0 - 1 - MOD(i, 2)\nCLOCK(K, -n)\n"), blocs20}, prise},
+        {"hors bornes",
+         {boucle("CLOCK(G, 0, 20, 9)\nCLOCK(G, 8, 20, 3)\n",
+                 "n = (MOD(i, 3) - 1) * 3000000000\nCLOCK(K, n)\n"),
+          blocs20},
+         prise},
+        {"8.7 et 0.4",
+         {boucle("CLOCK(G, 0, 20, 9)\nCLOCK(G, 8, 20, 4)\n", "n = 8.7 * MOD(i, 2) + 0.4\nCLOCK(K, n)\n"),
+          blocs20},
+         prise},
+        {"-0", {boucle("CLOCK(G, 0, 20, 9)\n", "n = 0 * (0 - 1)\nCLOCK(K, n)\n"), blocs20}, prise},
+        {"8 et au-dela",
+         {boucle("CLOCK(G, 7, 20, 9)\nCLOCK(G, 8, 20, 1)\nCLOCK(K, 7)\nCLOCK(K, 8)\n",
+                 "n = 7 + MOD(i, 3)\nCLOCK(K, n)\n"),
+          blocs20},
+         prise},
+        {"pas un nombre", {boucle("CLOCK(G, 0, 20, 9)\n", "n = 0 / 0\nCLOCK(K, n)\n"), blocs20}, prise},
+        {"V0 et division par 0",
+         {boucle("CLOCK(G, 3, 20, 3)\nCLOCK(G, 4, 20, 4)\n", "n = 3 + MOD(i, 2)\nCLOCK(K, n)\n"), blocs20},
+         prise},
+        {"-0 et grands nombres", {boucle("CLOCK(G, 5, 20, 5)\n", "CLOCK(K, 5)\n"), blocs20}, prise},
+        {"plats", {boucle("CLOCK(G, 6, 20, 9)\n", "CLOCK(K, 6)\nV3 = V3 + q\n"), blocs20}, prise},
+        // (K's read left as it is by a block of no statement, as the loop
+        // ends)
+        {"bloc vide",
+         {"CLOCK(G, 6, 20, 10)\nCLOCK(K, 6)\nLOOP(A, 300)\ni = i + 1\nn = 6 + MOD(i, 2) * 0\nCLOCK(K, n)\n"
+          "ENDLOOP(A)\n",
+          blocs20},
+         prise},
+        {"bloc vide, une locale",
+         {"CLOCK(G, 6, 20, 10)\nCLOCK(K, 6)\nV2 = 6\nLOOP(A, 300)\ni = i + 1\nCLOCK(K, -V2)\nENDLOOP(A)\n",
+          blocs20},
+         prise},
+        // (a K under an IF, made by the passes too; the frame of the last
+        // K, made by the passes after a call under an IF that the run loop
+        // made)
+        {"deux K, l'un sous un IF",
+         {boucle("", "CLOCK(K, 1)\nIF(C, i = 299)\nCLOCK(K, 2)\nENDIF(A)\n"), blocs20},
+         {2, 1}},
+        {"sous un IF d'une boucle F",
+         {"CLOCK(G, 1, 20, 1)\nCLOCK(G, 2, 20, 9)\nCLOCK(K, 1)\nCLOCK(K, 2)\nLOOP(G, 1)\nn = 1 + MOD(i, 2)\n"
+          "IF(C, MOD(i, 3) > 0)\nCLOCK(K, n)\nENDIF(A)\nENDLOOP(F, 300, 1, i)\n",
+          blocs20},
+         {1, 0}},
+        {"un appel sous un IF",
+         {boucle("", "CLOCK(K, 1)\nIF(C, i = 299)\nCALL(A, 20, 7)\nENDIF(A)\n"), blocs20},
+         {2, 1}},
+        // (the tag changed by G under an IF, then by D: the next pass
+        // calls the block it names)
+        {"etiquette changee",
+         {boucle("", "IF(C, MOD(i, 100) = 50)\nCLOCK(G, 1, 20, 2 + MOD(i, 3) * 7)\nENDIF(A)\nCLOCK(K, 1)\n"),
+          blocs20},
+         prise},
+        {"etiquette changee par D",
+         {boucle("", "IF(C, i = 150)\nCLOCK(D, 1, 100000, 20, 9)\nENDIF(A)\nCLOCK(K, 1)\n"), blocs20},
+         prise},
+        // (blocks the passes do not make, tags that call nothing, into the
+        // running script: the loop given back to the run loop)
+        {"RETURN", {boucle("CLOCK(G, 6, 20, 6)\n", "CLOCK(K, 6)\n"), blocs20}, rendue},
+        {"une commande", {boucle("CLOCK(G, 6, 20, 7)\n", "CLOCK(K, 6)\n"), blocs20}, rendue},
+        {"rien appele", {boucle("CLOCK(G, 6, 0, 1)\n", "CLOCK(K, 6)\n"), blocs20}, rendue},
+        // (the first pass, which the run loop runs, into block 1, the next
+        // into a block that script 20 does not hold, its tag not read yet:
+        // the run loop reads it and ends the run; or into the running
+        // script, which sets the tag again and calls itself down to the
+        // depth limit; into a block of the running script)
+        {"bloc absent",
+         {boucle("CLOCK(G, 2, 20, 9)\nCLOCK(K, 2)\nCLOCK(G, 2, 20, 12)\n",
+                 "n = 2 - MOD(i, 2)\nCLOCK(K, n)\n"),
+          blocs20},
+         prise},
+        {"script courant",
+         {boucle("CLOCK(G, 2, 10, 1)\n", "n = 2 - MOD(i, 2)\nCLOCK(K, n)\n"), blocs20},
+         prise},
+        {"bloc du script courant",
+         {"SUBROUTINE(1)\n" + boucle("CLOCK(G, 6, 10, 5)\nCLOCK(K, 6)\n", "CLOCK(K, 6)\nV4 = V4 + V0\n") +
+              "ENDSUB(A)\nSUBROUTINE(5)\nq = q + V0\nENDSUB(A)\n",
+          blocs20},
+         rendue},
+        // (a missing block or script ends the run at the first call, which
+        // the run loop makes)
+        {"bloc absent d'abord", {boucle("CLOCK(G, 6, 20, 12)\n", "CLOCK(K, 6)\n"), blocs20}, prise},
+        {"script absent", {boucle("CLOCK(G, 6, 40, 1)\n", "CLOCK(K, 6)\n"), blocs20}, prise},
+        {"28 appels", profond(26), prise},
+        {"29 appels", profond(27), prise},
+        {"30 appels", profond(28), prise},
+        {"31 appels", profond(29), prise},
+        {"32 appels", profond(30), prise},
+    };
+    for (const CasHorloge& c : cas)
+        comparer(c);
+}
+
+// The clock's number in a variable and a variable the block reads given
+// each other kind before the run (an array of numbers, of texts, a text,
+// a number): both paths the same.
+TEST_F(DifferentielHorlogesPasses, VariablesDUnAutreGenre)
+{
+    const CasHorloge cas[] = {
+        {"le numero",
+         {"CLOCK(G, 0, 20, 9)\nCLOCK(G, 1, 20, 1)\nLOOP(A, 300)\ni = i + 1\nCLOCK(K, m)\nENDLOOP(A)\nfin = "
+          "q\n",
+          blocs20},
+         {1, 1}},
+        {"lu par le bloc",
+         {"CLOCK(G, 1, 20, 8)\nLOOP(A, 300)\ni = i + 1\nCLOCK(K, 1)\nENDLOOP(A)\nfin = q\n", blocs20},
+         {1, 1}},
+    };
+    for (const char* nom : {"m", "w"}) {
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            for (const CasHorloge& c : cas)
+                comparer(c, [&] {
+                    Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                });
+        }
+    }
+}
+
+// What the watch of HoteSurveille sees over a run of the scripts, from the
+// bytes alone (decode false) or from the decoded forms.
+std::vector<std::string> veilles(const std::vector<std::string>& scripts, bool decode)
+{
+    Vexo::activerdecodage(decode);
+    essaisinstr::vus.clear();
+    if (const int compile = essais::compiler(scripts); compile != 0) {
+        ADD_FAILURE() << "compile status " << compile << ": " << scripts[0];
+        return {};
+    }
+    essais::remettreadepart();
+    Vexo::executer(10, 1);
+    return essaisinstr::vus;
+}
+
+// The watch on each statement in turn of loops whose passes make K (0 to
+// 7 statements put before them shift it): the same watches on both paths.
+TEST_F(DifferentielHorlogesPassesSurveillees, ChaqueEnonce)
+{
+    // (the second's K of a local into a block of no statement leaves its
+    // read; the third's frame written over by calls under an IF that the
+    // run loop makes)
+    const std::vector<std::string> boucles[] = {
+        {"CLOCK(G, 1, 20, 1)\nCLOCK(G, 2, 20, 2)\nLOOP(A, 150000)\ni = i + 1\nn = 1 + MOD(i, 2)\n"
+         "CLOCK(K, n)\nENDLOOP(A)\n",
+         blocs20},
+        {"CLOCK(G, 3, 20, 3)\nCLOCK(G, 4, 20, 10)\nLOOP(A, 150000)\ni = i + 1\nV4 = -3 - MOD(i, 2)\n"
+         "CLOCK(K, -V4)\n! rien\nENDLOOP(A)\n",
+         blocs20},
+        {"CLOCK(G, 1, 20, 9)\nLOOP(A, 150000)\ni = i + 1\nCLOCK(K, 1)\nIF(C, MOD(i, 997) = 0)\nCALL(A, 20, "
+         "7)\n"
+         "ENDIF(A)\nENDLOOP(A)\n",
+         blocs20},
+    };
+    for (const auto& b : boucles) {
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            const std::vector<std::string> scripts = essais::decales(b, decalage);
+            const std::vector<std::string> octets = veilles(scripts, false);
+            const std::vector<std::string> decodees = veilles(scripts, true);
+            EXPECT_EQ(prises().passes, 1) << decalage;
+            EXPECT_GE(octets.size(), 2u);
+            EXPECT_EQ(octets, decodees) << decalage << " " << b[0];
+        }
+    }
+    EXPECT_EQ(Vexo::etatexec, 0);
+}
+
+} // namespace
