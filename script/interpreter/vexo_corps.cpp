@@ -918,14 +918,15 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
 
 // The steps of the loop of statements debut .. fin (its ENDLOOP) when it
 // holds loops of its own, each a LOOP D closed by an ENDLOOP C or a LOOP A
-// of a literal count closed by an ENDLOOP A, whose statements hold no
-// loop, into v: each such loop's statements are steps of the loop
+// of a literal count up to passesimbriquees closed by an ENDLOOP A, whose
+// statements hold no loop, into v: each such loop's statements are steps of the loop
 // (Geste::ouvre, findedans; its EXITLOOP a sortie that lands after its
 // ENDLOOP), its passes run within the loop's. Every other step is of
 // the kinds that only read and write numbers (no command the passes stop
 // before, no letter, no loop letter, no IF whose walk tests ELSEIF), and
 // every jump lands in the loop it leaves from. False, v as it was, when the
 // loop holds no such loop or another shape.
+constexpr double passesimbriquees = 32;
 [[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
 etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector<EtapeCorps>& v)
 {
@@ -944,7 +945,10 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
             while (j < fin && !ouvreboucle(f.enonces[j]) && !commandede(f.enonces[j], Instr::ENDLOOP))
                 ++j;
             const Sorte n = j < fin ? f.enonces[j].sorte : Sorte::fin;
-            const bool a = s.sorte == Sorte::loopA && f.operandes[s.premier].tag == tagnombre;
+            // (a LOOP A of more passes keeps its own passes, whose start
+            // costs little beside them: its moves are those of its own loop)
+            const bool a = s.sorte == Sorte::loopA && f.operandes[s.premier].tag == tagnombre &&
+                           std::fabs(tronquer(f.operandes[s.premier].valeur)) <= passesimbriquees;
             ok = ouverture == 0 &&
                  ((s.sorte == Sorte::loopD && (n == Sorte::endloopC || n == Sorte::endloopCcorps)) ||
                   (a && (n == Sorte::endloopA || n == Sorte::endloopAcorps)));
