@@ -48,7 +48,8 @@ namespace
     return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
            m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
            m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
-           m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond;
+           m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond ||
+           m == Mouvement::bouclerC || m == Mouvement::quitter;
 }
 
 // The moves of a loop (from `debut` to `fin` in f.mouvements) made those

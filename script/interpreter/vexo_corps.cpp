@@ -629,7 +629,18 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             fin(Mouvement::sauter, 0);
             break;
         case Geste::sortie:
-            fin(Mouvement::sortir, 0);
+            fin(p.saut != 0 ? Mouvement::quitter : Mouvement::sortir, 0);
+            break;
+        case Geste::ouvre: {
+            // (LOOP A counts the passes after the first)
+            const double n =
+                p.calcul != 0 ? std::fabs(tronquer(f.operandes[f.enonces[p.enonce].premier].valeur)) : 2;
+            v.push_back(MouvementCorps{Mouvement::ouvrir, etape, 0, p.cible, 0, n == 0 ? 0 : n - 1});
+            break;
+        }
+        case Geste::findedans:
+            v.push_back(
+                MouvementCorps{Mouvement::bouclerC, etape, p.saut, 0, static_cast<int32_t>(p.calcul), 0});
             break;
         case Geste::si:
             if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
@@ -867,7 +878,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         if (m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
             m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
             m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
-            m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond)
+            m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond ||
+            m == Mouvement::bouclerC || m == Mouvement::quitter)
             v[k].saut = debuts[v[k].saut];
     }
     return true;
@@ -900,6 +912,87 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
         }
         if (!saute)
             return false;
+    }
+    return true;
+}
+
+// The steps of the loop of statements debut .. fin (its ENDLOOP) when it
+// holds loops of its own, each a LOOP D closed by an ENDLOOP C or a LOOP A
+// of a literal count up to passesimbriquees closed by an ENDLOOP A, whose
+// statements hold no loop, into v: each such loop's statements are steps of the loop
+// (Geste::ouvre, findedans; its EXITLOOP a sortie that lands after its
+// ENDLOOP), its passes run within the loop's. Every other step is of
+// the kinds that only read and write numbers (no command the passes stop
+// before, no letter, no loop letter, no IF whose walk tests ELSEIF), and
+// every jump lands in the loop it leaves from. False, v as it was, when the
+// loop holds no such loop or another shape.
+constexpr double passesimbriquees = 32;
+[[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
+etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector<EtapeCorps>& v)
+{
+    const std::size_t premiere = v.size();
+    // The loop inside being walked (its LOOP and ENDLOOP), 0: none; of
+    // each step, the LOOP of the loop it lies in (0: none).
+    std::size_t ouverture = 0, fermeture = 0;
+    std::size_t dans[etapesmax] = {};
+    bool imbrique = false, ok = true;
+    for (std::size_t k = debut; k < fin && ok; ++k) {
+        const Enonce& s = f.enonces[k];
+        EtapeCorps p{};
+        p.enonce = static_cast<uint16_t>(k);
+        if (ouvreboucle(s)) {
+            std::size_t j = k + 1;
+            while (j < fin && !ouvreboucle(f.enonces[j]) && !commandede(f.enonces[j], Instr::ENDLOOP))
+                ++j;
+            const Sorte n = j < fin ? f.enonces[j].sorte : Sorte::fin;
+            // (a LOOP A of more passes keeps its own passes, whose start
+            // costs little beside them: its moves are those of its own loop)
+            const bool a = s.sorte == Sorte::loopA && f.operandes[s.premier].tag == tagnombre &&
+                           std::fabs(tronquer(f.operandes[s.premier].valeur)) <= passesimbriquees;
+            ok = ouverture == 0 &&
+                 ((s.sorte == Sorte::loopD && (n == Sorte::endloopC || n == Sorte::endloopCcorps)) ||
+                  (a && (n == Sorte::endloopA || n == Sorte::endloopAcorps)));
+            ouverture = k;
+            fermeture = j;
+            p.geste = Geste::ouvre;
+            p.cible = s.suivant;
+            p.calcul = a ? 1 : 0;
+            imbrique = true;
+        } else if (ouverture != 0 && k == fermeture) {
+            p.geste = Geste::findedans;
+            p.calcul = f.enonces[ouverture].sorte == Sorte::loopA ? 1 : 0;
+            p.saut = static_cast<uint16_t>(ouverture + 1 - debut);
+            p.cible = f.enonces[ouverture].suivant;
+            dans[k - debut] = ouverture;
+            ouverture = 0;
+        } else if (ouverture != 0 && s.sorte == Sorte::sortieboucle) {
+            p.geste = Geste::sortie;
+            p.saut = static_cast<uint16_t>(fermeture + 1 - debut);
+            ok = s.aux == f.enonces[fermeture].suivant;
+            dans[k - debut] = ouverture;
+        } else {
+            ok =
+                !commandede(s, Instr::LOOP) && !commandede(s, Instr::ENDLOOP) && etapede(f, k, debut, fin, p);
+            const Geste g = p.geste;
+            ok = ok && (g == Geste::passe || g == Geste::commande || g == Geste::saut || g == Geste::si ||
+                        g == Geste::affecte || g == Geste::calcule || g == Geste::element ||
+                        (g == Geste::sortie && ouverture == 0) ||
+                        (g == Geste::sinombres && f.sauts[p.place].nombre == 0));
+            dans[k - debut] = ouverture;
+        }
+        v.push_back(p);
+    }
+    // (a jump lands in the loop it leaves, or at the step after it)
+    for (std::size_t k = 0; k < fin - debut && ok; ++k) {
+        const Geste g = v[premiere + k].geste;
+        if (g == Geste::si || g == Geste::sinombres || g == Geste::saut) {
+            const std::size_t vers = v[premiere + k].saut;
+            ok = vers < fin - debut ? dans[vers] == dans[k] : dans[k] == 0;
+        }
+    }
+    if (!ok || !imbrique || ouverture != 0) {
+        v.resize(premiere);
+        return false;
     }
     return true;
 }
@@ -946,9 +1039,10 @@ void construirecorps(Forme& f)
         if (debut == 0 || !ouvreboucle(f.enonces[debut - 1]))
             continue;
         const auto premiere = static_cast<uint32_t>(f.etapes.size());
+        const bool imbriquee = etapesimbriquees(f, debut, i, f.etapes);
         bool ok = true;
         int profondeur = 0;
-        for (std::size_t k = debut; k < i && ok; ++k) {
+        for (std::size_t k = debut; k < i && ok && !imbriquee; ++k) {
             // A loop inside the loop is left to the run loop, as the
             // statements the moves do not run.
             const Enonce& s = f.enonces[k];
@@ -963,7 +1057,8 @@ void construirecorps(Forme& f)
             }
             f.etapes.push_back(p);
         }
-        ok = ok && profondeur == 0 && arretsconditionnels(f, f.etapes.data() + premiere, i - debut);
+        ok = imbriquee ||
+             (ok && profondeur == 0 && arretsconditionnels(f, f.etapes.data() + premiere, i - debut));
         if (!ok) {
             f.etapes.resize(premiere);
             continue;
@@ -1153,7 +1248,8 @@ namespace
         return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
                m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
                m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
-               m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond;
+               m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond ||
+               m == Mouvement::bouclerC || m == Mouvement::quitter;
     };
     const std::vector<MouvementCorps> w = f.mouvements;
     std::vector<MouvementCorps> v;

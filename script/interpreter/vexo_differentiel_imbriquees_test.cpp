@@ -517,3 +517,160 @@ TEST_F(DifferentielImbriquees, SurveillanceDesBouclesDansLesPasses)
                                   "ENDLOOP(B, r)\nLOOP(A, 0)\nt = t + 1\nENDLOOP(A)\nENDLOOP(A)\n";
     surveiller(programme, 16, {}, true);
 }
+
+namespace
+{
+
+// True when the form of script 10 or 20 holds a loop whose passes run a
+// loop inside it as steps of their own (Geste::ouvre).
+bool imbriqueesenpasses()
+{
+    for (const int16_t script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (f && std::any_of(f->etapes.begin(), f->etapes.end(),
+                             [](const Vexo::EtapeCorps& e) { return e.geste == Vexo::Geste::ouvre; }))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Loops of LOOP D closed by ENDLOOP C, and of LOOP A of a literal count
+// closed by ENDLOOP A, inside a loop, run as steps of the outer loop's
+// passes: left by EXITLOOP from an IF, from an unconditional one, by two of
+// them; two such loops in one; counts of 0, 1, fractional, negative, -0.5;
+// the bookmarks that a loop at their depth set before; at the outer loop's start and
+// just before its ENDLOOP; outer loops closed by ENDLOOP A, C, D and F (of
+// a named variable and of a local); elements read and written in them, an
+// element past its array's end (the status then set); a division by 0, -0,
+// NaN; a variable that holds another kind (MEM(3)) read inside; then the
+// shapes the passes leave to the run loop (an IF whose ENDIF lies inside
+// the loop, a LOOP B inside, three loops deep).
+TEST_F(DifferentielImbriquees, BouclesDeLOOPDDansLesPasses)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool imbriquees; // the inner loop's statements are steps of the outer loop's passes
+    };
+    const std::string recherche = "LOOP(D)\nIF(J, x < n)\nEXITLOOP(A)\nIF(C, MOD(x, 2) = 0)\nx = x / 2\n"
+                                  "ELSE(A)\nx = (3 * x) + 1\nENDIF(A)\nk = k + 1\nENDLOOP(C)\n";
+    const Cas cas[] = {
+        {"EXITLOOP sous un IF",
+         {"TABLE(A, lg, 200)\nn = 2\nLOOP(G, 2)\nx = n\nk = 0\n" + recherche +
+          "lg[n] = k + lg[x]\nIF(E, lg[n] > mx)\nmx = lg[n]\nim = n\nENDIF(B)\nENDLOOP(F, 199, 1, n)\n"},
+         true},
+        {"deux EXITLOOP",
+         {"TABLE(A, f, 20)\nLOOP(A, 19)\nf[i] = MOD(i * 7, 5)\ni = i + 1\nENDLOOP(A)\ni = 0\nk = 9\n"
+          "LOOP(A, 60)\nLOOP(D)\nIF(J, k = 0)\nEXITLOOP(A)\nIF(J, MOD(i, 3) = MOD(k, 4))\nEXITLOOP(A)\n"
+          "k = f[k - 1]\nENDLOOP(C)\nk = MOD(k + i, 17) + 1\ni = i + 1\nENDLOOP(A)\n"},
+         true},
+        {"deux boucles dans une",
+         {"TABLE(A, p, 50)\nLOOP(A, 50)\np[i] = i\ni = i + 1\nENDLOOP(A)\nq = 3\nnc = 50\nLOOP(A, 40)\n"
+          "q = MOD((q * 1103) + 12345, 32768)\na = MOD(q, 50)\nq = MOD((q * 1103) + 12345, 32768)\n"
+          "b = MOD(q, 50)\nLOOP(D)\nIF(J, p[a] = a)\nEXITLOOP(A)\np[a] = p[p[a]]\na = p[a]\nENDLOOP(C)\n"
+          "LOOP(D)\nIF(J, p[b] = b)\nEXITLOOP(A)\np[b] = p[p[b]]\nb = p[b]\nENDLOOP(C)\n"
+          "IF(C, a <> b)\nnc = nc - 1\nIF(E, a < b)\np[a] = b\nELSE(B)\np[b] = a\nENDIF(B)\nENDIF(A)\n"
+          "ENDLOOP(A)\n"},
+         true},
+        {"EXITLOOP seul, au debut et a la fin",
+         {"LOOP(A, 9)\nLOOP(D)\nEXITLOOP(A)\nENDLOOP(C)\nj = j + 1\nk = 0\nLOOP(D)\nk = k + 1\n"
+          "IF(C, k > j)\nEXITLOOP(A)\nENDIF(A)\ns = s + k\nENDLOOP(C)\nENDLOOP(A)\n"},
+         true},
+        {"ENDLOOP C et D dehors",
+         {"LOOP(D)\nj = j + 1\nk = 0\nLOOP(D)\nk = k + 2\nIF(J, k > j)\nEXITLOOP(A)\nENDLOOP(C)\n"
+          "IF(C, j > 12)\nEXITLOOP(A)\nENDIF(A)\nENDLOOP(C)\nLOOP(D)\nj = j - 1\nk = 0\nLOOP(D)\n"
+          "k = k + 1\nIF(J, k > 3)\nEXITLOOP(A)\nENDLOOP(C)\nENDLOOP(D, 1, j > 2)\n"},
+         true},
+        {"locales",
+         {"CALL(A, 20, 0, 0)\n", "LOOP(G, 0)\nV2 = 0\nLOOP(D)\nV2 = V2 + 1\nIF(J, V2 > V1)\nEXITLOOP(A)\n"
+                                 "V3 = V3 + V2\nENDLOOP(C)\nENDLOOP(F, 9, 1, V1)\nENDSUB(A)\n"},
+         true},
+        {"element au-dela du tableau",
+         {"TABLE(A, p, 10)\nLOOP(A, 5)\na = a + 1\nLOOP(D)\nIF(J, p[a] > 0)\nEXITLOOP(A)\na = a + 3\n"
+          "ENDLOOP(C)\nENDLOOP(A)\n"},
+         true},
+        {"division par 0, -0, NaN",
+         {"LOOP(A, 6)\nk = 0\nLOOP(D)\nk = k + 1\ny = 1 / (k - 2)\nz = -0 * k\nu = y - y\nv = v + z\n"
+          "IF(J, k > 3)\nEXITLOOP(A)\nENDLOOP(C)\nw = u\nENDLOOP(A)\n"},
+         true},
+        {"un autre genre",
+         {"w = MEM(3)\nLOOP(A, 4)\nj = j + 1\nk = 0\nLOOP(D)\nk = k + 1\nIF(J, k > 2)\nEXITLOOP(A)\n"
+          "s = s + w\nENDLOOP(C)\nENDLOOP(A)\n"},
+         true},
+        {"LOOP A dedans",
+         {"TABLE(A, vu, 16)\nn = 1\nLOOP(G, 1)\nk = 0\nLOOP(A, 17)\nvu[k] = 0\nk = k + 1\nENDLOOP(A)\n"
+          "m = MOD(n, 7)\nvu[m] = 1\nx = 0\nLOOP(A, 17)\nIF(J, vu[x] = 0)\nEXITLOOP(A)\nx = x + "
+          "1\nENDLOOP(A)\n"
+          "s = s + x\nENDLOOP(F, 60, 1, n)\n"},
+         true},
+        {"comptes de LOOP A",
+         {"LOOP(A, 5)\nj = j + 1\nLOOP(A, 0)\ns = s + j\nENDLOOP(A)\nLOOP(A, 1)\ns = s * 2\nENDLOOP(A)\n"
+          "LOOP(A, 2.7)\ns = s - 1\nENDLOOP(A)\nLOOP(A, -3)\ns = s + 3\nENDLOOP(A)\nLOOP(A, -0.5)\n"
+          "s = s + 0.5\nENDLOOP(A)\nENDLOOP(A)\n"},
+         true},
+        // (the bookmarks of a loop that ran before at the inner loop's depth
+        // cleared when it opens)
+        {"signets d'une boucle d'avant",
+         {"LOOP(A, 2)\nLOOP(A, 2)\nLOOP(F, 3)\nn = n + 1\nENDLOOP(A)\nENDLOOP(A)\nLOOP(A, 5)\nk = 0\n"
+          "LOOP(D)\nk = k + 1\nIF(J, k > 2)\nEXITLOOP(A)\nENDLOOP(C)\nLOOP(A, 3)\nm = m + k\nENDLOOP(A)\n"
+          "ENDLOOP(A)\n"},
+         true},
+        // (an IF whose ENDIF lies inside the loop of LOOP D: the passes leave it)
+        {"IF a cheval",
+         {"LOOP(A, 6)\nj = j + 1\nk = 0\nIF(C, j > 3)\nLOOP(D)\nk = k + 1\nENDIF(A)\nIF(J, k > 2)\n"
+          "EXITLOOP(A)\nENDLOOP(C)\ns = s + k\nENDLOOP(A)\nt = s\n"},
+         false},
+        {"LOOP B dedans",
+         {"LOOP(A, 5)\nk = 0\nLOOP(D)\nk = k + 1\nIF(C, k > 2)\nLOOP(B, 0)\nENDIF(A)\nENDLOOP(C)\n"
+          "s = s + k\nENDLOOP(A)\n"},
+         false},
+        {"trois boucles",
+         {"LOOP(A, 4)\nn = n + 1\nx = n\nLOOP(D)\ny = 0\nLOOP(D)\ny = y + MOD(x, 10)\nx = FIX(x / 10)\n"
+          "ENDLOOP(D, 1, x > 0)\nx = y\nENDLOOP(D, 1, x > 9)\nENDLOOP(A)\n"},
+         false},
+    };
+    for (const Cas& c : cas) {
+        for (const uint8_t g : {5, 8, 9, 3}) {
+            genre = g;
+            bool imbriquees = false;
+            const std::string d = essais::deuxchemins([&] {
+                lancer(c.scripts);
+                imbriquees = imbriqueesenpasses();
+            });
+            EXPECT_EQ(d, "") << c.nom << " " << static_cast<int>(g);
+            EXPECT_EQ(imbriquees, c.imbriquees) << c.nom;
+        }
+    }
+}
+
+// A loop of LOOP D as steps of the passes of the loop around it at the
+// depth limit and past it, in a branch that the first passes jump over
+// (the passes then open it): the LOOP D beyond it sets the status.
+TEST_F(DifferentielImbriquees, BouclesDeLOOPDALaProfondeurLimite)
+{
+    for (const int n : {28, 29, 30}) {
+        std::string source;
+        for (int k = 0; k < n; ++k)
+            source += "LOOP(A, 2)\n";
+        source += "j = 0\nLOOP(A, 5)\nj = j + 1\nIF(C, j > 2)\nk = 0\nLOOP(D)\nk = k + 1\nIF(J, k > 2)\n"
+                  "EXITLOOP(A)\ns = s + k\nENDLOOP(C)\nENDIF(A)\nENDLOOP(A)\n";
+        for (int k = 0; k < n; ++k)
+            source += "ENDLOOP(A)\n";
+        deuxchemins({source});
+    }
+}
+
+// The whole state at every watch, the watch on each statement in turn of a
+// pass of a loop that holds a loop of LOOP D run as its steps (left by
+// EXITLOOP from an IF, an IF and ELSE inside).
+TEST_F(DifferentielImbriquees, SurveillanceDesBouclesDeLOOPD)
+{
+    const std::string programme =
+        "LOOP(A, 1000000)\nj = j + 1\nk = 0\nLOOP(D)\nk = k + 1\nIF(J, k > 2)\n"
+        "EXITLOOP(A)\nIF(C, MOD(k, 2) = 0)\ns = s + k\nELSE(A)\ns = s - j\nENDIF(A)\n"
+        "ENDLOOP(C)\nt = t + k\nENDLOOP(A)\n";
+    surveiller(programme, 30, {}, true);
+}

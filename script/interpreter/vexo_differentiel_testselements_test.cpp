@@ -21,14 +21,23 @@ class DifferentielTestsElements : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// The moves of script `script`'s loops of the sort given.
+// The moves of the sort given of the loop of script `script` that holds
+// most of them (a loop inside another has its moves in the outer loop's
+// as well).
 long mouvements(int script, Vexo::Mouvement sorte)
 {
     const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
     if (f == nullptr)
         return -1;
-    return std::count_if(f->mouvements.begin(), f->mouvements.end(),
-                         [&](const Vexo::MouvementCorps& g) { return g.sorte == sorte; });
+    long plus = 0;
+    for (std::size_t c = 0; c < f->corps.size(); ++c) {
+        const auto debut = f->mouvements.begin() + f->corps[c].mouvements;
+        const auto fin = c + 1 < f->corps.size() ? f->mouvements.begin() + f->corps[c + 1].mouvements
+                                                 : f->mouvements.end();
+        plus = std::max<long>(
+            plus, std::count_if(debut, fin, [&](const Vexo::MouvementCorps& g) { return g.sorte == sorte; }));
+    }
+    return plus;
 }
 
 // The arrays: g of two indices (0 .. 9 each), t and q of one; elements of

@@ -424,6 +424,10 @@ enum class Geste : uint8_t {
     bond,      // LOOP E: its numbers those the moves work out; saut: the step after the LOOP F of the
                // loop that sets its literal bookmark (past the last step for bookmark 0), cible: that
                // step's position (-1: none known)
+    ouvre,     // a LOOP D, or A of a literal count, inside the loop, whose loop's statements are steps of
+               // its own (etapesimbriquees); cible: the position after it, where that loop restarts
+    findedans, // the ENDLOOP C or A that closes that loop: saut: its first step; cible: as the LOOP's
+               // (an EXITLOOP of that loop is a sortie whose saut, not 0, is the step after it)
 };
 struct EtapeCorps {
     Geste geste;
@@ -596,6 +600,11 @@ struct EtapeCorps {
     /* A third value: k kept under it (k2), and taken back once k is used. */                                \
     X(garderdeux)      /* k2 = k, k = the value, the next part worked out in the value */                    \
     X(relever)         /* k = k2 */                                                                          \
+    /* A loop inside the loop whose statements are steps of its own (Geste::ouvre). */                       \
+    X(ouvrir)          /* its LOOP: the loop opened (valeur: its count), restarting at adresse */            \
+    X(bouclerC)        /* its ENDLOOP C or A: the loop closed on a count of 0, else (of an A, index 1, its   \
+                          count less 1) on at saut */                                                        \
+    X(quitter)         /* its EXITLOOP: the loop closed, on at saut */                                       \
     X(appeler)         /* a CALL A of plain numbers whose block the passes run as their own steps when it    \
                           is of the kinds they run (appelerenligne), else stop before as arreter */      \
     /* A number of an IF of several numbers that compares an element with a literal (valeur), read from its  \

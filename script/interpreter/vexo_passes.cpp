@@ -333,6 +333,23 @@ laissercalculees(const Forme& f, const Enonce& e, int32_t base, double v, const 
 // laisserrefait's of the IF G that closes a loop of passes.
 const Enonce* laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
+// What the LOOP and ENDLOOP of a loop inside the loop leave (Geste::ouvre,
+// findedans; v: of the ENDLOOP, 1 when that loop closed there, else it went
+// back): its statement, the last command run. (Out of line: the leavings of
+// the other steps keep their code.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CORPS_DECODAGE)]] const Enonce*
+laisserdedans(const Forme& f, const Enonce& e, const EtapeCorps& p, double v)
+{
+    if (p.geste == Geste::ouvre) {
+        if (p.calcul != 0) // (LOOP A: its literal read)
+            laissernombre(f, f.operandes[e.premier], f.operandes[e.premier].valeur);
+        ptrinstr = e.suivant;
+    } else {
+        ptrinstr = v != 0 ? e.suivant : p.cible;
+    }
+    return &e;
+}
+
 // The steps whose leavings write none but the variables that an IF's
 // expression leaves, ptrinstr and the last command statement.
 constexpr uint32_t recouverts =
@@ -340,7 +357,7 @@ constexpr uint32_t recouverts =
     1u << static_cast<unsigned>(Geste::saut) | 1u << static_cast<unsigned>(Geste::sortie) |
     1u << static_cast<unsigned>(Geste::si) | 1u << static_cast<unsigned>(Geste::fin) |
     1u << static_cast<unsigned>(Geste::finF) | 1u << static_cast<unsigned>(Geste::finA) |
-    1u << static_cast<unsigned>(Geste::finC);
+    1u << static_cast<unsigned>(Geste::finC) | 1u << static_cast<unsigned>(Geste::findedans);
 
 // An IF that ran last and whose expression names a place (the common stop
 // before a statement of its branch) writes over all that an IF, an ENDLOOP
@@ -518,6 +535,9 @@ constexpr uint32_t recouverts =
             laisserlettre(f, e, base, r[j]);
             ptrinstr = e.suivant;
             commande = &e;
+            break;
+        default:
+            commande = laisserdedans(f, e, p, r[j]);
             break;
         }
     }
@@ -1459,6 +1479,63 @@ appeler:
     }
     ++g;
     goto* VEXO_SORTE(g->sorte);
+    // A loop inside the loop (Geste::ouvre): its LOOP D or A, opened as
+    // empilerboucle opens it (beyond the depth, run on its own, which sets
+    // the status), its ENDLOOP C or A and EXITLOOP as finboucle and the run
+    // loop's EXITLOOP close it, the loop theirs the running script's one
+    // (else run on their own).
+ouvrir:
+    if (profboucle >= profondeurmax)
+        goto echec;
+    {
+        Boucle& dedans = pileboucles[static_cast<std::size_t>(++profboucle)];
+        dedans.compte = g->valeur;
+        dedans.reprise = g->adresse;
+        dedans.proprietaire = scriptexec;
+        dedans.retour = g->adresse;
+        if (dedans.signetsposes) [[unlikely]]
+            effacersignets(dedans);
+        dedans.signets[0] = g->adresse;
+    }
+    vu[g->etape] = ++n;
+    if (n == veille) [[unlikely]]
+        goto veiller;
+    ++g;
+    goto* VEXO_SORTE(g->sorte);
+bouclerC : {
+    Boucle& dedans = pileboucles[static_cast<std::size_t>(profboucle)];
+    if (profboucle <= 0 || dedans.proprietaire != scriptexec)
+        goto echec;
+    vu[g->etape] = ++n;
+    if (dedans.compte == 0) {
+        depilerboucle();
+        r[g->etape] = 1;
+        if (n == veille) [[unlikely]]
+            goto veiller;
+        ++g;
+        goto* VEXO_SORTE(g->sorte);
+    }
+    if (g->index != 0)
+        dedans.compte -= 1;
+    dedans.retour = dedans.reprise;
+    r[g->etape] = 0;
+    if (n == veille) [[unlikely]]
+        goto veiller;
+    g = debut + g->saut;
+    goto* VEXO_SORTE(g->sorte);
+}
+quitter : {
+    Boucle& dedans = pileboucles[static_cast<std::size_t>(profboucle)];
+    if (profboucle <= 0 || dedans.proprietaire != scriptexec)
+        goto echec;
+    dedans.compte = 0;
+    depilerboucle();
+    vu[g->etape] = ++n;
+    if (n == veille) [[unlikely]]
+        goto veiller;
+    g = debut + g->saut;
+    goto* VEXO_SORTE(g->sorte);
+}
 #if VEXO_TESTSSEULS
     // A number of an IF that compares an element with a literal
     // (vexo_controleselements.h): its index read, its element found (of two

@@ -244,7 +244,8 @@ namespace Vexo
         return m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
                m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
                m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
-               m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond;
+               m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond ||
+               m == Mouvement::bouclerC || m == Mouvement::quitter;
     };
     std::vector<MouvementCorps>& v = f.mouvements;
     std::size_t ote = 0; // the modes taken out of the loops before
