@@ -655,6 +655,8 @@ SECTIONS
      and into blocks of worked-out values (vexo_passes.cpp), after all the
      code: it moves none of the calls' routines. */
   enligne_calculees (. + ((0x300 - .) & 0xfff)) : { *(enligne_calculees) }
+  /* PPMC (vexo_fonctions.cpp), in the room the page of the latter leaves. */
+  fonctions_ppmc (. + ((0x600 - .) & 0xfff)) : { *(fonctions_ppmc) }
 }
 INSERT AFTER .fini;
 
