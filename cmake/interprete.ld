@@ -657,6 +657,8 @@ SECTIONS
   enligne_calculees (. + ((0x300 - .) & 0xfff)) : { *(enligne_calculees) }
   /* PPMC (vexo_fonctions.cpp), in the room the page of the latter leaves. */
   fonctions_ppmc (. + ((0x600 - .) & 0xfff)) : { *(fonctions_ppmc) }
+  /* STACK N and T (stack.cpp). */
+  pile_annulations (. + ((0x800 - .) & 0xfff)) : { *(pile_annulations) }
 }
 INSERT AFTER .fini;
 

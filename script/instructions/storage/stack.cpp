@@ -85,7 +85,8 @@ template <typename T> struct Liste {
         v[i] = T();
         return r;
     }
-    void pousser(bool dessous, T valeur)
+    // The value copied once, into the slot's own room.
+    void pousser(bool dessous, const T& valeur)
     {
         if (!place(compte))
             return;
@@ -93,11 +94,11 @@ template <typename T> struct Liste {
             for (std::size_t i = static_cast<std::size_t>(compte); i >= 1; --i)
                 v[i + 1] = std::move(v[i]);
             ++compte;
-            v[1] = std::move(valeur);
+            v[1] = valeur;
             return;
         }
         ++compte;
-        v[static_cast<std::size_t>(compte)] = std::move(valeur);
+        v[static_cast<std::size_t>(compte)] = valeur;
     }
     T depiler(bool dessous)
     {
@@ -298,12 +299,26 @@ bool lettreHdecodee(const OperandesDecodes& o)
     return true;
 }
 
-void lettreN()
+// N and T. (After all the code, cmake/interprete.ld: the code of the
+// program after them keeps its place.)
+[[gnu::noinline, gnu::section("pile_annulations")]] void lettreN()
 {
     bool dessous = outils::nombre(0, 1) == 1;
     if (etatexec != 0 || !outils::destinationtexte())
         return;
-    rendretexte(textes0().depiler(dessous));
+    // The top text into a text variable of the script, moved: the slot
+    // keeps the variable's old room, emptied, for the next push.
+    Liste<std::string> l = textes0();
+    if ((!dessous || l.compte <= 1) && l.compte > 0 && capacitepiles > 0 && !textelie(indtexte, numnom) &&
+        indtexte >= 0 && indtexte < nbvartextes) {
+        std::string& haut = l.v[static_cast<std::size_t>(l.compte)];
+        vartextes[static_cast<std::size_t>(indtexte)].swap(haut);
+        haut.clear();
+        --l.compte;
+        return;
+    }
+    std::string t = l.depiler(dessous);
+    rendretexte(t);
 }
 
 // I and O: the counts of stack 0 (0 while the capacity is 0), from the
@@ -432,7 +447,7 @@ void lettreS()
     }));
 }
 
-void lettreT()
+[[gnu::noinline, gnu::section("pile_annulations")]] void lettreT()
 {
     if (!lire(2))
         return;
@@ -441,13 +456,21 @@ void lettreT()
     lireoperande(modetexte);
     if (etatexec != 0)
         return;
-    const std::string s = valtexte, sbas = stockage::minuscules(valtexte);
+    // Odd tests after 1 are the case-blind forms of the one before: both
+    // sides in lower case, each slot's text lowered into one room; the
+    // others compare the texts where they lie.
+    const bool casse = test == 2 || test == 3 || test == 5 || test == 7;
+    const std::string sbas = casse ? stockage::minuscules(valtexte) : std::string();
+    const std::string_view ss = casse ? std::string_view(sbas) : std::string_view(valtexte);
+    std::string bas;
     rendrenombre(chercher(debut, p.nbtextes, [&](std::size_t i) {
-        const std::string& v = p.textes[i];
-        // Odd tests after 1 are the case-blind forms of the one before.
-        const bool casse = test == 2 || test == 3 || test == 5 || test == 7;
-        const std::string vv = casse ? stockage::minuscules(v) : v;
-        const std::string& ss = casse ? sbas : s;
+        std::string_view vv = p.textes[i];
+        if (casse) {
+            bas.assign(vv);
+            for (char& c : bas)
+                c = cp1252::lower(c);
+            vv = bas;
+        }
         switch (test) {
         case 0:
         case 2:
