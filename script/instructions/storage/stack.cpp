@@ -299,26 +299,30 @@ bool lettreHdecodee(const OperandesDecodes& o)
     return true;
 }
 
-// N and T. (After all the code, cmake/interprete.ld: the code of the
-// program after them keeps its place.)
-[[gnu::noinline, gnu::section("pile_annulations")]] void lettreN()
+// N of the top text into a text variable of the script: the text moved
+// there, the slot left empty with the variable's old room for the next
+// push; false, nothing done, for any other pop. (After all the code,
+// cmake/interprete.ld: the code of the program after this file keeps its
+// place.)
+[[gnu::noinline, gnu::section("pile_annulations")]] bool depilerdansvariable(bool dessous)
+{
+    Pile& p = pile0();
+    if ((dessous && p.nbtextes > 1) || p.nbtextes == 0 || capacitepiles == 0 || textelie(indtexte, numnom) ||
+        indtexte < 0 || indtexte >= nbvartextes)
+        return false;
+    std::string& haut = p.textes[static_cast<std::size_t>(p.nbtextes)];
+    vartextes[static_cast<std::size_t>(indtexte)].swap(haut);
+    haut.clear();
+    --p.nbtextes;
+    return true;
+}
+
+void lettreN()
 {
     bool dessous = outils::nombre(0, 1) == 1;
-    if (etatexec != 0 || !outils::destinationtexte())
+    if (etatexec != 0 || !outils::destinationtexte() || depilerdansvariable(dessous))
         return;
-    // The top text into a text variable of the script, moved: the slot
-    // keeps the variable's old room, emptied, for the next push.
-    Liste<std::string> l = textes0();
-    if ((!dessous || l.compte <= 1) && l.compte > 0 && capacitepiles > 0 && !textelie(indtexte, numnom) &&
-        indtexte >= 0 && indtexte < nbvartextes) {
-        std::string& haut = l.v[static_cast<std::size_t>(l.compte)];
-        vartextes[static_cast<std::size_t>(indtexte)].swap(haut);
-        haut.clear();
-        --l.compte;
-        return;
-    }
-    std::string t = l.depiler(dessous);
-    rendretexte(t);
+    rendretexte(textes0().depiler(dessous));
 }
 
 // I and O: the counts of stack 0 (0 while the capacity is 0), from the
@@ -447,7 +451,17 @@ void lettreS()
     }));
 }
 
-[[gnu::noinline, gnu::section("pile_annulations")]] void lettreT()
+// t lowered into `bas`, whose room is kept from one slot to the next.
+[[gnu::noinline, gnu::section("pile_annulations")]] std::string_view minusculesdans(std::string& bas,
+                                                                                    std::string_view t)
+{
+    bas.assign(t);
+    for (char& c : bas)
+        c = cp1252::lower(c);
+    return bas;
+}
+
+void lettreT()
 {
     if (!lire(2))
         return;
@@ -464,13 +478,7 @@ void lettreS()
     const std::string_view ss = casse ? std::string_view(sbas) : std::string_view(valtexte);
     std::string bas;
     rendrenombre(chercher(debut, p.nbtextes, [&](std::size_t i) {
-        std::string_view vv = p.textes[i];
-        if (casse) {
-            bas.assign(vv);
-            for (char& c : bas)
-                c = cp1252::lower(c);
-            vv = bas;
-        }
+        const std::string_view vv = casse ? minusculesdans(bas, p.textes[i]) : std::string_view(p.textes[i]);
         switch (test) {
         case 0:
         case 2:
