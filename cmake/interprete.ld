@@ -679,6 +679,10 @@ SECTIONS
      (vexo_fonctions.cpp: fonctionsdecodees), after them: the routines that
      call it keep their sizes and their places. */
   fonctions_decodees (. + ((0x600 - .) & 0xfff)) : { *(fonctions_decodees) }
+  /* PPMC (vexo_fonctions.cpp), in the room the page of the latter leaves. */
+  fonctions_ppmc (. + ((0x800 - .) & 0xfff)) : { *(fonctions_ppmc) }
+  /* STACK N and T (stack.cpp). */
+  pile_annulations (. + ((0xa00 - .) & 0xfff)) : { *(pile_annulations) }
 }
 INSERT AFTER .fini;
 

@@ -1,8 +1,10 @@
 // The 31 built-in functions of expressions (bytes 0xC0 + n) and the random
 // generator of HAZ.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
@@ -144,14 +146,12 @@ double pair(double x, bool voulupair)
     return (voulupair ? estpair : !estpair) ? 1 : 0;
 }
 
-double ppmc(double a, double b)
+// PPMC of a larger number that is no whole number: its multiples one at a
+// time, m = grand * k for k = 1 up to 10^8, until the smaller one o divides
+// m rounded or m is no 32-bit whole number; the last m at the end.
+[[gnu::noinline, gnu::section("fonctions_ppmc")]] double ppmcpasapas(double grand, int32_t o)
 {
-    double grand = a > b ? a : b;
-    double autre = a > b ? b : a;
     double m = grand;
-    int32_t o;
-    if (!entier32(autre, o) || o == 0)
-        return m;
     for (int64_t k = 1; k <= 100000000; ++k) {
         m = grand * static_cast<double>(k);
         int32_t mi;
@@ -161,6 +161,43 @@ double ppmc(double a, double b)
             return m;
     }
     return m;
+}
+
+// PPMC of a smaller number o other than 0: the larger one when it is no
+// 32-bit whole number once rounded; for a whole one g, g * k with k the
+// least of |o| / gcd(g, o) (the first multiple o divides), the first k
+// that takes g * k past 32 bits (the products before it are exact) and
+// 10^8; the search for the others. (After all the code,
+// cmake/interprete.ld: the routines of the interpreter keep their places.)
+[[gnu::noinline, gnu::section("fonctions_ppmc")]] double ppmcpar(double grand, int32_t o)
+{
+    int32_t g;
+    if (!entier32(grand, g))
+        return grand;
+    if (static_cast<double>(g) != grand)
+        return ppmcpasapas(grand, o);
+    if (g == 0)
+        return grand;
+    const uint64_t ug = g < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(g)) : uint64_t(g);
+    const uint64_t uo = o < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(o)) : uint64_t(o);
+    const uint64_t premierdivise = uo / std::gcd(ug, uo);
+    const uint64_t premierdehors = (g > 0 ? uint64_t{2147483647} : uint64_t{2147483648}) / ug + 1;
+    const uint64_t k = std::min({premierdivise, premierdehors, uint64_t{100000000}});
+    return grand * static_cast<double>(k);
+}
+
+// PPMC: the first multiple of the larger number that the smaller one, as a
+// 32-bit whole number o, divides; the first that is no 32-bit whole number
+// when it comes earlier; the 10^8th at the most; the larger number itself
+// when o is none or 0.
+double ppmc(double a, double b)
+{
+    const double grand = a > b ? a : b;
+    const double autre = a > b ? b : a;
+    int32_t o;
+    if (!entier32(autre, o) || o == 0)
+        return grand;
+    return ppmcpar(grand, o);
 }
 
 double pgdc(double a, double b)

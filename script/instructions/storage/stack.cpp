@@ -85,7 +85,8 @@ template <typename T> struct Liste {
         v[i] = T();
         return r;
     }
-    void pousser(bool dessous, T valeur)
+    // The value copied once, into the slot's own room.
+    void pousser(bool dessous, const T& valeur)
     {
         if (!place(compte))
             return;
@@ -93,11 +94,11 @@ template <typename T> struct Liste {
             for (std::size_t i = static_cast<std::size_t>(compte); i >= 1; --i)
                 v[i + 1] = std::move(v[i]);
             ++compte;
-            v[1] = std::move(valeur);
+            v[1] = valeur;
             return;
         }
         ++compte;
-        v[static_cast<std::size_t>(compte)] = std::move(valeur);
+        v[static_cast<std::size_t>(compte)] = valeur;
     }
     T depiler(bool dessous)
     {
@@ -298,10 +299,28 @@ bool lettreHdecodee(const OperandesDecodes& o)
     return true;
 }
 
+// N of the top text into a text variable of the script: the text moved
+// there, the slot left empty with the variable's old room for the next
+// push; false, nothing done, for any other pop. (After all the code,
+// cmake/interprete.ld: the code of the program after this file keeps its
+// place.)
+[[gnu::noinline, gnu::section("pile_annulations")]] bool depilerdansvariable(bool dessous)
+{
+    Pile& p = pile0();
+    if ((dessous && p.nbtextes > 1) || p.nbtextes == 0 || capacitepiles == 0 || textelie(indtexte, numnom) ||
+        indtexte < 0 || indtexte >= nbvartextes)
+        return false;
+    std::string& haut = p.textes[static_cast<std::size_t>(p.nbtextes)];
+    vartextes[static_cast<std::size_t>(indtexte)].swap(haut);
+    haut.clear();
+    --p.nbtextes;
+    return true;
+}
+
 void lettreN()
 {
     bool dessous = outils::nombre(0, 1) == 1;
-    if (etatexec != 0 || !outils::destinationtexte())
+    if (etatexec != 0 || !outils::destinationtexte() || depilerdansvariable(dessous))
         return;
     rendretexte(textes0().depiler(dessous));
 }
@@ -432,6 +451,16 @@ void lettreS()
     }));
 }
 
+// t lowered into `bas`, whose room is kept from one slot to the next.
+[[gnu::noinline, gnu::section("pile_annulations")]] std::string_view minusculesdans(std::string& bas,
+                                                                                    std::string_view t)
+{
+    bas.assign(t);
+    for (char& c : bas)
+        c = cp1252::lower(c);
+    return bas;
+}
+
 void lettreT()
 {
     if (!lire(2))
@@ -441,13 +470,15 @@ void lettreT()
     lireoperande(modetexte);
     if (etatexec != 0)
         return;
-    const std::string s = valtexte, sbas = stockage::minuscules(valtexte);
+    // Odd tests after 1 are the case-blind forms of the one before: both
+    // sides in lower case, each slot's text lowered into one room; the
+    // others compare the texts where they lie.
+    const bool casse = test == 2 || test == 3 || test == 5 || test == 7;
+    const std::string sbas = casse ? stockage::minuscules(valtexte) : std::string();
+    const std::string_view ss = casse ? std::string_view(sbas) : std::string_view(valtexte);
+    std::string bas;
     rendrenombre(chercher(debut, p.nbtextes, [&](std::size_t i) {
-        const std::string& v = p.textes[i];
-        // Odd tests after 1 are the case-blind forms of the one before.
-        const bool casse = test == 2 || test == 3 || test == 5 || test == 7;
-        const std::string vv = casse ? stockage::minuscules(v) : v;
-        const std::string& ss = casse ? sbas : s;
+        const std::string_view vv = casse ? minusculesdans(bas, p.textes[i]) : std::string_view(p.textes[i]);
         switch (test) {
         case 0:
         case 2:

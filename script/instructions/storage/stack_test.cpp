@@ -203,6 +203,73 @@ TEST_F(Fixture, ClearingTheTextsEmptiesTheFreeSlots)
     EXPECT_EQ(Vexo::piles[0].nombres, (std::vector<double>{0, 4, 0, 0, 0, 0}));
 }
 
+// Texts pushed and popped as an undo list: long ones with accents (bytes
+// of Windows-1252), empty ones, popped into the variable that was pushed,
+// into one that held a text, from the top and from the bottom, from an
+// empty stack; every slot a pop freed is empty, whatever room it kept.
+TEST_F(Fixture, TextsPushedAndPoppedKeepTheirBytes)
+{
+    const std::string ete = "\xC9t\xE9 \xE0 No\xEBl", long_ = std::string(300, '\xE9') + "fin";
+    ASSERT_EQ(lancer("STACK(A, 5)\nSTACK(M, 0, t$)\nSTACK(M, 0,)\nSTACK(M, 0, u$)\nSTACK(N, 0, t$)\n"
+                     "STACK(N, 0, v$)\nSTACK(M, 0,z)\nSTACK(O, a)\nSTACK(P, 0, 2, p$)\nSTACK(N, 1, w$)\n"
+                     "STACK(O, b)\nSTACK(N, 0, y$)\nSTACK(N, 0, x$)\nSTACK(O, c)\nSTACK(M, 0, v$)\n"
+                     "STACK(M, 1, t$)\nSTACK(P, 0, 1, q$)\nSTACK(P, 0, 2, r$)\n",
+                     {{"t$", ete}, {"u$", long_}, {"v$", "ancien"}, {"x$", "plein"}}),
+              0);
+    EXPECT_EQ(essais::texte("t$"), long_);
+    EXPECT_EQ(essais::texte("v$"), "");
+    EXPECT_EQ(essais::texte("p$"), "z");
+    EXPECT_EQ(essais::texte("w$"), ete);
+    EXPECT_EQ(essais::texte("y$"), "z");
+    EXPECT_EQ(essais::texte("x$"), "");
+    EXPECT_EQ(essais::nombre("a"), 2);
+    EXPECT_EQ(essais::nombre("b"), 1);
+    EXPECT_EQ(essais::nombre("c"), 0);
+    EXPECT_EQ(essais::texte("q$"), long_);
+    EXPECT_EQ(essais::texte("r$"), "");
+    EXPECT_EQ(Vexo::piles[0].textes, (std::vector<std::string>{"", long_, "", "", "", ""}));
+    // The slots the pops freed hold nothing for a sort of the whole list.
+    ASSERT_EQ(lancer("STACK(A, 4)\nSTACK(M, 0, t$)\nSTACK(M, 0, u$)\nSTACK(N, 0, t$)\nSTACK(N, 0, u$)\n"
+                     "STACK(X, 0, 1)\nSTACK(O, n)\n",
+                     {{"t$", long_}, {"u$", ete}}),
+              0);
+    EXPECT_EQ(essais::texte("t$"), ete);
+    EXPECT_EQ(essais::texte("u$"), long_);
+    EXPECT_EQ(Vexo::piles[0].textes, std::vector<std::string>(5));
+}
+
+// T's eight tests on texts with accents, an empty slot and an empty text
+// sought: the case-blind ones through the lower case of Windows-1252 on
+// both sides, the others byte for byte; the texts searched unchanged.
+TEST_F(Fixture, TextSearchesTellCaseAndAccents)
+{
+    const std::map<std::string, std::string> textes = {
+        {"a$", "\xC9T\xC9"}, {"b$", ""},      {"c$", "abc"}, {"d$", "\xC9t\xE9"},
+        {"e$", "\xE9t\xE9"}, {"f$", "T\xE9"}, {"g$", "t"}};
+    const std::string pile =
+        "STACK(A, 6)\nSTACK(M, 0, a$)\nSTACK(M, 0, b$)\nSTACK(M, 0, c$)\nSTACK(M, 0, d$)\n"
+        "e$(L, l)\nf$(L, l)\ng$(L, l)\n";
+    struct Cas {
+        const char* recherche;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {"STACK(T, 1, 0, d$, r)", 4}, {"STACK(T, 1, 0, e$, r)", 0}, {"STACK(T, 1, 2, e$, r)", 1},
+        {"STACK(T, 2, 2, e$, r)", 4}, {"STACK(T, 1, 1, a$, r)", 2}, {"STACK(T, 1, 3, a$, r)", 2},
+        {"STACK(T, 3, 3, b$, r)", 3}, {"STACK(T, 1, 4,b, r)", 3},   {"STACK(T, 1, 4, f$, r)", 0},
+        {"STACK(T, 1, 5, f$, r)", 1}, {"STACK(T, 2, 5, f$, r)", 4}, {"STACK(T, 1, 6, g$, r)", 1},
+        {"STACK(T, 1, 7, g$, r)", 2}, {"STACK(T, 1, 4, b$, r)", 1}, {"STACK(T, 2, 6, b$, r)", 2},
+        {"STACK(T, 1, 0, b$, r)", 2}, {"STACK(T, 1, 2, b$, r)", 2}, {"STACK(T, 3, 3, c$, r)", 4},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(lancer(pile + c.recherche + "\n", textes), 0) << c.recherche;
+        EXPECT_EQ(essais::nombre("r"), c.attendu) << c.recherche;
+        EXPECT_EQ(Vexo::piles[0].textes,
+                  (std::vector<std::string>{"", textes.at("a$"), "", "abc", textes.at("d$"), "", ""}))
+            << c.recherche;
+    }
+}
+
 TEST_F(Fixture, SaveWithoutCapacityKeepsTheOldFile)
 {
     testenv::writeFile(chemins::versLocal(chemin("p.txt")), "ancien");
