@@ -536,6 +536,13 @@ SECTIONS
     *(vexo.appels_chiffres_calcules)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* LOOP E whose last number alone reads elements (vexo_boucles.cpp:
+     sautelementsde), after them, likewise. */
+  vexo.sauts_elements ALIGN(0x80) :
+  {
+    *(vexo.sauts_elements)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -655,6 +662,9 @@ SECTIONS
      and into blocks of worked-out values (vexo_passes.cpp), after all the
      code: it moves none of the calls' routines. */
   enligne_calculees (. + ((0x300 - .) & 0xfff)) : { *(enligne_calculees) }
+  /* The decoding of the LOOP E that sautelementsde runs
+     (vexo_decodeur.cpp: boucleEelements). */
+  sauts_elements_decodage ALIGN(0x10) : { *(sauts_elements_decodage) }
 }
 INSERT AFTER .fini;
 

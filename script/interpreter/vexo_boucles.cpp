@@ -306,8 +306,38 @@ template <bool debut> [[gnu::always_inline]] inline bool sautcompareici(const Fo
     return true;
 }
 
+// LOOP E whose last number alone reads array elements (`LOOP(E, 1, 1, 1,
+// pris[c])`, rapide::sautelements, vexo_decodeur.cpp: boucleEelements).
+// The numbers before the last checked as nombrevalide checks them, then
+// the last one worked out, its elements checked as they are read (an index
+// out of its bounds, an array of texts, a named variable that holds no
+// number): false, nothing changed, for the byte path, which meets the same
+// refusal. Else the jump as sautde makes it, that number's value handed on
+// with where its last element lies.
+[[gnu::noinline, gnu::section(VEXO_SAUTS_ELEMENTS)]] bool sautelementsde(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops - 1;
+    for (int k = 0; k < n; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[n].adresse)];
+    const int32_t base = baselocales;
+    double v = 0;
+    Traces t;
+    const int joint = calculchainesur<true>(f, x, base, v, t);
+    if (joint < 0 || (joint == 0 && (!calculvalide(f, x, mem()) || !calculerelements(f, x, base, v, t))))
+        return false;
+    ++evenementsexternes;
+    sautde(f, e, o, &v, &t);
+    return true;
+}
+
 [[gnu::noinline, gnu::section(VEXO_SAUTS_COMPARES)]] bool sautcompare(const Forme& f, const Enonce& e)
 {
+    if ((e.court & sautelements) != 0) [[unlikely]]
+        return sautelementsde(f, e);
     return (e.court & sautaudebut) != 0 ? sautcompareici<true>(f, e) : sautcompareici<false>(f, e);
 }
 
