@@ -425,10 +425,8 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
             p.calcul = e.premier;
             p.nombre = e.nops;
             signetconnu(f, e, debut, fin, p);
-            if ((e.court & rapide::sautelements) != 0) [[unlikely]] {
-                p.elements = true;
+            if ((e.court & rapide::sautelements) != 0) [[unlikely]]
                 return nombressautelements(f, e);
-            }
             return e.nops >= 4 && nombressimples(f, e);
         }
         if (commandede(e, Instr::LOOP) && e.lettre == 'C') {
@@ -863,8 +861,6 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             }
             if (!mouvementstests(f, p.calcul + 3, p.nombre - 3, etape, v))
                 return false;
-            if (p.elements)
-                fin(Mouvement::tracersaut, 0);
             v.push_back(MouvementCorps{Mouvement::bond, etape, p.cible >= 0 ? p.saut : uint16_t{0},
                                        f.enonces[p.enonce].suivant, p.cible, 0});
             break;

@@ -603,9 +603,7 @@ struct EtapeCorps {
        of its test (index: the index's variable or local; adresse: the array's name; saut: what the test     \
        is and leaves, vexo_controleselements.h). */                                                                 \
     X(testelement)     /* the element of one index */                                                        \
-    X(testelement2)    /* the element of two indices, the value and index */                                 \
-    X(tracersaut)      /* where the last element read lies kept with a LOOP E whose last number reads       \
-                          elements, before its bond (whose trace holds where it led) */
+    X(testelement2)    /* the element of two indices, the value and index */
 // clang-format on
 
 enum class Mouvement : uint8_t {

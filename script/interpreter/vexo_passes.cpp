@@ -146,7 +146,7 @@ constexpr uint8_t sanssortie = 255;
 
 // What LOOP E leaves, v the value of its last number (sautde): the place
 // each number before the last names, then the last one read (t: where the
-// elements it read lie, rapide::sautelements).
+// elements it read lie, when it reads any, rapide::sautelements).
 [[VEXO_ICI]] void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v, const Traces* t)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -160,7 +160,9 @@ constexpr uint8_t sanssortie = 255;
         adr = adressesuivie(f, o[k], base, adr);
     }
     adrdest = adr;
-    laissernombre(f, o[n], v, t);
+    const bool elements =
+        o[n].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[n].adresse)].elements;
+    laissernombre(f, o[n], v, elements ? t : nullptr);
 }
 
 // What LOOP C and ENDLOOP B leave once the count is in their place o, whose
@@ -510,7 +512,7 @@ constexpr uint32_t recouverts =
             commande = &fin;
             break;
         case Geste::bond:
-            laissersaut(f, e, base, r[j], p.elements ? &tv[j] : nullptr);
+            laissersaut(f, e, base, r[j], &tv[j]);
             ptrinstr = t[j].adresse; // (where it led)
             commande = &e;
             break;
@@ -1053,6 +1055,9 @@ bond : {
     // bookmark the moves do not know ends the passes, the run on there.
     ++evenementsexternes;
     r[g->etape] = h;
+    // (where its last number's last element lies, when it reads elements:
+    // rapide::sautelements)
+    tv[g->etape] = Traces{lieu, tableau};
     int32_t vers = g->adresse;
     if (b.compte == 0) {
         depilerboucle();
@@ -1146,9 +1151,6 @@ destination:
     VEXO_SUITE;
 tracer:
     t[g->etape] = Traces{lieu, tableau};
-    VEXO_SUITE;
-tracersaut:
-    tv[g->etape] = Traces{lieu, tableau};
     VEXO_SUITE;
 versdestination:
     ecrire8(m, td.adresse, h);
