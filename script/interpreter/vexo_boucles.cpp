@@ -413,8 +413,29 @@ fini:
     }
 }
 
+// The bond of each LOOP E of the kind rapide::sautelements among the moves
+// of f's loops made Mouvement::bondelements, once all of them are made (a
+// move of its own before it took room in the routine that makes them, and
+// moved the routines after it).
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void marquerbondselements(Forme& f)
+{
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin && k < f.mouvements.size(); ++k) {
+            MouvementCorps& m = f.mouvements[k];
+            if (m.sorte != Mouvement::bond || m.etape >= corps.nombre)
+                continue;
+            const EtapeCorps& p = f.etapes[corps.premiere + m.etape];
+            if (p.elements && (f.enonces[p.enonce].court & rapide::sautelements) != 0)
+                m.sorte = Mouvement::bondelements;
+        }
+    }
+}
+
 [[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void marquerrejets(Forme& f)
 {
+    marquerbondselements(f);
     constexpr uint8_t audebut = rapide::sautcomparaison | rapide::sautaudebut;
     for (std::size_t j = 1; j < f.enonces.size(); ++j) {
         Enonce& e = f.enonces[j];

@@ -425,8 +425,10 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
             p.calcul = e.premier;
             p.nombre = e.nops;
             signetconnu(f, e, debut, fin, p);
-            if ((e.court & rapide::sautelements) != 0) [[unlikely]]
+            if ((e.court & rapide::sautelements) != 0) [[unlikely]] {
+                p.elements = true;
                 return nombressautelements(f, e);
+            }
             return e.nops >= 4 && nombressimples(f, e);
         }
         if (commandede(e, Instr::LOOP) && e.lettre == 'C') {

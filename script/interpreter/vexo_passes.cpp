@@ -146,7 +146,7 @@ constexpr uint8_t sanssortie = 255;
 
 // What LOOP E leaves, v the value of its last number (sautde): the place
 // each number before the last names, then the last one read (t: where the
-// elements it read lie, when it reads any, rapide::sautelements).
+// elements it read lie, rapide::sautelements).
 [[VEXO_ICI]] void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v, const Traces* t)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -160,9 +160,7 @@ constexpr uint8_t sanssortie = 255;
         adr = adressesuivie(f, o[k], base, adr);
     }
     adrdest = adr;
-    const bool elements =
-        o[n].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[n].adresse)].elements;
-    laissernombre(f, o[n], v, elements ? t : nullptr);
+    laissernombre(f, o[n], v, t);
 }
 
 // What LOOP C and ENDLOOP B leave once the count is in their place o, whose
@@ -512,7 +510,7 @@ constexpr uint32_t recouverts =
             commande = &fin;
             break;
         case Geste::bond:
-            laissersaut(f, e, base, r[j], &tv[j]);
+            laissersaut(f, e, base, r[j], p.elements ? &tv[j] : nullptr);
             ptrinstr = t[j].adresse; // (where it led)
             commande = &e;
             break;
@@ -1055,9 +1053,6 @@ bond : {
     // bookmark the moves do not know ends the passes, the run on there.
     ++evenementsexternes;
     r[g->etape] = h;
-    // (where its last number's last element lies, when it reads elements:
-    // rapide::sautelements)
-    tv[g->etape] = Traces{lieu, tableau};
     int32_t vers = g->adresse;
     if (b.compte == 0) {
         depilerboucle();
@@ -1152,6 +1147,9 @@ destination:
 tracer:
     t[g->etape] = Traces{lieu, tableau};
     VEXO_SUITE;
+bondelements:
+    tv[g->etape] = Traces{lieu, tableau};
+    goto bond;
 versdestination:
     ecrire8(m, td.adresse, h);
     VEXO_ECRIT(td.adresse)
