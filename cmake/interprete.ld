@@ -556,6 +556,13 @@ SECTIONS
     *(vexo.horloges_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* LOOP E whose last number alone reads elements (vexo_boucles.cpp:
+     sautelementsde), after them, likewise. */
+  vexo.sauts_elements ALIGN(0x80) :
+  {
+    *(vexo.sauts_elements)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -683,6 +690,9 @@ SECTIONS
   fonctions_ppmc (. + ((0x800 - .) & 0xfff)) : { *(fonctions_ppmc) }
   /* STACK N and T (stack.cpp). */
   pile_annulations (. + ((0xa00 - .) & 0xfff)) : { *(pile_annulations) }
+  /* The decoding of the LOOP E that sautelementsde runs
+     (vexo_decodeur.cpp: boucleEelements). */
+  sauts_elements_decodage ALIGN(0x10) : { *(sauts_elements_decodage) }
 }
 INSERT AFTER .fini;
 

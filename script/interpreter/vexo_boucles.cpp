@@ -307,8 +307,38 @@ template <bool debut> [[gnu::always_inline]] inline bool sautcompareici(const Fo
     return true;
 }
 
+// LOOP E whose last number alone reads array elements (`LOOP(E, 1, 1, 1,
+// pris[c])`, rapide::sautelements, vexo_decodeur.cpp: boucleEelements).
+// The numbers before the last checked as nombrevalide checks them, then
+// the last one worked out, its elements checked as they are read (an index
+// out of its bounds, an array of texts, a named variable that holds no
+// number): false, nothing changed, for the byte path, which meets the same
+// refusal. Else the jump as sautde makes it, that number's value handed on
+// with where its last element lies.
+[[gnu::noinline, gnu::section(VEXO_SAUTS_ELEMENTS)]] bool sautelementsde(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops - 1;
+    for (int k = 0; k < n; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[n].adresse)];
+    const int32_t base = baselocales;
+    double v = 0;
+    Traces t;
+    const int joint = calculchainesur<true>(f, x, base, v, t);
+    if (joint < 0 || (joint == 0 && (!calculvalide(f, x, mem()) || !calculerelements(f, x, base, v, t))))
+        return false;
+    ++evenementsexternes;
+    sautde(f, e, o, &v, &t);
+    return true;
+}
+
 [[gnu::noinline, gnu::section(VEXO_SAUTS_COMPARES)]] bool sautcompare(const Forme& f, const Enonce& e)
 {
+    if ((e.court & sautelements) != 0) [[unlikely]]
+        return sautelementsde(f, e);
     return (e.court & sautaudebut) != 0 ? sautcompareici<true>(f, e) : sautcompareici<false>(f, e);
 }
 
@@ -384,8 +414,29 @@ fini:
     }
 }
 
+// The bond of each LOOP E of the kind rapide::sautelements among the moves
+// of f's loops made Mouvement::bondelements, once all of them are made (a
+// move of its own before it took room in the routine that makes them, and
+// moved the routines after it).
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void marquerbondselements(Forme& f)
+{
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin && k < f.mouvements.size(); ++k) {
+            MouvementCorps& m = f.mouvements[k];
+            if (m.sorte != Mouvement::bond || m.etape >= corps.nombre)
+                continue;
+            const EtapeCorps& p = f.etapes[corps.premiere + m.etape];
+            if (p.elements && (f.enonces[p.enonce].court & rapide::sautelements) != 0)
+                m.sorte = Mouvement::bondelements;
+        }
+    }
+}
+
 [[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void marquerrejets(Forme& f)
 {
+    marquerbondselements(f);
     constexpr uint8_t audebut = rapide::sautcomparaison | rapide::sautaudebut;
     for (std::size_t j = 1; j < f.enonces.size(); ++j) {
         Enonce& e = f.enonces[j];

@@ -227,6 +227,19 @@ bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
     return true;
 }
 
+// The numbers of a LOOP E whose last number alone reads elements
+// (rapide::sautelements) when the moves test them: those before it as
+// nombressimples takes them, the last one an expression they work out.
+[[gnu::cold, gnu::section("sauts_elements_decodage")]] bool nombressautelements(const Forme& f,
+                                                                                const Enonce& e)
+{
+    Enonce avant = e;
+    avant.nops = static_cast<uint8_t>(e.nops - 1);
+    const Operande& d = f.operandes[e.premier + avant.nops];
+    return e.nops >= 4 && nombressimples(f, avant) && d.tag == tagexpression &&
+           mobile(f, f.expressions[static_cast<std::size_t>(d.adresse)]);
+}
+
 // True when the moves work out the number o of a handler's letter of
 // numbers: a literal, a variable or a local with a minus or not, the empty
 // operand, an expression that reads no element (which the letters' decoder
@@ -412,6 +425,10 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
             p.calcul = e.premier;
             p.nombre = e.nops;
             signetconnu(f, e, debut, fin, p);
+            if ((e.court & rapide::sautelements) != 0) [[unlikely]] {
+                p.elements = true;
+                return nombressautelements(f, e);
+            }
             return e.nops >= 4 && nombressimples(f, e);
         }
         if (commandede(e, Instr::LOOP) && e.lettre == 'C') {

@@ -23,6 +23,7 @@
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_rejets.h"
 #include "script/interpreter/vexo_relais.h"
+#include "script/interpreter/vexo_sautsboucles.h"
 #include "script/interpreter/vexo_sicompares.h"
 
 namespace Vexo
@@ -1251,6 +1252,43 @@ bool elementnu(const Forme& f, const Operande& o)
            x.dest == Apres::element;
 }
 
+// LOOP E whose last number, an array element or a chain that reads
+// elements, is the only one that reads any (its numbers before it plain or
+// worked out, none calling a function that acts): of the kind lettreboucle,
+// marked rapide::sautelements, which rapide::sautcompare hands to
+// sautelementsde. (Decoded after all the code: it moves none of the
+// decoder's routines.)
+// True when the LOOP E e is one.
+[[gnu::noinline, gnu::cold, gnu::section("sauts_elements_decodage")]] bool boucleEelements(Lecteur& l,
+                                                                                           Enonce& e)
+{
+    const int k = lettredecodee(e.code, e.lettre);
+    if (k < 0 || !lettresdecodees[static_cast<std::size_t>(k)].direct)
+        return false;
+    l.annuler();
+    l.elements = true;
+    int32_t p = e.pos + 5;
+    if (!nombresjusquafin(l, p, 4)) {
+        l.annuler();
+        return false;
+    }
+    const std::size_t n = l.nombreoperandes();
+    const Operande* o = l.forme.operandes.data() + l.premier;
+    auto elements = [&](const Operande& x) {
+        return x.tag == tagexpression && l.forme.expressions[static_cast<std::size_t>(x.adresse)].elements;
+    };
+    bool avant = false;
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        avant = avant || elements(o[i]);
+    if (p != e.suivant || n < 4 || l.effets() || avant || !elements(o[n - 1])) {
+        l.annuler();
+        return false;
+    }
+    e.aux = k;
+    e.court = rapide::sautcomparaison | rapide::sautelements;
+    return true;
+}
+
 // A handler's letter offered in a decoded form (installerlettredecodee),
 // followed by exactly the operands of its shape (array elements among them
 // for a letter with a twin that takes them, installerlettreelements: a
@@ -1314,7 +1352,11 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
         return s;
     if (lettredenombres(l, e))
         return Sorte::lettrenombres;
-    return lettreendecode(l, e) ? sortelettre(e) : Sorte::commande;
+    if (lettreendecode(l, e))
+        return sortelettre(e);
+    // (LOOP E whose last number alone reads elements: of its own)
+    return e.code == octetinstr(Instr::LOOP) && e.lettre == 'E' && boucleEelements(l, e) ? Sorte::lettreboucle
+                                                                                         : Sorte::commande;
 }
 
 // ---- The walks of the flow statements, worked out on the decoded statements

@@ -612,7 +612,9 @@ struct EtapeCorps {
        of its test (index: the index's variable or local; adresse: the array's name; saut: what the test     \
        is and leaves, vexo_controleselements.h). */                                                                 \
     X(testelement)     /* the element of one index */                                                        \
-    X(testelement2)    /* the element of two indices, the value and index */
+    X(testelement2)    /* the element of two indices, the value and index */                                 \
+    X(bondelements)    /* bond of a LOOP E whose last number reads elements, where the last element read     \
+                          lies kept first (set after the moves are made: vexo_boucles.cpp) */
 // clang-format on
 
 enum class Mouvement : uint8_t {

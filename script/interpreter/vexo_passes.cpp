@@ -134,11 +134,12 @@ constexpr uint8_t sanssortie = 255;
     return true;
 }
 
-// What a loop letter that read its number o as v leaves (lirenombre).
-[[VEXO_ICI]] void laissernombre(const Forme& f, const Operande& o, double v)
+// What a loop letter that read its number o as v leaves (lirenombre; t:
+// where the elements it read lie, when it reads any).
+[[VEXO_ICI]] void laissernombre(const Forme& f, const Operande& o, double v, const Traces* t = nullptr)
 {
     if (o.tag == tagexpression) {
-        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v);
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v, t);
         return;
     }
     lirenombre(f, o);
@@ -146,8 +147,9 @@ constexpr uint8_t sanssortie = 255;
 }
 
 // What LOOP E leaves, v the value of its last number (sautde): the place
-// each number before the last names, then the last one read.
-[[VEXO_ICI]] void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v)
+// each number before the last names, then the last one read (t: where the
+// elements it read lie, rapide::sautelements).
+[[VEXO_ICI]] void laissersaut(const Forme& f, const Enonce& e, int32_t base, double v, const Traces* t)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops - 1;
@@ -160,7 +162,7 @@ constexpr uint8_t sanssortie = 255;
         adr = adressesuivie(f, o[k], base, adr);
     }
     adrdest = adr;
-    laissernombre(f, o[n], v);
+    laissernombre(f, o[n], v, t);
 }
 
 // What LOOP C and ENDLOOP B leave once the count is in their place o, whose
@@ -527,7 +529,7 @@ constexpr uint32_t recouverts =
             commande = &fin;
             break;
         case Geste::bond:
-            laissersaut(f, e, base, r[j]);
+            laissersaut(f, e, base, r[j], p.elements ? &tv[j] : nullptr);
             ptrinstr = t[j].adresse; // (where it led)
             commande = &e;
             break;
@@ -1167,6 +1169,9 @@ destination:
 tracer:
     t[g->etape] = Traces{lieu, tableau};
     VEXO_SUITE;
+bondelements:
+    tv[g->etape] = Traces{lieu, tableau};
+    goto bond;
 versdestination:
     ecrire8(m, td.adresse, h);
     VEXO_ECRIT(td.adresse)

@@ -70,11 +70,13 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
     return calculjointsur<true>(f, f.expressions[static_cast<std::size_t>(o.adresse)], baselocales, v);
 }
 // lirenombre of the number o; `v`, when given, its value that
-// expressionverifiee found, with nothing changed since: what reading it leaves.
-[[gnu::always_inline]] inline void nombrelu(const Forme& f, const Operande& o, const double* v)
+// expressionverifiee found, with nothing changed since: what reading it leaves
+// (t: where the elements it read lie, when it reads any).
+[[gnu::always_inline]] inline void nombrelu(const Forme& f, const Operande& o, const double* v,
+                                            const Traces* t = nullptr)
 {
     if (v && o.tag == tagexpression)
-        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], *v);
+        apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], *v, t);
     else
         lirenombre(f, o);
 }
@@ -84,9 +86,10 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
 // number but the last is read for its value and the place it names alone:
 // what else reading it leaves, the last one's reading replaces. `dernier`,
 // when given, is the last number's value, worked out beforehand with
-// nothing changed since (expressionverifiee).
+// nothing changed since (expressionverifiee; `traces`: where the elements
+// it read lie, sautelementsde).
 [[gnu::always_inline]] inline void sautde(const Forme& f, const Enonce& e, const Operande* o,
-                                          const double* dernier)
+                                          const double* dernier, const Traces* traces = nullptr)
 {
     const int32_t base = baselocales;
     int32_t adr = adrdest;
@@ -108,7 +111,7 @@ void signetdirect(const Forme& f, const Enonce& e, const Operande* o);
         un = un || nonnul;
     }
     adrdest = adr;
-    nombrelu(f, o[n], dernier);
+    nombrelu(f, o[n], dernier, traces);
     const bool nonnul = tronquer(valnum) != 0;
     tous = tous && nonnul;
     un = un || nonnul;
@@ -224,6 +227,16 @@ inline constexpr uint8_t sautcomparaison = 1;
 // bookmark.
 inline constexpr uint8_t sautaudebut = 2;
 inline constexpr uint8_t sautsitenu = 4;
+// Set with sautcomparaison on a LOOP E whose last number alone reads
+// elements (decoded so by boucleEelements): sautcompare hands it to
+// sautelementsde, which works that number out first, its elements checked as
+// it reads them, and leaves the statement to the byte path, having changed
+// nothing, when one is refused.
+inline constexpr uint8_t sautelements = 8;
+// The section of sautelementsde, after all the interpreter's code
+// (cmake/interprete.ld).
+#define VEXO_SAUTS_ELEMENTS "vexo.sauts_elements"
+bool sautelementsde(const Forme& f, const Enonce& e);
 // The section of sautcompare, after all the interpreter's code
 // (cmake/interprete.ld): it moves none of its routines.
 #define VEXO_SAUTS_COMPARES "vexo.sauts_compares"
