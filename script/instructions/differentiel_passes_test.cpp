@@ -275,12 +275,12 @@ const CasIf casifs[] = {
      "ENDLOOP(F, 12, 1, i)\n",
      1, true},
     {"dernier element d'un indice calcule",
-     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i + 1] > 70)\nn = n + 1\nENDLOOP(F, 11, 1, i)\n", 1, false},
+     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i + 1] > 70)\nn = n + 1\nENDLOOP(F, 11, 1, i)\n", 2, false},
     {"dernier element de deux indices",
      "i = 0\nLOOP(G, 0)\nj = MOD(i, 4)\nIF(K, u[i] < 2, g[j, 1] < -1)\nn = n + j\nENDLOOP(F, 12, 1, i)\n", 1,
      false},
     {"variable lue apres l'element",
-     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i] > n)\nn = n + 1\nENDLOOP(F, 12, 1, i)\n", 1, false},
+     "i = 0\nLOOP(G, 0)\nIF(K, t[i] > 60, u[i] > n)\nn = n + 1\nENDLOOP(F, 12, 1, i)\n", 2, false},
     {"avec ELSEIF",
      "i = 0\nLOOP(G, 0)\nIF(C, t[i] > 3, u[i] > 2)\nn = n + 1\nELSEIF(A, n > 2)\nn = n - 1\nENDIF(A)\n"
      "ENDLOOP(F, 12, 1, i)\n",
@@ -313,16 +313,16 @@ const CasIf casifs[] = {
      "i = 0\nLOOP(G, 0)\nIF(C, t[i] > 60, u[13] = 1)\nn = 0\nENDIF(A)\nENDLOOP(F, 12, 1, i)\n", 2, true},
 };
 
-// IF of several numbers, the last of them reading an element of one plain
+// IF of several numbers, the last of them reading an element of one
 // index, in a loop the passes run: earlier numbers plain or reading
 // elements of one and two indices themselves, every one of them or one to
 // hold, with an ELSE, an EXITLOOP under the IF, the last element's index a
-// literal, a variable or a local; an index that falls outside its array
-// within the passes, also in the last number after an earlier one that
-// failed; and the shapes the passes leave to the run
-// loop (the last number plain, its last element of a worked-out index or
-// of two, a variable read after it, an ELSEIF after the IF, a command in
-// the loop before or after it, one making an array again smaller). Each runs from the bytes
+// literal, a variable, a local or worked out, a variable read after it; an
+// index that falls outside its array within the passes, also in the last
+// number after an earlier one that failed; and the shapes the passes leave
+// to the run loop (the last number plain, its last element of two indices,
+// an ELSEIF after the IF, a command in the loop before or after it, one
+// making an array again smaller). Each runs from the bytes
 // alone and from the decoded forms to the same state, and the watch,
 // shifted over every statement, sees the same on both.
 TEST_F(DifferentielPassesTableaux, IfDeNombresQuiLisentDesElements)

@@ -1087,9 +1087,9 @@ namespace
         if (!mobile(f, x))
             return false;
     }
-    // The last element that the last number reads, of one plain index, and
-    // after it moves that check nothing (literals, locals): once that
-    // element is read, nothing of the IF's test fails.
+    // The last element that the last number reads, of one index plain or
+    // worked out, and after it no element read (sansverification): where
+    // that element lies is all that the elements leave.
     std::vector<MouvementCorps> v;
     if (!mouvementsvaleur(f.rapides.data() + xd.rapide, xd.nombrerapide, 0, v))
         return false;

@@ -13,42 +13,72 @@
 namespace Vexo
 {
 
-// The last move of v that reads an element of one plain index into the
-// value (Mouvement::valeurelementnombre ...), or v.size() when none does,
-// or when a move after it reads another element.
+// True when the move m reads into the value an element of one index, plain
+// (Mouvement::valeurelementnombre ...) or worked out into the value before
+// it (Mouvement::elementvaleur).
+[[gnu::section(VEXO_PASSES_ELEMENTS)]] bool elementunique(Mouvement m)
+{
+    return m == Mouvement::valeurelementnombre || m == Mouvement::valeurelementvariable ||
+           m == Mouvement::valeurelementlocale || m == Mouvement::elementvaleur;
+}
+
+// The last move of v that reads an element of one index into the value
+// (elementunique), or v.size() when none does, or when a move after it
+// reads another element.
 [[gnu::section(VEXO_PASSES_ELEMENTS)]] std::size_t dernierelement(const std::vector<MouvementCorps>& v)
 {
     std::size_t l = v.size();
     for (std::size_t k = 0; k < v.size(); ++k) {
         const Mouvement m = v[k].sorte;
-        if (m == Mouvement::valeurelementnombre || m == Mouvement::valeurelementvariable ||
-            m == Mouvement::valeurelementlocale)
+        if (elementunique(m))
             l = k;
         else if (m == Mouvement::elementnombre || m == Mouvement::elementvariable ||
                  m == Mouvement::elementlocale || m == Mouvement::element2nombre ||
                  m == Mouvement::element2variable || m == Mouvement::element2locale ||
-                 m == Mouvement::elementvaleur || m == Mouvement::element2valeurnombre ||
-                 m == Mouvement::element2valeurvariable || m == Mouvement::element2valeurlocale ||
-                 m == Mouvement::elementpile)
+                 m == Mouvement::element2valeurnombre || m == Mouvement::element2valeurvariable ||
+                 m == Mouvement::element2valeurlocale || m == Mouvement::elementpile)
             l = v.size();
     }
     return l;
 }
 
-// True when the move m checks nothing: it cannot stop the passes.
+// True when the move m may follow the last element that the last number of
+// such an IF reads: literals, locals, named variables (whose kind it
+// checks: when one holds no number the passes stop before the IF, which
+// the run loop then reads as a whole, as they do when the element itself
+// falls outside its array), the values kept aside and the operators and
+// comparisons that join them.
 [[gnu::section(VEXO_PASSES_ELEMENTS)]] bool sansverification(Mouvement m)
 {
     switch (m) {
     case Mouvement::nombre:
+    case Mouvement::variable:
     case Mouvement::locale:
     case Mouvement::plusnombre:
+    case Mouvement::plusvariable:
     case Mouvement::pluslocale:
     case Mouvement::moinsnombre:
+    case Mouvement::moinsvariable:
     case Mouvement::moinslocale:
     case Mouvement::foisnombre:
+    case Mouvement::foisvariable:
     case Mouvement::foislocale:
     case Mouvement::divisenombre:
+    case Mouvement::divisevariable:
     case Mouvement::diviselocale:
+    case Mouvement::garder:
+    case Mouvement::garderdeux:
+    case Mouvement::relever:
+    case Mouvement::avecplus:
+    case Mouvement::avecmoins:
+    case Mouvement::avecfois:
+    case Mouvement::avecdivise:
+    case Mouvement::entreegal:
+    case Mouvement::entredifferent:
+    case Mouvement::entreinferieur:
+    case Mouvement::entresuperieur:
+    case Mouvement::entreinfegal:
+    case Mouvement::entresupegal:
     case Mouvement::egal:
     case Mouvement::different:
     case Mouvement::inferieur:
@@ -64,9 +94,11 @@ namespace Vexo
 
 // True when the innermost loop around statement k (LOOP A, D or G up to its
 // ENDLOOP) holds nothing but statements of the kinds the passes run
-// (vexo_corps.cpp, sortecorps, and the loop letters): no loop, no IF G, no
-// command, call, search or string operation, which the decoder then
-// decides of from the loop's IF steps.
+// (vexo_corps.cpp, sortecorps, and the loop letters) and CALL B, which they
+// stop before: no loop, no IF G, no other command, call, search or string
+// operation, which the decoder then decides of from the loop's IF steps
+// (a CALL A the passes make, a conditional call they decide: whether it
+// lies in a branch of an IF).
 [[gnu::section(VEXO_PASSES_ELEMENTS)]] bool bouclesansarret(const Forme& f, std::size_t k)
 {
     auto ferme = [](const Enonce& s) { return static_cast<Instr>(s.code) == Instr::ENDLOOP; };
@@ -84,6 +116,7 @@ namespace Vexo
         case Sorte::affectationcalculee:
         case Sorte::affectationelement:
         case Sorte::lettrenombres:
+        case Sorte::callB:
             return true;
         case Sorte::lettreboucle:
             return static_cast<Instr>(s.code) == Instr::LOOP && s.lettre != 'A' && s.lettre != 'D' &&
@@ -144,9 +177,7 @@ namespace Vexo
     }
     std::size_t l = fin;
     for (std::size_t k = dernier; k < fin; ++k) {
-        const Mouvement m = w[k].sorte;
-        if (m == Mouvement::valeurelementnombre || m == Mouvement::valeurelementvariable ||
-            m == Mouvement::valeurelementlocale)
+        if (elementunique(w[k].sorte))
             l = k;
     }
     int j = 0;
@@ -161,7 +192,13 @@ namespace Vexo
             continue;
         }
         // The index read as the element's own move reads it (a named
-        // variable's kind checked), kept, then the element of the value.
+        // variable's kind checked), or worked out into the value before it,
+        // kept, then the element of the value.
+        if (g.sorte == Mouvement::elementvaleur) {
+            ajouter(Mouvement::deposer, 0, 3, 0);
+            v.push_back(g);
+            continue;
+        }
         if (g.sorte == Mouvement::valeurelementnombre)
             ajouter(Mouvement::nombre, 0, 0, g.valeur);
         else if (g.sorte == Mouvement::valeurelementvariable)
@@ -176,8 +213,9 @@ namespace Vexo
 }
 
 // The array of the last element that the last number of such an IF e
-// reads: the last element of its steps, which are those of a plain index
-// there (nombresaelements, dernierelement: no element is read after it).
+// reads: the last element of its steps, which are those of one index,
+// plain or worked out into the value (Calcul::element of one number), there
+// (nombresaelements, dernierelement: no element is read after it).
 [[gnu::section(VEXO_PASSES_ELEMENTS)]] int32_t tableaudernier(const Forme& f, const Enonce& e)
 {
     const Operande& o = f.operandes[e.premier + e.nops - 1u];
@@ -185,7 +223,8 @@ namespace Vexo
     const PasCalcul* c = f.rapides.data() + x.rapide;
     int32_t tableau = 0;
     for (int k = 0; k < x.nombrerapide; ++k) {
-        if (c[k].sorte >= Calcul::elementnombre && c[k].sorte <= Calcul::elementlocale)
+        if ((c[k].sorte >= Calcul::elementnombre && c[k].sorte <= Calcul::elementlocale) ||
+            (c[k].sorte == Calcul::element && c[k].n == 1))
             tableau = c[k].adresse;
     }
     return tableau;
