@@ -563,6 +563,14 @@ SECTIONS
     *(vexo.sauts_elements)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The IF of one number that reads elements with ELSEIFs that the passes
+     run, the check of its shape and what it leaves (VEXO_SINON_ELEMENTS,
+     vexo_corps.cpp and vexo_passes.cpp), after them, likewise. */
+  vexo.sinon_elements ALIGN(0x80) :
+  {
+    *(vexo.sinon_elements)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

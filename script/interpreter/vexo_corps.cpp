@@ -240,6 +240,20 @@ bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
            mobile(f, f.expressions[static_cast<std::size_t>(d.adresse)]);
 }
 
+// True when the IF e, which tests ELSEIFs (of numbers that read no element,
+// nombressimples), has one number, an expression that the moves work out
+// and that reads elements: that number always read first, what the
+// elements leave is where the last of them lies (Mouvement::tracer), as
+// after an IF of one expression.
+[[gnu::section(VEXO_SINON_ELEMENTS)]] bool sinonaelements(const Forme& f, const Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier];
+    if (e.nops != 1 || o.tag != tagexpression || o.moins)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    return x.elements && mobile(f, x);
+}
+
 // True when the moves work out the number o of a handler's letter of
 // numbers: a literal, a variable or a local with a minus or not, the empty
 // operand, an expression that reads no element (which the letters' decoder
@@ -363,7 +377,8 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         // The ELSEIF that its walk tests lie inside the loop, as where each
         // goes on and where the walk stops.
         const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
-        if (!nombressimples(f, e))
+        p.elements = s.nombre != 0 && sinonaelements(f, e);
+        if (!p.elements && !nombressimples(f, e))
             return false;
         for (uint32_t c = 0; c < s.nombre; ++c) {
             const std::size_t t = f.candidats[s.premier + c] & 0xFFFF;
@@ -676,8 +691,15 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 break;
             }
             v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
-            if (!mouvementstests(f, p.calcul, p.nombre, etape, v))
+            if (p.elements) {
+                // (its one number, where its last element lies, its test)
+                if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+                    return false;
+                fin(Mouvement::tracer, 0);
+                v.push_back(MouvementCorps{Mouvement::premiertest, etape, 0, 0, 0, 0});
+            } else if (!mouvementstests(f, p.calcul, p.nombre, etape, v)) {
                 return false;
+            }
             if (s.nombre == 0) {
                 fin(p.retest ? Mouvement::sitenuretest : Mouvement::sitenu, p.cible);
                 break;

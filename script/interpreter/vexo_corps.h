@@ -220,6 +220,10 @@ inline constexpr uint8_t pairespixels = 0x80;
 // the interpreter's code (cmake/interprete.ld): it moves none of its
 // routines.
 #define VEXO_PASSES_ELEMENTS "vexo.passes_elements"
+// The IF of one number that reads elements with ELSEIFs that the passes
+// run (vexo_corps.cpp, sinonaelements; vexo_passes.cpp, laissersinon), in
+// a section of their own after all the interpreter's code.
+#define VEXO_SINON_ELEMENTS "vexo.sinon_elements"
 // The building of the loops that decoding runs (a run-time window's start
 // among others: construirecorpselements, construireboucles, marquerpaires),
 // in a section of its own apart from the passes' routines, their room kept

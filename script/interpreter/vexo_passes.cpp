@@ -384,6 +384,38 @@ constexpr uint32_t recouverts =
     return &e;
 }
 
+// What an IF with ELSEIFs that ran leaves: its numbers, then those of the
+// ELSEIFs tested (sortie as sicandidat and sinonrien keep it), v the last
+// one's value; t, when not nullptr, where the last element that its one
+// number reads lies (vexo_corps.cpp, sinonaelements). (Out of the passes'
+// routine: its code there kept as it was.)
+[[gnu::noinline, gnu::section(VEXO_SINON_ELEMENTS)]] void
+laissersinon(const Forme& f, const Enonce& e, int32_t base, double v, const Traces* t, uint8_t sortie)
+{
+    const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+    const uint32_t testes = sortie == sanssortie ? s.nombre : sortie;
+    const Operande& o = f.operandes[e.premier];
+    int32_t adr;
+    if (t != nullptr) {
+        indtextetab = 0;
+        adr = adressesuivie(f, o, base, adrdest, t);
+        adrtableau = t->tableau;
+    } else {
+        adr = adressesnombres(f, e, base, adrdest);
+    }
+    const Enonce* dernier = &e;
+    for (uint32_t c = 0; c < testes; ++c) {
+        dernier = &f.enonces[f.candidats[s.premier + c] & 0xFFFF];
+        adr = adressesnombres(f, *dernier, base, adr);
+    }
+    if (t != nullptr && dernier == &e)
+        apreslecture(f, o, base, v, t);
+    else
+        apreslecture(f, f.operandes[dernier->premier + dernier->nops - 1u], base, v);
+    adrdest = adr;
+    ptrinstr = sortie == 0 ? e.suivant : sortie == sanssortie ? s.arret : dernier->suivant;
+}
+
 // What the steps that ran leave (vu[j] != n0: step j ran, last when its
 // count was vu[j]), in the order they last ran; the last command statement
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
@@ -447,19 +479,7 @@ constexpr uint32_t recouverts =
                 laissernombres(f, e, base, r[j]);
                 ptrinstr = tenus[j] ? e.suivant : s.arret;
             } else {
-                // The IF's numbers, then those of the ELSEIF tested.
-                const uint32_t testes = sorties[j] == sanssortie ? s.nombre : sorties[j];
-                int32_t adr = adressesnombres(f, e, base, adrdest);
-                const Enonce* dernier = &e;
-                for (uint32_t c = 0; c < testes; ++c) {
-                    dernier = &f.enonces[f.candidats[s.premier + c] & 0xFFFF];
-                    adr = adressesnombres(f, *dernier, base, adr);
-                }
-                apreslecture(f, f.operandes[dernier->premier + dernier->nops - 1u], base, r[j]);
-                adrdest = adr;
-                ptrinstr = sorties[j] == 0            ? e.suivant
-                           : sorties[j] == sanssortie ? s.arret
-                                                      : dernier->suivant;
+                laissersinon(f, e, base, r[j], p.elements ? &t[j] : nullptr, sorties[j]);
             }
             commande = &e;
             break;
