@@ -38,7 +38,7 @@ int sinonsenpasses(int script)
 
 // The arrays: u of one index (0 .. 9), g of two (0 .. 4, 0 .. 4), elements
 // NaN, -0 and infinite among them.
-const std::string tables =
+const std::string tablessinon =
     "TABLE(A, u, 9)\nTABLE(A, g, 4, 4)\nj = 0\nLOOP(A, 10)\nu[j] = MOD(j * 3, 5)\n"
     "j = j + 1\nENDLOOP(A)\nu[3] = 0 / 0\nu[5] = 0 * -1\nu[7] = 1 / 0\nj = 0\nLOOP(A, 5)\n"
     "k = 0\nLOOP(A, 5)\ng[j, k] = MOD(j * 7 + k, 3)\nk = k + 1\nENDLOOP(A)\nj = j + 1\n"
@@ -87,7 +87,7 @@ TEST_F(DifferentielSinonElements, ChainesDesElements)
                     {"0 / 0", "1", 3}, {"9", "-1", 12}, {"0 * -1", "1", 4}};
     for (const Cas& c : cas)
         for (const auto& p : parcours) {
-            const std::string programme = tables + boucle(c.si, p.i0, p.pas, p.n);
+            const std::string programme = tablessinon + boucle(c.si, p.i0, p.pas, p.n);
             int sis = -1;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler({programme}), 0) << programme;
@@ -103,7 +103,7 @@ TEST_F(DifferentielSinonElements, ChainesDesElements)
 // numbers, of texts) by MEM(3) between two runs of the loop.
 TEST_F(DifferentielSinonElements, VariableDAutreGenre)
 {
-    const std::string programme = tables +
+    const std::string programme = tablessinon +
                                   "w = 1\nq = 0\nLOOP(A, 6)\nIF(C, q = 3)\nx = MEM(3)\nENDIF(A)\ni = 0\n"
                                   "LOOP(A, 10)\nIF(C, u[i] > 2)\ns = s + 1\nELSEIF(A, w)\ns = s + 2\n"
                                   "ENDIF(A)\ni = i + 1\nENDLOOP(A)\nq = q + 1\nENDLOOP(A)\nfin = s\n";
@@ -117,7 +117,7 @@ TEST_F(DifferentielSinonElements, VariableDAutreGenre)
 TEST_F(DifferentielSinonElements, SurveillanceSurChaqueEnonce)
 {
     for (const Cas& c : {cas[0], cas[2], cas[5], cas[6]})
-        surveillerchaqueenonce({boucle(c.si, "0", "1", 5, 2000)}, 14, tables,
+        surveillerchaqueenonce({boucle(c.si, "0", "1", 5, 2000)}, 14, tablessinon,
                                [&](int) { EXPECT_EQ(sinonsenpasses(10), 1) << c.nom; });
 }
 

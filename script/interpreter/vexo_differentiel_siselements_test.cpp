@@ -45,9 +45,9 @@ int sisenpasses(int script)
 
 // The arrays: t and u of one index (0 .. 9), elements NaN, -0 and infinite
 // among them.
-const std::string tables = "TABLE(A, t, 9)\nTABLE(A, u, 9)\nj = 0\nLOOP(A, 10)\nt[j] = MOD(j * 7, 11) - 4\n"
-                           "u[j] = MOD(j * 3, 5)\nj = j + 1\nENDLOOP(A)\nt[3] = 0 / 0\nu[5] = 0 * -1\n"
-                           "u[7] = 1 / 0\nt[8] = -1 / 0\n";
+const std::string tablessi = "TABLE(A, t, 9)\nTABLE(A, u, 9)\nj = 0\nLOOP(A, 10)\nt[j] = MOD(j * 7, 11) - 4\n"
+                             "u[j] = MOD(j * 3, 5)\nj = j + 1\nENDLOOP(A)\nt[3] = 0 / 0\nu[5] = 0 * -1\n"
+                             "u[7] = 1 / 0\nt[8] = -1 / 0\n";
 
 // The loop of the IF `si` (its body `corps`): i from i0 by pas, n passes,
 // for each b of 2, -1, 0 / 0, 4 (`tours` runs of it); b, s, k as it leaves
@@ -95,7 +95,7 @@ TEST_F(DifferentielSiElements, NombresApresLElementEtIndicesCalcules)
                     {"0 / 0", "1", 3}, {"9", "-1", 12}, {"0 * -1", "1", 4}};
     for (const Cas& c : cas)
         for (const auto& p : parcours) {
-            const std::string programme = tables + boucle(c.si, c.corps, p.i0, p.pas, p.n);
+            const std::string programme = tablessi + boucle(c.si, c.corps, p.i0, p.pas, p.n);
             int sis = -1;
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler({programme}), 0) << programme;
@@ -117,7 +117,7 @@ TEST_F(DifferentielSiElements, NombreDehorsApresUnNombreQuiDecide)
                          "IF(E, t[i] > 60, u[i] < t[i + 4])\ns = s + 1\nENDIF(B)\n",
                          "IF(D, u[i + 4] = 1, t[i] > -60)\ns = s + 1\nENDIF(A)\n"};
     for (const char* si : sis) {
-        const std::string programme = tables + "i = 0\nLOOP(A, 10)\n" + si + "i = i + 1\nENDLOOP(A)\n";
+        const std::string programme = tablessi + "i = 0\nLOOP(A, 10)\n" + si + "i = i + 1\nENDLOOP(A)\n";
         int erreur[2] = {};
         int chemin = 0;
         const std::string d = essais::deuxchemins([&] {
@@ -135,7 +135,7 @@ TEST_F(DifferentielSiElements, NombreDehorsApresUnNombreQuiDecide)
 // array of numbers, of texts) by MEM(3) between two runs of the loop.
 TEST_F(DifferentielSiElements, VariableDAutreGenre)
 {
-    const std::string programme = tables +
+    const std::string programme = tablessi +
                                   "w = 1\nq = 0\nLOOP(A, 6)\nIF(C, q = 3)\nx = MEM(3)\nENDIF(A)\ni = 0\n"
                                   "LOOP(A, 10)\nIF(C, t[i] > -5, u[i] >= w)\ns = s + 1\nENDIF(A)\ni = i + 1\n"
                                   "ENDLOOP(A)\nq = q + 1\nENDLOOP(A)\nfin = s\n";
@@ -166,7 +166,7 @@ TEST_F(DifferentielSiElements, AppelDansLaBranche)
                                  "CALL(B, 2)\nENDIF(A)\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n";
     const std::string refait = "SUBROUTINE(2)\nIF(C, i = 4)\nTABLE(A, u, 5)\nENDIF(A)\nENDSUB(A)\n";
     const std::string genre = "SUBROUTINE(2)\nIF(C, i = 6)\nx = MEM(3)\nENDIF(A)\nENDSUB(A)\n";
-    const std::string appel = tables + "w = 1\nCALL(A, 20, 1)\nfin = s\n";
+    const std::string appel = tablessi + "w = 1\nCALL(A, 20, 1)\nfin = s\n";
     const struct {
         const char* nom;
         std::vector<std::string> scripts;
@@ -200,9 +200,9 @@ TEST_F(DifferentielSiElements, AppelDansLaBranche)
 // passes would decide of from the IF's step).
 TEST_F(DifferentielSiElements, FormesLaisseesALaBoucle)
 {
-    const std::string deux = tables + "TABLE(A, g, 3, 3)\ng[1, 2] = 1\nj = 1\nk = 2\ni = 0\nLOOP(A, 10)\n"
-                                      "IF(C, t[i] > -5, g[j, k] > 0)\ns = s + i\nENDIF(A)\ni = i + 1\n"
-                                      "ENDLOOP(A)\nfin = s\n";
+    const std::string deux = tablessi + "TABLE(A, g, 3, 3)\ng[1, 2] = 1\nj = 1\nk = 2\ni = 0\nLOOP(A, 10)\n"
+                                        "IF(C, t[i] > -5, g[j, k] > 0)\ns = s + i\nENDIF(A)\ni = i + 1\n"
+                                        "ENDLOOP(A)\nfin = s\n";
     const std::string bloc = "SUBROUTINE(1)\ni = 0\nLOOP(A, 10)\nIF(C, t[i] > -5, u[i] >= w)\n"
                              "CALL(A, 20, 2)\nENDIF(A)\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n"
                              "SUBROUTINE(2)\ns = s + i\nENDSUB(A)\n";
@@ -211,7 +211,7 @@ TEST_F(DifferentielSiElements, FormesLaisseesALaBoucle)
         std::vector<std::string> scripts;
         int script;
     } programmes[] = {{"deux indices", {deux}, 10},
-                      {"CALL A", {tables + "w = 1\nCALL(A, 20, 1)\nfin = s\n", bloc}, 20}};
+                      {"CALL A", {tablessi + "w = 1\nCALL(A, 20, 1)\nfin = s\n", bloc}, 20}};
     for (const auto& p : programmes) {
         int sis = -1;
         const std::string d = essais::deuxchemins([&] {
@@ -229,7 +229,7 @@ TEST_F(DifferentielSiElements, FormesLaisseesALaBoucle)
 TEST_F(DifferentielSiElements, SurveillanceSurChaqueEnonce)
 {
     for (const Cas& c : {cas[0], cas[1], cas[3], cas[8], cas[9]})
-        surveillerchaqueenonce({boucle(c.si, c.corps, "0", "1", 10, 2000)}, 14, tables,
+        surveillerchaqueenonce({boucle(c.si, c.corps, "0", "1", 10, 2000)}, 14, tablessi,
                                [&](int) { EXPECT_EQ(sisenpasses(10), 1) << c.nom; });
 }
 

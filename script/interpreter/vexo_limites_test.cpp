@@ -15,7 +15,7 @@ namespace
 
 using essai::imbrique;
 
-const std::string tables = "TABLE(A, t, 5)\nTABLE(A, g, 3, 3)\nx = 2\n";
+const std::string tableslimites = "TABLE(A, t, 5)\nTABLE(A, g, 3, 3)\nx = 2\n";
 
 // TABLE runs among the instructions, which these tests leave out: the
 // arrays get their storage here. t[0..5] holds t[1] = 3 and t[3] = 7,
@@ -46,11 +46,11 @@ void remplirtableaux()
     Vexo::ecrirereel(g + 8 * 7, 5);
 }
 
-// Compiles `tables` and the statements, then runs them: 100 + the compile
+// Compiles `tableslimites` and the statements, then runs them: 100 + the compile
 // status when the compile fails, else the run's status.
 int lancer(const std::string& instructions)
 {
-    const int etat = essais::compiler({tables + instructions});
+    const int etat = essais::compiler({tableslimites + instructions});
     if (etat != 0)
         return 100 + etat;
     remplirtableaux();
