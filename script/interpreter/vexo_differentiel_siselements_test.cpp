@@ -10,6 +10,8 @@
 // after the element another kind), and the watch on every statement.
 // Each case asserts that the decoded run holds its IF as a step of the
 // passes.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaisdifferentiels.h"
@@ -23,16 +25,18 @@ class DifferentielSiElements : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// The IF of script `script` that the passes of its loops hold as steps
-// (those of a statement they stop before, vexo_passeselements.cpp) though
-// their numbers read elements.
+// The IF of script `script` that the passes of its loop that holds most of
+// them hold as steps (those of a statement they stop before,
+// vexo_passeselements.cpp) though their numbers read elements (a loop
+// inside another has its steps in the outer loop's as well).
 int sisenpasses(int script)
 {
     const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
     if (f == nullptr)
         return -1;
-    int n = 0;
-    for (const Vexo::Corps& c : f->corps)
+    int plus = 0;
+    for (const Vexo::Corps& c : f->corps) {
+        int n = 0;
         for (uint32_t k = c.premiere; k < c.premiere + c.nombre; ++k) {
             const Vexo::EtapeCorps& p = f->etapes[k];
             n += p.geste == Vexo::Geste::arret &&
@@ -40,7 +44,9 @@ int sisenpasses(int script)
                      ? 1
                      : 0;
         }
-    return n;
+        plus = std::max(plus, n);
+    }
+    return plus;
 }
 
 // The arrays: t and u of one index (0 .. 9), elements NaN, -0 and infinite
