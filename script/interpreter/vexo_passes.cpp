@@ -2903,6 +2903,32 @@ genresdecalculees(const uint8_t* m, const Forme& f, const Enonce& e, const BlocE
     return 1;
 }
 
+// The assignments of the block b of worked-out values run in m as the run
+// loop runs them (the value of one worked out the evaluator's, which the
+// run loop's shorter roads of the same steps give too), the last one's
+// value answered (0 for none).
+[[gnu::always_inline]] inline double affectationscalculees(uint8_t* m, const BlocEnLigne& b)
+{
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
+            valeur = affecterplat(m, q, s->nops, b.locales);
+            continue;
+        }
+        valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
+        if (q[0].tag == taglocale) {
+            ecrire8(m, b.locales + q[0].adresse, valeur);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, valeur);
+        }
+    }
+    return valeur;
+}
+
 // The statements of the block b of worked-out values, its numbers in its
 // locals and the call's frame written, each run as the run loop runs it
 // (the value of one worked out the evaluator's, which the run loop's
@@ -2923,23 +2949,7 @@ appelercalculees(const Forme& f, const Enonce& e, uint32_t n, double* plan)
     c.lecture |= genressurs;
     if (!entrer<false>(f, e, n, c, m))
         return 0;
-    const Forme& g = *b.forme;
-    const Enonce* s = b.bloc + 1;
-    double valeur = 0;
-    for (int j = 0; j < b.affectations; ++j, ++s) {
-        const Operande* q = g.operandes.data() + s->premier;
-        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
-            valeur = affecterplat(m, q, s->nops, b.locales);
-            continue;
-        }
-        valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
-        if (q[0].tag == taglocale) {
-            ecrire8(m, b.locales + q[0].adresse, valeur);
-        } else {
-            m[q[0].adresse - 1] = tagnombre;
-            ecrire8(m, q[0].adresse, valeur);
-        }
-    }
+    const double valeur = affectationscalculees(m, b);
     appelpasses.compte = n + 3u + static_cast<uint32_t>(b.affectations);
     return valeur;
 }
@@ -4393,23 +4403,7 @@ alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
     // V0 the tag's block, the call's frame where the call pushes it.
     ecrire8(m, b.locales, static_cast<double>(a->bloc));
     pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
-    const Forme& g = *b.forme;
-    const Enonce* s = b.bloc + 1;
-    double valeur = 0;
-    for (int j = 0; j < b.affectations; ++j, ++s) {
-        const Operande* q = g.operandes.data() + s->premier;
-        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
-            valeur = affecterplat(m, q, s->nops, b.locales);
-            continue;
-        }
-        valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
-        if (q[0].tag == taglocale) {
-            ecrire8(m, b.locales + q[0].adresse, valeur);
-        } else {
-            m[q[0].adresse - 1] = tagnombre;
-            ecrire8(m, q[0].adresse, valeur);
-        }
-    }
+    const double valeur = affectationscalculees(m, b);
     std::memcpy(appelpasses.plan, &b, sizeof b);
     appelpasses.compte = n + enonces;
     return valeur;
