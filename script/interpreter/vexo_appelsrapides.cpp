@@ -985,16 +985,7 @@ int32_t ciblechiffrelue(const Enonce& e)
             return 0;
     }
     codelu = CodeLu{&e, generationformes, adr, expression, code, 0};
-    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
-    // and that digit as chiffreunites has it: -0 from -0.)
-    if (code >= 0 && code < 641) {
-        const auto c = static_cast<int32_t>(code);
-        const int32_t sanschiffre = c / 10 * 10;
-        codelu.chiffre = c == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(c - sanschiffre);
-        return sanschiffre;
-    }
-    codelu.chiffre = chiffreunites(tronquer(code));
-    return scriptdechiffres(tronquer(code));
+    return scriptetchiffre(code, codelu.chiffre);
 }
 
 int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)

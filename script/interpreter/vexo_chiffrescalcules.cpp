@@ -66,16 +66,7 @@ struct ChiffreCalcule {
     c.adr = destapres(x, base, adrdest, &t);
     c.code = code;
     c.t = t;
-    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
-    // and that digit as chiffreunites has it: -0 from -0.)
-    if (code >= 0 && code < 641) {
-        const auto k = static_cast<int32_t>(code);
-        const int32_t sanschiffre = k / 10 * 10;
-        c.chiffre = k == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(k - sanschiffre);
-        return sanschiffre;
-    }
-    c.chiffre = chiffreunites(tronquer(code));
-    return scriptdechiffres(tronquer(code));
+    return scriptetchiffre(code, c.chiffre);
 }
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_CHIFFRES_CALCULES)]] int

@@ -384,6 +384,21 @@ inline int32_t scriptdechiffres(double c)
 {
     return static_cast<int32_t>(borner(tronquer(dizaines(c)), 0, 640));
 }
+// CALL C's code as read (not truncated yet) split into the script it calls,
+// as scriptdechiffres gives it, and its units digit into `chiffre`, as
+// chiffreunites gives it (-0 from -0); a code from 0 to 640 by whole
+// numbers without either.
+[[gnu::always_inline]] inline int32_t scriptetchiffre(double code, double& chiffre)
+{
+    if (code >= 0 && code < 641) {
+        const auto k = static_cast<int32_t>(code);
+        const int32_t sanschiffre = k / 10 * 10;
+        chiffre = k == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(k - sanschiffre);
+        return sanschiffre;
+    }
+    chiffre = chiffreunites(tronquer(code));
+    return scriptdechiffres(tronquer(code));
+}
 
 // What the operand decoder clears before it reads an operand.
 inline void effacerlecture()

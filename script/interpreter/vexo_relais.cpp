@@ -329,17 +329,7 @@ template <int N>
     chiffrelu.adr = adr;
     chiffrelu.expression = c->expression;
     chiffrelu.code = code;
-    // (A code from 0 to 640 less its units digit, as scriptdechiffres has it,
-    // and that digit as chiffreunites has it: -0 from -0.)
-    if (code >= 0 && code < 641) {
-        const auto k = static_cast<int32_t>(code);
-        const int32_t sanschiffre = k / 10 * 10;
-        chiffrelu.chiffre =
-            k == sanschiffre ? std::copysign(0.0, code) : static_cast<double>(k - sanschiffre);
-        return sanschiffre;
-    }
-    chiffrelu.chiffre = chiffreunites(tronquer(code));
-    return scriptdechiffres(tronquer(code));
+    return scriptetchiffre(code, chiffrelu.chiffre);
 }
 
 // CALL C of the fused road: its code as ciblefusionnee read it for the run
