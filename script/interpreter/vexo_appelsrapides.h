@@ -74,6 +74,18 @@ inline bool tientcle(const Operande& c, double v0)
     return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
 }
 
+// The number of the SUBROUTINE of numbers `s` that holds the key v0, the
+// first one that does; nullptr when none does.
+inline const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
+{
+    const Operande* o = f.operandes.data() + s.premier;
+    for (int j = 0; j < s.nops; ++j) {
+        if (tientcle(o[j], v0))
+            return o + j;
+    }
+    return nullptr;
+}
+
 // The shapes, as the decoder marks them in Enonce::aux.
 // RETURN G of a literal flag whose numbers are plain operands, literals or
 // comparisons of a plain operand with a literal: every one of them must

@@ -4298,19 +4298,13 @@ alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
     if (entree->sorte != Sorte::subroutineconstante)
         return true;
     // The SUBROUTINE that holds the key, as entrerbloc finds it.
-    const double v0 = cle;
-    const Operande* c = g->operandes.data() + entree->premier;
-    const Enonce* s = entree;
-    double nombre = c[0].valeur;
-    if (!tientcle(c[0], v0)) {
-        int k = 1;
-        while (k < entree->nops && !tientcle(c[k], v0))
-            ++k;
-        if (k < entree->nops)
-            nombre = c[k].valeur;
-        else if (!(s = blocplusloin(*g, entree, v0, nombre)))
-            return true;
-    }
+    double nombre = 0;
+    const Operande* c = clebloc(*g, *entree, cle);
+    const Enonce* s = c ? entree : blocplusloin(*g, entree, cle, nombre);
+    if (!s)
+        return true;
+    if (c)
+        nombre = c->valeur;
     const Enonce* const dernier = g->enonces.data() + g->enonces.size();
     const Enonce* t = s + 1;
     int affectations = 0;

@@ -552,18 +552,6 @@ inline bool blocici(const Enonce& e, const Operande* o)
     return false;
 }
 
-// The number of the SUBROUTINE of numbers `s` that holds the key v0, the
-// first one that does; nullptr when none does.
-const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
-{
-    const Operande* o = f.operandes.data() + s.premier;
-    for (int j = 0; j < s.nops; ++j) {
-        if (tientcle(o[j], v0))
-            return o + j;
-    }
-    return nullptr;
-}
-
 // The SUBROUTINE of numbers that holds the key v as the run finds it from
 // g's first statement `entree` (that statement, or the one its walk finds
 // further on), the number there that holds it, and whether the block
