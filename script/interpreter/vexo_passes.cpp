@@ -2807,6 +2807,25 @@ namespace
     return (d.tag == tagvariable || d.tag == taglocale) && x.parties && !x.elements && !x.effets;
 }
 
+// The assignments after the SUBROUTINE s of form g up to its ENDSUB, plain
+// or of worked-out values (affectationcalculeeplate), blocenlignemax at
+// most: their number; -1 when another statement comes before the ENDSUB.
+// `calcul`: whether one of them is of a worked-out value.
+[[gnu::always_inline]] inline int affectationsjusquafin(const Forme& g, const Enonce* s, bool& calcul)
+{
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* t = s + 1;
+    int affectations = 0;
+    calcul = false;
+    for (; t < dernier && affectations < blocenlignemax; ++t, ++affectations) {
+        if (affectationcalculeeplate(g, *t))
+            calcul = true;
+        else if (!affectationplate(g, *t))
+            break;
+    }
+    return t < dernier && t->sorte == Sorte::endsub ? affectations : -1;
+}
+
 // blocpourpasses of a block of plain assignments and assignments of
 // worked-out values (affectationcalculeeplate, one at least) up to its
 // ENDSUB, no return among them: its form nullptr when the passes do not
@@ -2826,17 +2845,9 @@ namespace
     if ((p->nombres != 1 && !courts) || !p->bloc)
         return true;
     const Forme& g = *p->forme;
-    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
-    const Enonce* s = p->bloc + 1;
-    int affectations = 0;
     bool calcul = false;
-    for (; s < dernier && affectations < blocenlignemax; ++s, ++affectations) {
-        if (affectationcalculeeplate(g, *s))
-            calcul = true;
-        else if (!affectationplate(g, *s))
-            break;
-    }
-    if (!calcul || s == dernier || s->sorte != Sorte::endsub)
+    const int affectations = affectationsjusquafin(g, p->bloc, calcul);
+    if (!calcul || affectations < 0)
         return true;
     b.forme = &g;
     b.bloc = p->bloc;
@@ -4305,14 +4316,9 @@ alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
         return true;
     if (c)
         nombre = c->valeur;
-    const Enonce* const dernier = g->enonces.data() + g->enonces.size();
-    const Enonce* t = s + 1;
-    int affectations = 0;
-    for (; t < dernier && affectations < blocenlignemax; ++t, ++affectations) {
-        if (!affectationcalculeeplate(*g, *t) && !affectationplate(*g, *t))
-            break;
-    }
-    if (t == dernier || t->sorte != Sorte::endsub)
+    bool calcul = false;
+    const int affectations = affectationsjusquafin(*g, s, calcul);
+    if (affectations < 0)
         return true;
     h.b.forme = g;
     h.b.bloc = s;
