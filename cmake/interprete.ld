@@ -89,9 +89,12 @@ SECTIONS
      numbers (vexo_conditionselements.cpp), then their file's start-up
      routine, after all the interpreter's code: nothing of it moves; then
      VARTABLE's letters of vartablecasiers.cpp's second file. The
-     section ends at the offset within its page where the suite ended, so
-     that the code after it moves by whole pages. */
-  vexo.conditions_elements ALIGN(0x80) :
+     section starts at an offset of its own within its page and ends at
+     0x982 of its page (0xa82 past the suite's start at 0xf00), where the
+     suite ended when the sections after it were tuned: the suite, whose
+     routines differ by program and grow with every decoded form, moves none
+     of them by its size, and the code after them moves by whole pages. */
+  vexo.conditions_elements (. + ((0xa00 - .) & 0xfff)) :
   {
     *(vexo.conditions_elements)
     *(.text.startup._GLOBAL__sub_I_vexo_conditionselements.cpp)
@@ -99,14 +102,14 @@ SECTIONS
        routine first, on the page of the start-up routine before them. */
     *(.text.startup._GLOBAL__sub_I_vartablereprises.cpp)
     *(casiers_repris)
-    . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
+    . += ((ADDR(.text.interprete.suite) + 0xa82 - .) & 0xfff);
   }
   /* The numbers of MARKER H, J and K that the passes read
      (vexo_corpsreperes.h), after it likewise. */
   vexo.marques_passes ALIGN(0x80) :
   {
     *(vexo.marques_passes)
-    . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
+    . += ((ADDR(.text.interprete.suite) + 0xa82 - .) & 0xfff);
   }
   /* The kept formulas' steps on whole numbers (vexo_formessignees.cpp),
      likewise after them, ending at the same offset; then the reading of
@@ -116,7 +119,7 @@ SECTIONS
   {
     *(vexo.formules_entieres)
     *(vexo.formules_signes)
-    . += ((ADDR(.text.interprete.suite) + SIZEOF(.text.interprete.suite) - .) & 0xfff);
+    . += ((ADDR(.text.interprete.suite) + 0xa82 - .) & 0xfff);
   }
   /* MATHTOOLS' letters of the formulas' texts run from their decoded
      statements (script/instructions/textesformules.cpp), after it, ending
