@@ -418,6 +418,11 @@ bool lirechiffrereste(const Enonce& e, int32_t& adr, double& code);
 // further numbers (vexo_chiffrescalcules.cpp, in a section of its own
 // after the others).
 inline constexpr uint16_t chiffrecalcule = 3;
+// Enonce::court of such a CALL C whose code is a plain operand, an operator
+// and an element of one plain index (`20 + co[pc]`, `V1 * t[3]`), as
+// marquerchiffrecalcule marks it: ciblechiffrecalcule reads it by those
+// steps, without the general reader's look at its shape.
+inline constexpr uint8_t codeelement = 1;
 #define VEXO_APPELS_CHIFFRES_CALCULES "vexo.appels_chiffres_calcules"
 void marquerchiffrecalcule(const Forme& f, Enonce& e);
 int32_t ciblechiffrecalcule(const Forme& f, const Enonce& e);

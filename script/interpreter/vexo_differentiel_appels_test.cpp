@@ -987,6 +987,65 @@ TEST_F(DifferentielAppels, AppelsChiffresElements)
                       12);
 }
 
+// CALL C whose code is a plain operand, an operator and an element of one
+// plain index, read by those steps (codeelement): the operand a literal, a
+// named variable whose kind changes between two passes (MEM(3)) or a
+// local; the index a literal, a variable (of another kind too) or a local,
+// fractional, negative, NaN, past the table's end, into an array of two
+// indices; each operator; codes -0, NaN, past 640, below 10, fractional,
+// of a key no block holds, of a script missing; the forms dropped (MEM(5));
+// a block calling itself so; the watch on each statement of a loop of them.
+const char* const chiffresoperande =
+    "TABLE(A, cd, 9)\ncd[0] = 2\ncd[1] = 0.5\ncd[2] = 0 * -1\ncd[3] = 1E300\ncd[4] = -3\ncd[5] = 4.9\n"
+    "cd[6] = 0\nk = 0\ncd[7] = 0 / k\ncd[8] = 10\nw = 20\n";
+
+TEST_F(DifferentielAppels, AppelsChiffresOperandeElement)
+{
+    const auto tableau = [](const std::string& reste) { return std::string(chiffresoperande) + reste; };
+    const std::string bloc = std::string(chiffres) +
+                             "SUBROUTINE(6)\nn = n + 1\nCALL(C, V1 + cd[V2], V2 - 1, V1)\n"
+                             "ENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {tableau("i = 0\nLOOP(A, 9)\nj = MOD(i, 3)\nCALL(C, w + cd[j], i)\nt = t + V0\nCALL(C, w + cd[j])\nt "
+                 "= t + V0\nq = MEM(i)\ni = i + 1\n"
+                 "ENDLOOP(A)\n"),
+         chiffres},
+        {tableau("i = 0\nLOOP(A, 9)\nCALL(C, w + cd[i], i)\nt = t + V0\nq = MEM(i)\ni = i + 1\nENDLOOP(A)\n"),
+         chiffres},
+        {tableau("w = 1\ni = 0\nLOOP(A, 6)\nCALL(C, 20 + cd[w], i)\nt = t + V0\nCALL(C, 20 + cd[w])\nt = t + "
+                 "V0\nq = MEM(i)\ni = i + 1\n"
+                 "ENDLOOP(A)\nx = w\n"),
+         chiffres},
+        {tableau("CALL(C, 26 - cd[0], 1)\nx = V0\nCALL(C, 10 * cd[1])\ny = V0\nCALL(C, 44 / cd[0], 3)\n"
+                 "z = V0\nCALL(C, 10.25 * cd[4], 1)\nCALL(C, 21 / cd[6], 1)\nCALL(C, 30 - cd[8], 2)\n"),
+         chiffres, chiffresautres},
+        {tableau("i = 0\nLOOP(A, 9)\nCALL(C, 21 - cd[i], i)\nCALL(C, 84 / cd[i], i)\nt = t + V0\ni = i + 1\n"
+                 "ENDLOOP(A)\n"),
+         chiffres, chiffresautres},
+        {tableau("CALL(C, 20 + cd[1.9], 1)\nCALL(C, 20 + cd[2], 2)\nx = V0\nCALL(C, 20 + cd[3], 3)\nz = 1\n"),
+         chiffres},
+        {tableau("CALL(C, 20 + cd[7], 1)\nz = 1\n"), chiffres},
+        {tableau("i = -1\nCALL(C, 20 + cd[i], 1)\nz = 1\n"), chiffres},
+        {tableau("i = cd[7]\nCALL(C, 20 + cd[i], 1)\nz = 1\n"), chiffres},
+        {tableau("i = 10\nCALL(C, 20 + cd[i], 1)\nz = 1\n"), chiffres},
+        {tableau("TABLE(A, g, 3, 3)\ni = 1\nCALL(C, 20 + g[i], 1)\nz = 1\n"), chiffres},
+        {tableau("i = 4\nCALL(C, 24 + cd[i], 1)\nCALL(C, 20 + cd[8], 1)\nCALL(C, 37 + cd[i], 2)\nz = V0\n"),
+         chiffres},
+        {tableau("CALL(C, 70 + cd[6], 1)\nz = 1\n"), chiffres},
+        {tableau("CALL(A, 20, 6, 22, 5)\nx = V0 + V1\n"), bloc},
+    };
+    const int lus = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callC && e.aux == Vexo::rapide::appelleger &&
+               e.cible == Vexo::rapide::chiffrecalcule && e.court == Vexo::rapide::codeelement;
+    });
+    EXPECT_GT(lus, 0);
+    surveillerpartout({{tableau("i = 0\nLOOP(G, 1)\nj = MOD(i, 3)\nCALL(C, w + cd[j], i)\nt = t + "
+                                "V0\nCALL(C, w + cd[j])\nt = t + V0\n"
+                                "CALL(C, 32 - cd[j], j)\nENDLOOP(F, 100000, 1, i)\n"),
+                        chiffres, chiffresautres}},
+                      12);
+}
+
 // CALL C of the fused road, whose code is a named variable, a local, a
 // literal or one of them plus another, each in either order: the kind of
 // the variable a code reads changing (MEM(3)) and the forms dropped
