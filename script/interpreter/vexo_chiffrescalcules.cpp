@@ -128,17 +128,13 @@ namespace
                                               : g / d;
     if (!(code >= 0 && code < 641)) [[unlikely]]
         return ciblechiffregenerale(f, e);
-    // (scriptetchiffre of such a code.)
-    const auto k = static_cast<int32_t>(code);
-    const int32_t script = k / 10 * 10;
     ChiffreCalcule& lu = codecalcule;
     lu.e = &e;
     lu.generation = generationformes;
     lu.t = Traces{a, c[1].adresse};
     lu.adr = destapres(x, base, adrdest, &lu.t);
     lu.code = code;
-    lu.chiffre = k == script ? std::copysign(0.0, code) : static_cast<double>(k - script);
-    return script;
+    return scriptetchiffre(code, lu.chiffre);
 }
 
 [[gnu::noinline, gnu::section(VEXO_APPELS_CHIFFRES_CALCULES)]] int
