@@ -574,6 +574,16 @@ SECTIONS
     *(vexo.sinon_elements)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK G and H of their commonest shape run from their decoded
+     statements (script/instructions/storage/stackempilements.cpp), after
+     them, ending at the same offset within its page likewise, with their
+     file's start-up routine. */
+  pile_empilements ALIGN(0x80) :
+  {
+    *(pile_empilements)
+    *(.text.startup._GLOBAL__sub_I_stackempilements.cpp)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -202,7 +202,7 @@ TEST_F(DifferentielAppels, AppelsPropresDeNombresPlats)
 // CALL B of plain numbers into a running script whose first statement is
 // not the SUBROUTINE it goes through: its title and other comments first
 // (blank lines among them), the key held further on or by none, a comment
-// inside the block, four and five numbers, -0, a variable whose kind
+// inside the block, one to five numbers, -0, NaN, a variable whose kind
 // changes; a script of comments only, and the SUBROUTINE first with a
 // comment after it. The same state on both roads at the end, at every
 // watch whichever statement it falls on, and when the escape flag stops a
@@ -229,6 +229,12 @@ TEST_F(DifferentielAppels, AppelsPropresApresDesCommentaires)
         {"w = 1\nz = 0\nCALL(A, 20, 1, 5)\nx = V0 + V1 + V4\n",
          "! titre\nSUBROUTINE(1)\nCALL(B, 2, V1, -z, w, k)\nq = MEM(3)\nCALL(B, 2, w, 1, -V1, w)\nENDSUB(A)\n"
          "SUBROUTINE(2)\nk = k + V1 + V3\nENDSUB(A)\n"},
+        // One, two and three numbers of each kind: literals, variables and
+        // locals with and without their minus, NaN, -0, a key read last.
+        {"w = 1\nz = 0\nn = 0 / 0\nCALL(A, 20, 1, 5)\nx = V0 + V1 + V2 + V3\n",
+         "! titre\n\nSUBROUTINE(1)\nCALL(B, 2)\nCALL(B, 2, -V1)\nCALL(B, 2, w, -z)\nCALL(B, 2, -w, V1, n)\n"
+         "q = MEM(3)\nCALL(B, 3, -n, z, V1)\nCALL(B, 3, 4.5, -V2, -V1)\nENDSUB(A)\nSUBROUTINE(2)\n"
+         "k = k + V1 + V2\nENDSUB(A)\nSUBROUTINE(3, 4.5)\nk = V1 * 2 + V2\nENDSUB(A)\n"},
         // Worked-out numbers beside plain ones, which that road leaves.
         {"w = 1\nCALL(A, 20, 1, 5)\nx = V0 + V1\n",
          "! titre\nSUBROUTINE(1)\nCALL(B, 2, V1 + 1, MOD(V1, 3))\nCALL(B, 2, w, FIX(V1 / 2), -V1)\n"

@@ -163,15 +163,16 @@ namespace
 // `court` statements after bloc; else e's appelplat, with its own e.cible
 // and e.court. `seules`: numbers of a literal then locals without their
 // minus, two at least, marked with the block. `sansbloc`: bloc not given,
-// the call made at the called script's first statement.)
-template <bool calcule, bool sansbloc = false>
+// the call made at the called script's first statement. `nombres`: e's
+// count of numbers when not 0, its loops then unrolled.)
+template <bool calcule, bool sansbloc = false, int nombres = 0>
 [[gnu::always_inline]] inline int rappelplatde(const Forme& f, const Enonce& e, int32_t tete, int16_t script,
                                                const Forme& g, const Enonce* bloc, uint16_t cible,
                                                uint8_t court, bool verifier = true,
                                                const EtapeBloc* marques = nullptr, bool seules = false)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    const int n = e.nops;
+    const int n = nombres != 0 ? nombres : e.nops;
     uint8_t* const m = mem();
     // (Without `verifier`, numbers none of which is a named variable or an
     // expression: nothing to check.)
@@ -278,10 +279,21 @@ rappelplat(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const 
 
 // (Both in a section of their own after the calls' others,
 // cmake/interprete.ld: the routines before it keep their places.)
+// (Of one to three numbers, the commonest calls, by loops of as many
+// steps.)
 [[gnu::noinline, gnu::section(VEXO_RAPPELS_SANS_BLOC)]] int
 rappelplatsansbloc(const Forme& f, const Enonce& e, int32_t tete, int16_t script, const Forme& g)
 {
-    return rappelplatde<false, true>(f, e, tete, script, g, nullptr, 0, 0);
+    switch (e.nops) {
+    case 1:
+        return rappelplatde<false, true, 1>(f, e, tete, script, g, nullptr, 0, 0);
+    case 2:
+        return rappelplatde<false, true, 2>(f, e, tete, script, g, nullptr, 0, 0);
+    case 3:
+        return rappelplatde<false, true, 3>(f, e, tete, script, g, nullptr, 0, 0);
+    default:
+        return rappelplatde<false, true>(f, e, tete, script, g, nullptr, 0, 0);
+    }
 }
 
 [[gnu::noinline, gnu::section(VEXO_RAPPELS_SANS_BLOC)]] int rappelplatdeforme(const Forme& f, const Enonce& e,

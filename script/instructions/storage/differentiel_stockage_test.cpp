@@ -94,6 +94,110 @@ TEST_F(DifferentielStockage, Piles)
     comparerviderstockages(std::begin(cas), std::end(cas));
 }
 
+// STACK G and H on the top of stack 0 (a literal mode that truncates to
+// anything but 1: 0, -0, 0.9, -0.5, NaN), run from their decoded form, and
+// those left to the decoded road (mode 1, 1.5, a mode read from a
+// variable): pushes up to the capacity, at it (the growth by 10) and on a
+// full list; numbers that are literals, variables, locals with and without
+// their minus, chains of joined steps, other expressions (FIX of a
+// division, by 0 too), NaN and -0; pops into variables old and new and into
+// locals, from an empty list, from no capacity; what each leaves read by
+// the statement after it (adrdest, the last variable read); variables of
+// other kinds by the run; a script that calls itself, its quotients kept
+// on the stack; and the watch on each statement of a loop of them.
+TEST_F(DifferentielStockage, SommetDeLaPile)
+{
+    const CasDifferentiel cas[] = {
+        {"modes",
+         {"STACK(A, 20)\nm = 1\nSTACK(G, 0, 1)\nSTACK(G, -0, 2)\nSTACK(G, 0.9, 3)\nSTACK(G, -0.5, 4)\n"
+          "STACK(G, 0 / 0, 5)\nSTACK(G, 1, 6)\nSTACK(G, 1.5, 7)\nSTACK(G, m, 8)\nSTACK(H, 0.9, a)\n"
+          "STACK(H, -0, b)\nSTACK(H, 0 / 0, c)\nSTACK(H, 1, d)\nSTACK(H, 1.5, e)\nSTACK(H, m, f)\n"
+          "STACK(H, -0.5, g)\n" +
+          relirepile}},
+        {"capacite",
+         {"i = 1\nLOOP(A, 12)\nSTACK(G, 0, i)\nSTACK(B, c)\nSTACK(I, n)\ni = i + 1\nENDLOOP(A)\n"
+          "STACK(A, 3)\nSTACK(G, 0, 1)\nSTACK(G, 0, 2)\nSTACK(G, 0, 3)\nSTACK(G, 0, 4)\nSTACK(B, d)\n"
+          "STACK(A, 32767)\nSTACK(L, 32766)\nSTACK(G, 0, 5)\nSTACK(G, 0, 6)\nSTACK(I, p)\n" +
+          relirepile}},
+        {"nombres",
+         {"STACK(A, 30)\nx = 2\nz = 0\nSTACK(G, 0, x)\nSTACK(G, 0, -x)\nSTACK(G, 0, MOD(x * 7, 5) + 1)\n"
+          "STACK(G, 0, FIX(x / 3))\nSTACK(G, 0, FIX(x / z))\nSTACK(G, 0, 0 / 0)\nSTACK(G, 0, 0 * -1)\n"
+          "STACK(G, 0, -z)\nSTACK(G, 0, 1E300 * 1E300)\nSTACK(G, 0, )\nSTACK(G, 0, nouvelle)\n"
+          "STACK(H, 0, a)\nSTACK(H, 0, b)\nSTACK(H, 0, c)\nSTACK(H, 0, d)\nSTACK(H, 0, e)\n"
+          "STACK(H, 0, f)\nSTACK(H, 0, g)\nSTACK(H, 0, h)\nSTACK(H, 0, x)\n" +
+          relirepile}},
+        {"laisses",
+         {"STACK(A, 10)\nx = 3\nSTACK(G, 0, x)\ny = x\nSTACK(G, 0, x * 2)\nSTACK(H, 0, v)\nz = v\n"
+          "STACK(H, 0, w)\nu = w + 1\nSTACK(H, 0, x)\nSTACK(H, 0, x)\nt = x\n" +
+          relirepile}},
+        {"vides",
+         {"a = 4\nSTACK(H, 0, a)\nSTACK(G, 0, 1)\nSTACK(C, 0)\nSTACK(H, 0, b)\nSTACK(A, 2)\n"
+          "STACK(H, 0, c)\nSTACK(G, 0, 7)\nSTACK(H, 0, d)\nSTACK(H, 0, e)\n" +
+          relirepile}},
+        {"locales",
+         {"STACK(A, 10)\nCALL(A, 20, 3, -0, 2.5)\n" + relirepile,
+          "STACK(G, 0, V1)\nSTACK(G, 0, -V2)\nSTACK(G, 0, -V1)\nSTACK(G, 0, V3 * V1)\n"
+          "STACK(G, 0, FIX(V1 / V3))\nSTACK(H, 0, V4)\nSTACK(H, 0, V1)\nx = V1\nSTACK(H, 0, V2)\n"
+          "STACK(H, 0, V5)\nSTACK(H, 0, V6)\nSTACK(H, 0, V7)\nENDSUB(A)\n"}},
+        {"rappels",
+         {"STACK(A, 64)\ns = 0\nLOOP(A, 6)\nCALL(A, 20, 1, 91 + s, 35)\ns = s + V1 + V2 + V3\n"
+          "ENDLOOP(A)\n" +
+              relirepile,
+          "! Euclide\nSUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, 1, 0)\nENDIF(A)\n"
+          "STACK(G, 0, FIX(V1 / V2))\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\nSTACK(H, 0, k)\nx = V3\n"
+          "y = V2 - (k * V3)\nRETURN(A, 0, 0, V1, x, y)\nENDSUB(A)\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+    essaisregards::autresgenres({"STACK(A, 5)\nSTACK(G, 0, n)", "STACK(A, 5)\nSTACK(G, 0, n + 1)",
+                                 "STACK(A, 5)\nSTACK(G, 0, FIX(n / 2))",
+                                 "STACK(A, 5)\nSTACK(G, 0, 1)\nSTACK(H, 0, n)", "STACK(H, 0, n)"});
+    // The watch on each statement of a loop that pushes and pops.
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 100)\n",
+        "x = 1\ni = 1\nLOOP(G, 1)\nx = MOD(x * 75 + 74, 65537)\nSTACK(G, 0, FIX(x / 7))\nSTACK(G, 0, x)\n"
+        "STACK(H, 0, v)\nSTACK(G, 0, MOD(i, 13) + 1)\nSTACK(H, 0, w)\nSTACK(H, 0, u)\nENDLOOP(F, 70000, 1, "
+        "i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'G' || e.lettre == 'H');
+        },
+        6);
+    // A variable of a numeric kind without its number mark, read by G as
+    // 0 and given the mark by H.
+    for (const char* source : {"STACK(A, 5)\nSTACK(G, 0, n)\nSTACK(G, 0, n + 1)\nSTACK(H, 0, n)\n",
+                               "STACK(A, 5)\nSTACK(G, 0, 4)\nSTACK(H, 0, n)\nx = n\n"}) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins(
+                      {source}, compile,
+                      [] {
+                          viderstockages();
+                          Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("n")) + 11, 0);
+                      }),
+                  "")
+            << source;
+        EXPECT_EQ(compile, 0);
+    }
+    // Each G and H counts as a handler's statement (evenementsexternes) on
+    // the decoded road as on the bytes.
+    const std::string corps = "STACK(G, 0, i)\nSTACK(G, 0, FIX(i / 3))\nSTACK(H, 0, v)\nSTACK(H, 0, w)\n";
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        Vexo::activerdecodage(chemin == 1);
+        uint64_t comptes[2];
+        for (int avec = 0; avec < 2; ++avec) {
+            viderstockages();
+            ASSERT_EQ(essais::compiler({"STACK(A, 10)\ni = 1\nLOOP(G, 1)\n" +
+                                        (avec == 1 ? corps : std::string()) + "ENDLOOP(F, 40, 1, i)\n"}),
+                      0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[avec] = Vexo::evenementsexternes - avant;
+        }
+        EXPECT_EQ(comptes[1] - comptes[0], 160u) << chemin;
+    }
+    Vexo::activerdecodage(true);
+}
+
 // STACK J and K, stack 0's numbers used as an array, run from their
 // decoded form: no capacity, an empty list, slot 0 below the bottom, the
 // top, slots past the count, negative, fractional or not a number; items

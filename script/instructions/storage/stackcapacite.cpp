@@ -143,6 +143,7 @@ VEXO_INSTALLATION void installerlettrescapacite()
     installerlettredirecte(Instr::STACK, {execstack, 'E', "n", 1, 1, lettreEdecodee}, lettreEdirecte);
     installerlettrestextespile();
     installerlettrescomptespile();
+    installerlettresempilements();
 }
 
 } // namespace Vexo

@@ -68,6 +68,10 @@ void installerlettrestextestablesvar();
 void installerlettrescapacite();
 void installerlettrestextespile();
 void installerlettrescomptespile();
+// STACK G and H of their commonest shape run in place of the run loop's
+// checks before their direct routines (stackempilements.cpp);
+// installerlettrescapacite calls it last.
+void installerlettresempilements();
 void installerlettrescasiers();
 void installerlettresreprises();
 // VARTABLE M's road of plain numbers and a named text place
