@@ -714,6 +714,10 @@ SECTIONS
   /* The decoding of the LOOP E that sautelementsde runs
      (vexo_decodeur.cpp: boucleEelements). */
   sauts_elements_decodage ALIGN(0x10) : { *(sauts_elements_decodage) }
+  /* The conditional calls that the passes decide into blocks of
+     worked-out values (vexo_passes.cpp), last: they move no other
+     routine. */
+  enligne_sicalculees ALIGN(0x10) : { *(enligne_sicalculees) }
 }
 INSERT AFTER .fini;
 

@@ -868,11 +868,11 @@ void marquerappels(Forme& f);
 // not run gives its loops back to the run loop).
 bool appelsipasses(const Enonce& e);
 // True when the step k of the steps of a loop is such a call and the
-// passes decide it there: the loop is ended by an ENDLOOP F of numbers
-// (which the run loop may take back) and none of its steps is an assignment (what
-// a call's block leaves of its last assignment is written as it runs, and
-// an assignment of the loop would have the passes' leavings write it again
-// from its own last run).
+// passes decide it there: the loop is ended by an ENDLOOP F of numbers or
+// an ENDLOOP A (which the run loop may take back) and none of its
+// assignments lies in a branch (each runs at each pass: what a call's block
+// leaves of its last assignment and what an assignment of the loop leaves
+// are then left in the order they last ran).
 bool appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 // True when the ENDLOOP of those steps hands its limit and step in tabargs
 // at each pass for a call among them that appeldecide takes, or a LOOP E,

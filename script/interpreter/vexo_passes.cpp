@@ -2993,9 +2993,11 @@ struct BlocSi {
     int8_t affectations; // the block's statements before its ENDSUB
     uint8_t tenu;        // the last run made the call
     uint8_t sures;       // the kinds its assignments read and write checked for these passes
+                         // (blocsicalcule: of a block of worked-out values, prendresicalcule)
     uint8_t decide;      // its steps worked out for these passes (PlanSi), in plansi[decide - 1]; 0: none
 };
 static_assert(sizeof(BlocSi) <= 4 * sizeof(double));
+inline constexpr uint8_t blocsicalcule = 2;
 
 // The place a number o of those shapes names after it was read, adr before
 // it (lireleger, lireplat), `expression` set when it is one.
@@ -3142,6 +3144,10 @@ struct PlanSi {
     // (sidecidevite; set by choisirvite when the passes decide it), else
     // null (sidecide).
     double (*vite)(uint32_t, double*, const PlanSi&);
+    // Of a call into a block of worked-out values (vite: sidecidecalculees),
+    // the routine that makes the call without its block, as of a block of
+    // no assignment (prendresicalcule).
+    double (*sansbloc)(uint32_t, double*, const PlanSi&);
 };
 using Decide = double(uint32_t, double*, const PlanSi&);
 // What the passes keep for the CALLs A into blocks of such calls
@@ -3305,9 +3311,8 @@ inline constexpr std::size_t plansimax = etapesmax;
         v = h;
     }
     // What the last assignment leaves that the statement leaves only
-    // when it calls, written now (the passes' laisser writes what the
-    // last run of each step leaves, and the loop holds no assignment of
-    // its own: appelsipasses).
+    // when it calls, written now (the passes' laisser writes it again,
+    // after what the steps that ran before it leave: laisserappelsi).
     if (d.affectations > 0) {
         valeurbrute = v;
         drapaffectation = 0;
@@ -3398,9 +3403,8 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
             v = h;
         }
         // What the last assignment leaves that the statement leaves only
-        // when it calls, written now (the passes' laisser writes what the
-        // last run of each step leaves, and the loop holds no assignment of
-        // its own: appelsipasses).
+        // when it calls, written now (the passes' laisser writes it again,
+        // after what the steps that ran before it leave: laisserappelsi).
         if (d.affectations > 0) {
             valeurbrute = v;
             drapaffectation = 0;
@@ -3852,6 +3856,15 @@ decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi
 
 } // namespace
 
+// The ENDLOOP fin of the loop whose steps start at etapes made that of
+// numbers again (rendreboucles); of an ENDLOOP A, its LOOP A no more one
+// whose passes start at once. (After all the code, with the routines of
+// prendresicalcule.)
+void rendreboucle(Forme& f, const EtapeCorps* etapes, Enonce& fin);
+// prendresi of a call into a block some of whose assignments are of
+// worked-out values.
+double prendresicalcule();
+
 // The loops whose passes hold the call e of form f, whose block they do
 // not run, given back to the run loop: their ENDLOOP made that of numbers
 // again, which runs its passes one statement after the other (a call held
@@ -3867,9 +3880,9 @@ rendreboucles(const Forme& f, const Enonce& e)
     for (const Corps& c : g.corps) {
         const EtapeCorps* etapes = g.etapes.data() + c.premiere;
         Enonce& fin = g.enonces[etapes[c.nombre - 1].enonce];
-        if (fin.sorte == Sorte::endloopFcorps &&
+        if ((fin.sorte == Sorte::endloopFcorps || fin.sorte == Sorte::endloopAcorps) &&
             std::any_of(etapes, etapes + c.nombre, [j](const EtapeCorps& p) { return p.enonce == j; }))
-            fin.sorte = Sorte::endloopFconstant;
+            rendreboucle(g, etapes, fin);
     }
 }
 
@@ -3891,12 +3904,16 @@ prendresi()
     BlocSi b;
     if (appelpasses.pris) {
         std::memcpy(&b, plan, sizeof b);
+        if (b.sures == blocsicalcule)
+            return prendresicalcule();
     } else {
         if (profappel >= profondeurmax)
             return 0;
         const BlocEnLigne* t = trouverbloc(e);
         if (!t)
             return 0;
+        if (!t->forme)
+            return prendresicalcule();
         b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0, 0};
         // (a block that holds returns: CALL A's road alone runs them; E and
         // G call the running script, whose locals are the caller's, D and F
@@ -3939,6 +3956,184 @@ prendresi()
         return 0;
     return sidecide(appelpasses.compte, plan, d);
 }
+
+// The conditional calls that the passes decide into a block of plain
+// assignments and assignments of worked-out values (affectationcalculeeplate,
+// one at least), up to its ENDSUB: found as the passes' CALL A finds such a
+// block (blocpourcalculees), decided as the others (decidersi), each
+// assignment of a worked-out value run as the run loop runs it. (In a
+// section of their own after all the code: they move none of the other
+// calls' routines.)
+#define VEXO_PASSES_SICALCULEES "enligne_sicalculees"
+
+namespace
+{
+
+// sidecide of such a call: the call made without its block (d.sansbloc,
+// the statement count at it n, its step's place plan: BlocSi), then, when
+// it held, the block's assignments run as the run loop runs them, the last
+// one's value answered (the count after them in appelpasses.compte; n, the
+// passes stopping before the call, when the watch falls within it).
+[[gnu::noinline, gnu::section(VEXO_PASSES_SICALCULEES), gnu::optimize("no-jump-tables")]] double
+sidecidecalculees(uint32_t n, double* plan, const PlanSi& d)
+{
+    BlocSi b;
+    std::memcpy(&b, plan, sizeof b);
+    if (!avantveille(n, 4u + static_cast<uint32_t>(b.affectations)))
+        return 0;
+    double v = d.sansbloc(n, plan, d);
+    std::memcpy(&b, plan, sizeof b);
+    if (!b.tenu || appelpasses.compte == n)
+        return v;
+    uint8_t* const m = mem();
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
+            v = affecterplat(m, q, s->nops, b.locales);
+            continue;
+        }
+        v = calculercourt(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
+        if (q[0].tag == taglocale) {
+            ecrire8(m, b.locales + q[0].adresse, v);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, v);
+        }
+    }
+    if (b.affectations > 0) {
+        valeurbrute = v;
+        drapaffectation = 0;
+    }
+    appelpasses.compte += static_cast<uint32_t>(b.affectations);
+    return v;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_SICALCULEES),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] double
+prendresicalcule()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    double* const plan = appelpasses.plan;
+    BlocSi b;
+    if (appelpasses.pris) {
+        std::memcpy(&b, plan, sizeof b);
+    } else {
+        if (profappel >= profondeurmax)
+            return 0;
+        // (nothing found yet: the run loop finds it when the passes stop
+        // before the call; E and G call the running script, whose locals
+        // are the caller's, D and F another one)
+        BlocEnLigne c;
+        if (!blocpourcalculees(e, c))
+            return 0;
+        const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
+        if (!c.forme || (c.locales == baselocales) != propre) {
+            rendreboucles(f, e);
+            return 0;
+        }
+        b = BlocSi{c.forme, c.bloc, c.cle, c.locales, c.affectations, 0, 0, 0};
+    }
+    const std::size_t k = static_cast<std::size_t>(&e - f.enonces.data()) % plansimax;
+    if (!plansi) [[unlikely]]
+        plansi = new PlanSi[plansimax]();
+    PlanSi& d = plansi[k];
+    if (d.appel != &e || d.bloc != b.bloc || d.memoire != mem() || d.generation != generationformes ||
+        d.base != baselocales || d.vite != &sidecidecalculees) {
+        // (decided as a call into a block of no assignment, which it then
+        // runs itself)
+        BlocSi sans = b;
+        sans.affectations = 0;
+        const int r = decidersi(f, e, sans, baselocales, d);
+        // (a form that holds a letter, whose routine may change the kinds
+        // checked once here: the run loop's)
+        if (r < 0 || (r > 0 && d.lettres))
+            rendreboucles(f, e);
+        if (r <= 0 || d.lettres) {
+            d.appel = nullptr;
+            return 0;
+        }
+        choisirvite(d);
+        d.sansbloc = d.vite ? d.vite : &sidecide;
+        d.vite = &sidecidecalculees;
+    }
+    if (!appelpasses.pris) {
+        // The kinds the condition, the call's numbers and the block read
+        // and write, checked once for these passes (no other step changes
+        // them).
+        const uint8_t* m = mem();
+        for (int j = 0; j < d.verifies; ++j) {
+            if (!genrenumerique(m[d.verifie[j] - 2]))
+                return 0;
+        }
+        const BlocEnLigne l{b.forme, b.bloc, b.cle, b.locales, b.affectations, 0, 0, calculees};
+        if (!genresdecalculees(m, f, e, l))
+            return 0;
+        b.sures = blocsicalcule;
+        b.decide = static_cast<uint8_t>(k + 1);
+        std::memcpy(plan, &b, sizeof b);
+    }
+    return sidecidecalculees(appelpasses.compte, plan, d);
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_SICALCULEES)]] void
+rendreboucle(Forme& f, const EtapeCorps* etapes, Enonce& fin)
+{
+    if (fin.sorte == Sorte::endloopFcorps) {
+        fin.sorte = Sorte::endloopFconstant;
+        return;
+    }
+    fin.sorte = Sorte::endloopA;
+    const auto i = static_cast<uint16_t>(&fin - f.enonces.data());
+    if (etapes[0].enonce > 0) {
+        Enonce& ouverture = f.enonces[etapes[0].enonce - 1u];
+        if (ouverture.sorte == Sorte::loopA && ouverture.cible == i)
+            ouverture.cible = aucunenonce;
+    }
+}
+
+namespace
+{
+
+// What a call e that the passes decide leaves when its last run held
+// (plan: BlocSi), v the value it answered, its numbers leaving adrdest at
+// adr (`expression`: one of them is): its block's SUBROUTINE reading its
+// key, each assignment run, plain or of a worked-out value, the raw value
+// and the flag as the last one wrote them (the steps before it in the
+// passes' order left theirs: laisser; of a block of none, as they left
+// them), the run back after the call. Its ENDSUB, the last command
+// statement.
+[[gnu::noinline, gnu::cold, gnu::flatten, gnu::section(VEXO_PASSES_SICALCULEES)]] const Enonce*
+laisserblocsi(const Enonce& e, double v, const double* plan, int32_t adr, bool expression)
+{
+    BlocSi b;
+    std::memcpy(&b, plan, sizeof b);
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
+            laissercalculee(g, *s, b.locales, v, Traces{});
+        else
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    }
+    if (b.affectations > 0) {
+        valeurbrute = v;
+        drapaffectation = 0;
+    }
+    ptrinstr = e.suivant;
+    return s;
+}
+
+} // namespace
 
 namespace
 {
@@ -4079,22 +4274,10 @@ laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const do
         ptrinstr = e.suivant;
         return &e;
     }
-    if (expression) {
-        indtextetab = 0;
-        adrtableau = 0;
-    }
-    apresbloc(adr, b.cle, b.bloc);
-    const Forme& g = *b.forme;
-    const Enonce* s = b.bloc + 1;
-    // (the raw value and the flag as the last call that ran wrote them)
-    const double brute = valeurbrute;
-    const int16_t drapeau = drapaffectation;
-    for (int j = 0; j < b.affectations; ++j, ++s)
-        laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
-    valeurbrute = brute;
-    drapaffectation = drapeau;
-    ptrinstr = e.suivant;
-    return s;
+    // (bytes jumped over, which keep the routines after it where they lay
+    // when it left the block itself)
+    asm volatile("jmp 1f\n\t.skip 0x1c8, 0xcc\n1:");
+    return laisserblocsi(e, v, plan, adr, expression);
 }
 
 // What takes and leaves a CALL A into a block of CALL E and G
@@ -4539,16 +4722,35 @@ appelsipasses(const Enonce& e)
             std::none_of(o + 1, o + e.nops, [](const Operande& p) { return p.tag == tagexpression; }));
 }
 
+// Whether an assignment among the steps of a loop lies in a branch: else
+// each one runs at each pass, so that what a conditional call's block that
+// held leaves of its last assignment and what one of the loop leaves are
+// left in the order they last ran (laisser).
+[[gnu::always_inline]] inline bool affectationsenbranche(const EtapeCorps* etapes, std::size_t nombre)
+{
+    std::size_t branche = 0; // the steps before it lie in a branch
+    for (std::size_t k = 0; k < nombre; ++k) {
+        const Geste g = etapes[k].geste;
+        if (k < branche && (g == Geste::affecte || g == Geste::calcule || g == Geste::element))
+            return true;
+        if (g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond)
+            branche = std::max<std::size_t>(branche, etapes[k].saut);
+    }
+    return false;
+}
+
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
   gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
 appeldecide(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
 {
+    // (bytes jumped over, which keep the routines after it where they lay
+    // when it tested more)
+    asm volatile("jmp 1f\n\t.skip 0xc0, 0xcc\n1:");
     const Sorte fin = sortefinboucle(f, etapes, nombre);
     return appelsipasses(f.enonces[etapes[k].enonce]) &&
-           (fin == Sorte::endloopFconstant || fin == Sorte::endloopFseule || fin == Sorte::endloopFcorps) &&
-           std::none_of(etapes, etapes + nombre, [](const EtapeCorps& e) {
-               return e.geste == Geste::affecte || e.geste == Geste::calcule || e.geste == Geste::element;
-           });
+           (fin == Sorte::endloopFconstant || fin == Sorte::endloopFseule || fin == Sorte::endloopFcorps ||
+            fin == Sorte::endloopA || fin == Sorte::endloopAcorps) &&
+           !affectationsenbranche(etapes, nombre);
 }
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_APPELSSI),
@@ -4648,6 +4850,9 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
 // of its own, its room kept among the passes' routines, cmake/interprete.ld.)
 [[gnu::noinline, gnu::section("passes_decodage")]] void marquerappels(Forme& f)
 {
+    // (bytes jumped over, which keep the start's routines after it where
+    // they lay when its calls' tests took more)
+    asm volatile("jmp 1f\n\t.skip 0x16, 0xcc\n1:");
     sansmodes(f);
     // (the MARKER L that construireboucles made jumps for construirecorps,
     // searches again)
