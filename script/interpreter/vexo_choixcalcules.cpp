@@ -8,18 +8,6 @@
 namespace Vexo::rapide
 {
 
-namespace
-{
-// borner(std::trunc(v), 0, 31) as a whole number: below 0 (NaN among them)
-// 0, from 32 on 31, else v truncated towards zero.
-[[gnu::always_inline]] inline int rangchoisi(double v)
-{
-    if (v > -1 && v < 32) [[likely]]
-        return static_cast<int>(v);
-    return v >= 32 ? 31 : 0;
-}
-} // namespace
-
 bool formechoixcalcule(const Forme& f, const Enonce& e)
 {
     if (static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'C' || e.nops < 4 ||
@@ -41,6 +29,32 @@ bool formechoixcalcule(const Forme& f, const Enonce& e)
             return false;
     }
     return true;
+}
+
+[[gnu::noinline, gnu::section("choix_decodage")]] bool choixparpasse(const Forme& f, const Enonce& e)
+{
+    if (static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'C' ||
+        (e.sorte != Sorte::choixcalcule && e.sorte != Sorte::lettredecodee))
+        return false;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    return c.direct != nullptr && c.verifiee == nullptr && formechoixcalcule(f, e);
+}
+
+[[gnu::noinline, gnu::section("choix_decodage")]] void marquerchoixpasses(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            const MouvementCorps& g = f.mouvements[k];
+            if (g.sorte != Mouvement::appeler)
+                continue;
+            Enonce& e = f.enonces[f.etapes[corps.premiere + g.etape].enonce];
+            if (e.sorte == Sorte::choixcalcule && choixparpasse(f, e))
+                e.sorte = Sorte::lettredecodee;
+        }
+    }
 }
 
 int choixcalcule(const Forme& f, const Enonce& e)
