@@ -113,8 +113,8 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
             return 0;
     } else {
         // (CHOICE C of a list of literals, of no checked routine:
-        // choixparpasse)
-        if (e.code == octetinstr(Instr::CHOICE))
+        // choixparpasse; the only statement of letter C handed here)
+        if (e.lettre == 'C')
             return choixenligne();
         for (int k = 0; k < e.nops; ++k) {
             if (!nombrevalide(f, o[k]))
