@@ -113,9 +113,11 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
          1,
          true},
         // (the modes: below the list, fractional, past it, past 31, -0,
-        // infinite of both signs, not a number, a named variable)
+        // infinite of both signs, not a number, a named variable; each loop
+        // with a loop inside it)
         {"modes",
-         {"i = 0\nLOOP(G, 1)\nm = (i - 5) * 3.7\nq = 1 / (i - 7)\nCHOICE(C, m, a, 10, 20, 30, 40)\n"
+         {"i = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nm = (i - 5) * 3.7\nq = 1 / (i - "
+          "7)\nCHOICE(C, m, a, 10, 20, 30, 40)\n"
           "CHOICE(C, i - 3, b, -1, 2.5, -0)\nCHOICE(C, 3, j, 1, 2)\nCHOICE(C, q - q, c, 7, 8)\nCHOICE(C, q, "
           "d, 1, 2, 3)\n"
           "CHOICE(C, i + 15, e, " +
@@ -123,29 +125,36 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
           ")\nCHOICE(C, -0.99, f, 4, 5)\nCHOICE(C, -0 * i, h, 6, 9)\n"
           "s = s + a + b + c + d + e + f + h + j\nENDLOOP(F, 20, 1, i)\n"},
          8,
-         false},
+         true},
         // (into the loop's own variable, into the mode's variable, the
         // list's last value a fraction)
         {"destinations",
-         {"k = 1\ni = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), i, 4, 1, 7.5)\nCHOICE(C, k, k, 2, 0, 1.5)\n"
+         {"k = 1\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 3), i, 4, 1, "
+          "7.5)\nCHOICE(C, k, k, 2, 0, 1.5)\n"
           "s = s + i + k\nENDLOOP(F, 30, 1, i)\n"},
          2,
-         false},
+         true},
         {"locales",
-         {"CALL(A, 20, 0, 0, 0)\n", "j = 0\nLOOP(G, 1)\nV1 = V1 + 1\nCHOICE(C, V1 - 2, V2, 5, 6, 7)\n"
+         {"CALL(A, 20, 0, 0, 0)\n", "j = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nV1 = V1 + "
+                                    "1\nCHOICE(C, V1 - 2, V2, 5, 6, 7)\n"
                                     "CHOICE(C, MOD(V1, 3), V3, 1, 2, 3)\nV4 = V4 + V2 + V3\n"
                                     "ENDLOOP(F, 9, 1, j)\nENDSUB(A)\n"},
          2,
-         false},
+         true},
         // (a loop of LOOP D inside, the CHOICE outside it)
         {"autour d'une boucle de LOOP D",
          {"i = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 4), n, 3, 1, 4, 2)\nk = 0\nLOOP(D)\nk = k + 1\n"
           "IF(J, k > n)\nEXITLOOP(A)\ns = s + k\nENDLOOP(C)\nENDLOOP(F, 25, 1, i)\n"},
          1,
          true},
-        // The statements the passes leave to the run loop: in a branch
-        // (stopped before), in a loop that ENDLOOP A closes, of a mode that
-        // reads an element, of one value, of 33.
+        // The statements the passes leave to the run loop: in a loop of its
+        // own (which the passes then leave), in a branch (stopped before),
+        // in a loop that ENDLOOP A closes, of a mode that reads an element,
+        // of one value, of 33.
+        {"boucle seule",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), a, 1, 2, 3)\ns = s + a\nENDLOOP(F, 20, 1, i)\n"},
+         0,
+         false},
         {"sous un IF",
          {"i = 0\nLOOP(G, 1)\nIF(J, MOD(i, 3) = 0)\nCHOICE(C, i, a, 1, 2, 3)\ns = s + a\n"
           "ENDLOOP(F, 20, 1, i)\n"},
@@ -184,13 +193,11 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
     }
 }
 
-// MEM(3) gives w another kind (a text, arrays of numbers and of texts) in
-// the middle of a loop of its own (from a block called under an IF, before
-// which the passes stop), w as the mode, then as the destination, and
-// before a loop of its own, w the destination, and a loop of loops, w in
-// the mode; MEM(6) puts another handler in
-// CHOICE's place, whose statements then pass over, in the middle of a loop
-// of its own and before a loop of loops.
+// MEM(3) gives w another kind (a text, arrays of numbers and of texts)
+// between two runs of a loop of loops (from the loop around it, which the
+// run loop runs), w as the mode, then as the destination; before a loop of
+// loops, w in the mode; MEM(6) puts another handler in CHOICE's place,
+// whose statements then pass over, between two runs and before one.
 double memautrechoix(double x)
 {
     essais::memchangegenre(x);
@@ -203,35 +210,35 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, memautrechoix);
     const std::string liste = "1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)";
-    const std::vector<std::string> programmes[] = {
-        {"w = 1\ni = 0\nLOOP(G, 1)\nIF(J, i = 5)\nCALL(A, 20)\nCHOICE(C, w, v, 4, 5, 6)\ns = s + v\n"
-         "ENDLOOP(F, 12, 1, i)\n",
-         "q = MEM(3)\nENDSUB(A)\n"},
-        {"w = 1\ni = 0\nLOOP(G, 1)\nIF(J, i = 5)\nCALL(A, 20)\nCHOICE(C, i, w, 4, 5, 6)\ns = s + i\n"
-         "ENDLOOP(F, 12, 1, i)\n",
-         "q = MEM(3)\nENDSUB(A)\n"},
-        {"w = 1\nq = MEM(3)\ni = 0\nLOOP(G, 1)\nCHOICE(C, i, w, 4, 5, 6)\ns = s + i\nENDLOOP(F, 12, 1, i)\n"},
-        {"w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste)},
-        {"i = 0\nLOOP(G, 1)\nIF(J, i = 5)\nCALL(A, 20)\nCHOICE(C, i, v, 4, 5, 6)\ns = s + v\n"
-         "ENDLOOP(F, 12, 1, i)\n",
-         "q = MEM(6)\nENDSUB(A)\n"},
-        {"q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste)},
+    // (the loop of loops run three times, MEM(x + 1) before each)
+    const auto troisfois = [](const std::string& x, const std::string& choix) {
+        return "w = 1\nx = " + x +
+               "\nLOOP(A, 2)\nx = x + 1\nq = MEM(x)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\n"
+               "r = r + 1\nENDLOOP(A)\n" +
+               choix + "\ns = s + v + w\nENDLOOP(F, 12, 1, i)\nENDLOOP(A)\n";
     };
-    for (const std::vector<std::string>& programme : programmes) {
+    const std::string programmes[] = {
+        troisfois("1", "CHOICE(C, w, v, 4, 5, 6)"),
+        troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"),
+        "w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste),
+        troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"),
+        "q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste),
+    };
+    for (const std::string& programme : programmes) {
         for (const uint8_t genre : {5, 8, 9}) {
             essais::genrenouveau = genre;
             int compile = -1;
             const std::string d = cheminschoix(
-                programme, compile, [] { Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice); });
-            EXPECT_EQ(d, "") << programme[0] << static_cast<int>(genre);
-            EXPECT_EQ(compile, 0) << programme[0];
-            EXPECT_EQ(choixdespasses().choix, 1) << programme[0];
+                {programme}, compile, [] { Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice); });
+            EXPECT_EQ(d, "") << programme << static_cast<int>(genre);
+            EXPECT_EQ(compile, 0) << programme;
+            EXPECT_EQ(choixdespasses().choix, 1) << programme;
         }
     }
 }
 
-// The watch on each statement in turn of a pass of a loop of its own and of
-// a loop of loops (the statements put before them shift it): the same
+// The watch on each statement in turn of a pass of two loops of loops (the
+// statements put before them shift it): the same
 // watches on both paths. (The passes stop before a CHOICE on which the
 // watch falls: what one leaves shows where it runs last before an ENDLOOP
 // or a comment, which leave the decoder's variables as they are, after an
@@ -239,7 +246,8 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
 TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
 {
     const std::string boucles[] = {
-        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 5), v, 3, -1, 4)\ns = s + v + t[3]\n"
+        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 5), v, 3, "
+        "-1, 4)\ns = s + v + t[3]\n"
         "CHOICE(C, i + 1, w, 7, 8)\n! (after it)\nENDLOOP(F, 60000, 1, i)\n",
         "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
         "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"

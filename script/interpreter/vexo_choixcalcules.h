@@ -35,14 +35,21 @@ int choixcalcule(const Forme& f, const Enonce& e);
 
 // True when e is CHOICE C of that shape, of the kind choixcalcule or its
 // plain letter's statement again, whose decoded letter has its direct
-// routine and no checked one: the passes of a loop make it at each pass as
-// a call, as MATHTOOLS D and E of literal slots (vexo_formulespasses.cpp).
-// Run when decoding (in a section after all the code).
+// routine and no checked one. Run when decoding, as the two below (in a
+// section after all the code).
 bool choixparpasse(const Forme& f, const Enonce& e);
-// Those of them that the passes make as calls (Mouvement::appeler) their
-// plain letter's statements again, which appelerenligne hands to
-// formuleenligne: the run loop runs them so too. The decoding's last mark,
-// after the CHOICE C were given the kind choixcalcule.
+// True when the step k of the loop whose steps are etapes .. nombre (its
+// ENDLOOP among them or the statement after them) is such a statement, one
+// the passes stop before, in no branch, in a loop that ENDLOOP F of literal
+// numbers into a named variable closes: its passes make it at each pass as
+// a call (Mouvement::appeler), as MATHTOOLS D and E of literal slots
+// (vexo_formulespasses.cpp). (construirecorps takes it in a loop whose
+// inner loops are steps of its passes, etapesimbriquees.)
+bool choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+// The moves of those steps made calls, their statements their plain
+// letter's statements again, which appelerenligne hands to formuleenligne:
+// the run loop runs them so too. The decoding's last mark, after the CHOICE
+// C were given the kind choixcalcule.
 void marquerchoixpasses(Forme& f);
 // Such a statement, the one appelpasses holds, made by the passes (in
 // vexo_formulespasses.cpp; formuleenligne hands it here once it found the

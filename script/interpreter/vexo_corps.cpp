@@ -964,8 +964,8 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
 // ENDLOOP), its passes run within the loop's. Every other step is of
 // the kinds that only read and write numbers (no command the passes stop
 // before, no letter, no loop letter, no IF whose walk tests ELSEIF) or a
-// CHOICE C that they make at each pass as a call (choixparpasse,
-// appelparpasse: marquerformules), and every jump lands in the loop it
+// CHOICE C that they make at each pass as a call (choixdanslespasses:
+// marquerchoixpasses), and every jump lands in the loop it
 // leaves from. False, v as it was, when the loop holds no such loop or
 // another shape.
 constexpr double passesimbriquees = 32;
@@ -1039,7 +1039,7 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
     // its call allows)
     for (std::size_t k = 0; k < fin - debut && ok; ++k) {
         if (v[premiere + k].geste == Geste::arret)
-            ok = appelparpasse(f, v.data() + premiere, fin - debut, k);
+            ok = rapide::choixdanslespasses(f, v.data() + premiere, fin - debut, k);
     }
     if (!ok || !imbrique || ouverture != 0) {
         v.resize(premiere);

@@ -10,7 +10,8 @@
 // The steps of such a loop are taken as those of a CALL A made at each
 // pass (appelparpasse: formuleparpasse), their moves made calls once the
 // loops' moves are made (marquerformules). CHOICE C of a list of literals
-// likewise (vexo_choixcalcules.h: choixparpasse), by a routine of its own
+// likewise in the loops whose inner loops are steps of their passes
+// (vexo_choixcalcules.h: choixparpasse), by a routine of its own
 // (choixenligne) that writes the choice as choixcalcule does, what it
 // leaves left by laisserchoix.
 //
@@ -55,10 +56,6 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
 
 [[gnu::noinline, gnu::section(VEXO_FORMULES_DECODAGE)]] bool formuleparpasse(const Forme& f, const Enonce& e)
 {
-    // (CHOICE C of a list of literals likewise, its leavings those of its
-    // direct routine: choixparpasse)
-    if (static_cast<Instr>(e.code) == Instr::CHOICE)
-        return choixparpasse(f, e);
     if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::MATHTOOLS)
         return false;
     const int creneaux = e.lettre == 'E' ? 2 : e.lettre == 'D' ? 1 : 0;
