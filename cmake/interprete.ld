@@ -584,6 +584,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_stackempilements.cpp)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CHOICE C of a list of literals that the passes make as calls
+     (vexo_formulespasses.cpp: choixenligne, laisserchoix), after them,
+     likewise. */
+  vexo.choix_passes ALIGN(0x80) :
+  {
+    *(vexo.choix_passes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -715,9 +723,11 @@ SECTIONS
      (vexo_decodeur.cpp: boucleEelements). */
   sauts_elements_decodage ALIGN(0x10) : { *(sauts_elements_decodage) }
   /* The conditional calls that the passes decide into blocks of
-     worked-out values (vexo_passes.cpp), last: they move no other
-     routine. */
+     worked-out values (vexo_passes.cpp): they move no other routine. */
   enligne_sicalculees ALIGN(0x10) : { *(enligne_sicalculees) }
+  /* The CHOICE C that the passes make as calls, found when decoding
+     (vexo_choixcalcules.cpp: choixparpasse). */
+  choix_decodage ALIGN(0x10) : { *(choix_decodage) }
 }
 INSERT AFTER .fini;
 

@@ -636,28 +636,42 @@ TEST_F(DifferentielChoix, ChoixCalcules)
 
 // Each CHOICE run from its decoded form counts as a handler's statement
 // (evenementsexternes, by which the stores know that another statement ran
-// between two of theirs), whether the run loop chooses from its literals or
-// the letter's routine from a list that holds a variable.
+// between two of theirs), whether the run loop chooses from its literals, the
+// passes of its loop make it (a loop of loops closed by ENDLOOP F: its
+// statements then no longer of the kind choixcalcule, vexo_choixcalcules.h:
+// choixdanslespasses) or the letter's routine chooses from a list that
+// holds a variable.
 TEST_F(DifferentielChoix, ChoixCalculeCompteSesEnonces)
 {
-    uint64_t comptes[2];
-    long calcules[2];
-    for (int k = 0; k < 2; ++k) {
-        const std::string dernier = k == 0 ? "5" : "n";
-        ASSERT_EQ(essais::compiler({"n = 5\ni = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 5), v, 3, 1, 4, 1, " +
-                                    dernier + ")\ns = s + v\nCHOICE(C, V1 - 1, V2, 3, 1, 4, 1, " + dernier +
-                                    ")\nENDLOOP(F, 40, 1, i)\n"}),
-                  0);
-        essais::remettreadepart();
-        const uint64_t avant = Vexo::evenementsexternes;
-        Vexo::executer(10, 1);
-        comptes[k] = Vexo::evenementsexternes - avant;
-        calcules[k] = choixcalcules(10);
+    struct Boucle {
+        const char* debut;
+        const char* fin;
+        long calcules; // of the kind choixcalcule, from literals
+    };
+    const Boucle boucles[] = {
+        {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", 2},
+        {"i = 1\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\n", "ENDLOOP(F, 40, 1, i)\n", 0}};
+    for (const Boucle& b : boucles) {
+        uint64_t comptes[2];
+        long calcules[2];
+        for (int k = 0; k < 2; ++k) {
+            const std::string dernier = k == 0 ? "5" : "n";
+            ASSERT_EQ(
+                essais::compiler({"n = 5\n" + std::string(b.debut) + "CHOICE(C, MOD(i, 5), v, 3, 1, 4, 1, " +
+                                  dernier + ")\ns = s + v\nCHOICE(C, V1 - 1, V2, 3, 1, 4, 1, " + dernier +
+                                  ")\n" + b.fin}),
+                0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[k] = Vexo::evenementsexternes - avant;
+            calcules[k] = choixcalcules(10);
+        }
+        EXPECT_EQ(calcules[0], b.calcules) << b.fin;
+        EXPECT_EQ(calcules[1], 0) << b.fin;
+        EXPECT_GE(comptes[0], 80u) << b.fin;
+        EXPECT_EQ(comptes[0], comptes[1]) << b.fin;
     }
-    EXPECT_EQ(calcules[0], 2);
-    EXPECT_EQ(calcules[1], 0);
-    EXPECT_GE(comptes[0], 80u);
-    EXPECT_EQ(comptes[0], comptes[1]);
 }
 
 // Each CHOICE A into an element of a text table counts once as a

@@ -4,6 +4,7 @@
 #include "script/interpreter/vexo_affectations.h"
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_blocappel.h"
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_rejets.h"
 #include "script/interpreter/vexo_tenus.h"
@@ -457,8 +458,10 @@ fini:
         e.court = static_cast<uint8_t>(e.court | rapide::pairespixels);
     }
     // Then the blocks of a script that opens with comments, the decoding's
-    // last mark (called from here: the decoder's code stays where it lay).
+    // last mark (called from here: the decoder's code stays where it lay),
+    // and the CHOICE C that the passes make.
     rapide::marquerentete(f);
+    rapide::marquerchoixpasses(f);
 }
 
 // LOOP B, installed apart: one more install in installerlettresboucles

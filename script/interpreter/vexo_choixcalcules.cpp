@@ -8,18 +8,6 @@
 namespace Vexo::rapide
 {
 
-namespace
-{
-// borner(std::trunc(v), 0, 31) as a whole number: below 0 (NaN among them)
-// 0, from 32 on 31, else v truncated towards zero.
-[[gnu::always_inline]] inline int rangchoisi(double v)
-{
-    if (v > -1 && v < 32) [[likely]]
-        return static_cast<int>(v);
-    return v >= 32 ? 31 : 0;
-}
-} // namespace
-
 bool formechoixcalcule(const Forme& f, const Enonce& e)
 {
     if (static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'C' || e.nops < 4 ||
@@ -41,6 +29,55 @@ bool formechoixcalcule(const Forme& f, const Enonce& e)
             return false;
     }
     return true;
+}
+
+[[gnu::noinline, gnu::section("choix_decodage")]] bool choixparpasse(const Forme& f, const Enonce& e)
+{
+    if (static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'C' ||
+        (e.sorte != Sorte::choixcalcule && e.sorte != Sorte::lettredecodee))
+        return false;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    return c.direct != nullptr && c.verifiee == nullptr && formechoixcalcule(f, e);
+}
+
+[[gnu::noinline, gnu::section("choix_decodage")]] bool
+choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    if (etapes[k].geste != Geste::arret || !choixparpasse(f, f.enonces[etapes[k].enonce]))
+        return false;
+    // (in no branch: no step before it jumps over it)
+    for (std::size_t j = 0; j < k; ++j) {
+        const Geste g = etapes[j].geste;
+        if ((g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+            etapes[j].saut > k)
+            return false;
+    }
+    // (its ENDLOOP, the last step or the statement after it, of literal
+    // numbers into a named variable)
+    const EtapeCorps& d = etapes[nombre - 1];
+    const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
+                      d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
+                      d.geste == Geste::finE;
+    const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
+    return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
+}
+
+[[gnu::noinline, gnu::section("choix_decodage")]] void marquerchoixpasses(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            MouvementCorps& g = f.mouvements[k];
+            if (g.sorte != Mouvement::arreter || !choixdanslespasses(f, etapes, corps.nombre, g.etape))
+                continue;
+            g.sorte = Mouvement::appeler;
+            g.index = 1;
+            f.enonces[etapes[g.etape].enonce].sorte = Sorte::lettredecodee;
+        }
+    }
 }
 
 int choixcalcule(const Forme& f, const Enonce& e)

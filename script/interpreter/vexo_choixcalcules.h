@@ -12,6 +12,16 @@
 namespace Vexo::rapide
 {
 
+// The position that CHOICE C reads from its mode v, borner(std::trunc(v),
+// 0, 31) as a whole number: below 0 (NaN among them) 0, from 32 on 31, else
+// v truncated towards zero.
+[[gnu::always_inline]] inline int rangchoisi(double v)
+{
+    if (v > -1 && v < 32) [[likely]]
+        return static_cast<int>(v);
+    return v >= 32 ? 31 : 0;
+}
+
 // True when the plain letter's statement e (not its twin's) is of that
 // shape (the decoder marks it choixcalcule).
 bool formechoixcalcule(const Forme& f, const Enonce& e);
@@ -22,5 +32,35 @@ bool formechoixcalcule(const Forme& f, const Enonce& e);
 // mode or the destination a named variable that holds no number.
 // Out of the run loop, whose own statements keep its room.
 int choixcalcule(const Forme& f, const Enonce& e);
+
+// True when e is CHOICE C of that shape, of the kind choixcalcule or its
+// plain letter's statement again, whose decoded letter has its direct
+// routine and no checked one. Run when decoding, as the two below (in a
+// section after all the code).
+bool choixparpasse(const Forme& f, const Enonce& e);
+// True when the step k of the loop whose steps are etapes .. nombre (its
+// ENDLOOP among them or the statement after them) is such a statement, one
+// the passes stop before, in no branch, in a loop that ENDLOOP F of literal
+// numbers into a named variable closes: its passes make it at each pass as
+// a call (Mouvement::appeler), as MATHTOOLS D and E of literal slots
+// (vexo_formulespasses.cpp). (construirecorps takes it in a loop whose
+// inner loops are steps of its passes, etapesimbriquees.)
+bool choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+// The moves of those steps made calls, their statements their plain
+// letter's statements again, which appelerenligne hands to formuleenligne:
+// the run loop runs them so too. The decoding's last mark, after the CHOICE
+// C were given the kind choixcalcule.
+void marquerchoixpasses(Forme& f);
+// Such a statement, the one appelpasses holds, made by the passes (in
+// vexo_formulespasses.cpp; formuleenligne hands it here once it found the
+// watch not due and CHOICE's handler in place): the mode and the
+// destination checked as choixcalcule checks them, then the choice written
+// as it writes it, the statement counted in appelpasses.compte; 0, having
+// changed nothing, when the run loop must run it (the mode or the
+// destination a named variable that holds no number). Nothing left in the
+// decoder's variables: laisserchoix leaves what its last run left, as
+// choixcalcule leaves it (its base: the locals), the statement answered.
+double choixenligne();
+const Enonce* laisserchoix(const Forme& f, const Enonce& e, int32_t base);
 
 } // namespace Vexo::rapide

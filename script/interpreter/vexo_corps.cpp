@@ -2,6 +2,7 @@
 // steps and moves, worked out when decoding.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -962,9 +963,11 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
 // (Geste::ouvre, findedans; its EXITLOOP a sortie that lands after its
 // ENDLOOP), its passes run within the loop's. Every other step is of
 // the kinds that only read and write numbers (no command the passes stop
-// before, no letter, no loop letter, no IF whose walk tests ELSEIF), and
-// every jump lands in the loop it leaves from. False, v as it was, when the
-// loop holds no such loop or another shape.
+// before, no letter, no loop letter, no IF whose walk tests ELSEIF) or a
+// CHOICE C that they make at each pass as a call (choixdanslespasses:
+// marquerchoixpasses), and every jump lands in the loop it
+// leaves from. False, v as it was, when the loop holds no such loop or
+// another shape.
 constexpr double passesimbriquees = 32;
 [[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
 etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector<EtapeCorps>& v)
@@ -1009,6 +1012,9 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
             p.saut = static_cast<uint16_t>(fermeture + 1 - debut);
             ok = s.aux == f.enonces[fermeture].suivant;
             dans[k - debut] = ouverture;
+        } else if (rapide::choixparpasse(f, s)) {
+            p.geste = Geste::arret;
+            dans[k - debut] = ouverture;
         } else {
             ok =
                 !commandede(s, Instr::LOOP) && !commandede(s, Instr::ENDLOOP) && etapede(f, k, debut, fin, p);
@@ -1028,6 +1034,12 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
             const std::size_t vers = v[premiere + k].saut;
             ok = vers < fin - debut ? dans[vers] == dans[k] : dans[k] == 0;
         }
+    }
+    // (a CHOICE C made at each pass, in no branch, in a loop whose ENDLOOP
+    // its call allows)
+    for (std::size_t k = 0; k < fin - debut && ok; ++k) {
+        if (v[premiere + k].geste == Geste::arret)
+            ok = rapide::choixdanslespasses(f, v.data() + premiere, fin - debut, k);
     }
     if (!ok || !imbrique || ouverture != 0) {
         v.resize(premiere);

@@ -9,7 +9,11 @@
 // in its step's place, left again by laisserapart when the passes stop.
 // The steps of such a loop are taken as those of a CALL A made at each
 // pass (appelparpasse: formuleparpasse), their moves made calls once the
-// loops' moves are made (marquerformules).
+// loops' moves are made (marquerformules). CHOICE C of a list of literals
+// likewise in the loops whose inner loops are steps of their passes
+// (vexo_choixcalcules.h: choixparpasse), by a routine of its own
+// (choixenligne) that writes the choice as choixcalcule does, what it
+// leaves left by laisserchoix.
 //
 // In sections of their own after the others (cmake/interprete.ld): the
 // routine the passes call after all the interpreter's code, ending at the
@@ -17,6 +21,8 @@
 // after all the program's code. They move no other routine.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
@@ -26,6 +32,9 @@
 
 #define VEXO_FORMULES_PASSES "vexo.formules_passes"
 #define VEXO_FORMULES_DECODAGE "formules_decodage"
+// (CHOICE C of a list of literals that the passes make as calls,
+// vexo_choixcalcules.h: a section of its own likewise)
+#define VEXO_CHOIX_PASSES "vexo.choix_passes"
 
 namespace Vexo::rapide
 {
@@ -100,6 +109,10 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
         if (!c.verifiee(f, e, o))
             return 0;
     } else {
+        // (CHOICE C of a list of literals, of no checked routine:
+        // choixparpasse; the only statement of letter C handed here)
+        if (e.lettre == 'C')
+            return choixenligne();
         for (int k = 0; k < e.nops; ++k) {
             if (!nombrevalide(f, o[k]))
                 return 0;
@@ -128,6 +141,8 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
 {
     if (e.sorte != Sorte::lettredecodee)
         return laisserrefait(f, e, base, v, plan);
+    if (e.code == octetinstr(Instr::CHOICE))
+        return laisserchoix(f, e, base);
     Laisse l;
     std::memcpy(&l, plan, sizeof l);
     valeurbrute = l.brute;
@@ -139,6 +154,50 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     numnom = l.nom;
     nomtableau = l.tableau;
     valnum = v;
+    ptrinstr = e.suivant;
+    return &e;
+}
+
+[[gnu::noinline, gnu::section(VEXO_CHOIX_PASSES)]] double choixenligne()
+{
+    // (the watch and the handler checked, the command being run set:
+    // formuleenligne)
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    const Forme& f = *appelpasses.f;
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const Operande& p = o[0];
+    const Operande& d = o[1];
+    double v;
+    if (p.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+        if (calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v) <= 0)
+            return 0;
+    } else {
+        if (p.tag == tagvariable && !genrenumerique(m[p.adresse - 2]))
+            return 0;
+        v = valeurnombre(f, p, baselocales);
+    }
+    if (d.tag == tagvariable && !genrenumerique(m[d.adresse - 2]))
+        return 0;
+    ++evenementsexternes;
+    const int rang = rangchoisi(v);
+    posernombre(d, rang < e.nops - 2 ? o[rang + 2].valeur : 0);
+    appelpasses.compte = n + 1;
+    return 0;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIX_PASSES)]] const Enonce*
+laisserchoix(const Forme& f, const Enonce& e, int32_t base)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (o[0].tag == tagexpression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    adrdest = o[1].tag == taglocale ? base + o[1].adresse : o[1].adresse;
+    apreslitteral(o[e.nops - 1].valeur);
     ptrinstr = e.suivant;
     return &e;
 }

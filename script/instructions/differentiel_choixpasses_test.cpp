@@ -1,0 +1,271 @@
+// CHOICE C of a list of literals in the loops that the passes run, made by
+// the passes at each pass as a call (script/interpreter/vexo_choixcalcules.h:
+// choixenligne), in a loop of its own and in a loop of loops whose inner
+// loops are steps of the outer one's passes: the same state from the
+// decoded forms as from the bytes alone, with modes below the list, past
+// it, not whole, -0, infinite, not a number, of a named variable, a local,
+// joined steps; destinations of a named variable, a local, the loop's own
+// variable; a variable whose kind changes, CHOICE's handler replaced, the
+// statements the passes leave to the run loop; and the watch falling on
+// each statement of such loops in turn.
+#include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/instructions.h"
+
+#include <algorithm>
+
+namespace
+{
+
+class DifferentielChoixPasses : public essaisinstr::DeuxChemins<essaisinstr::HoteSurveille>
+{
+protected:
+    void TearDown() override
+    {
+        Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+        Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice);
+        DeuxChemins::TearDown();
+    }
+};
+
+// What the passes of the loops of scripts 10 and 20 make of their CHOICE
+// statements (in the last run, from the decoded forms): how many they make
+// as calls, and whether a loop runs a loop inside it as steps of its own.
+struct ChoixPasses {
+    int choix = 0;
+    bool imbriquees = false;
+};
+ChoixPasses choixdespasses()
+{
+    ChoixPasses p;
+    for (const int script : {10, 20}) {
+        const int32_t tete = Vexo::adressescript(script);
+        const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+        if (!f)
+            continue;
+        p.imbriquees = p.imbriquees ||
+                       std::any_of(f->etapes.begin(), f->etapes.end(),
+                                   [](const Vexo::EtapeCorps& e) { return e.geste == Vexo::Geste::ouvre; });
+        for (std::size_t c = 0; c < f->corps.size(); ++c) {
+            const Vexo::Corps& corps = f->corps[c];
+            const std::size_t fin =
+                c + 1 < f->corps.size() ? f->corps[c + 1].mouvements : f->mouvements.size();
+            for (std::size_t k = corps.mouvements; k < fin; ++k) {
+                const Vexo::MouvementCorps& m = f->mouvements[k];
+                const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + m.etape].enonce];
+                // (the statement its plain letter's, which the call's road
+                // takes)
+                p.choix += m.sorte == Vexo::Mouvement::appeler && e.sorte == Vexo::Sorte::lettredecodee &&
+                           e.code == Module1::octetinstr(Vexo::Instr::CHOICE);
+            }
+        }
+    }
+    return p;
+}
+
+// The scripts compiled and run on both paths (`avant` between the
+// compiling and the run): what differs between the two states, the memory
+// at the end among them; the compile status in `compile`.
+std::string cheminschoix(const std::vector<std::string>& scripts, int& compile,
+                         const std::function<void()>& avant = nullptr)
+{
+    return essais::deuxchemins([&] {
+        compile = essais::compiler(scripts);
+        if (avant)
+            avant();
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    });
+}
+
+// The inner loops of a loop of loops (the CHOICE in the second, between
+// statements that read and write elements), `@` standing for the choice.
+const std::string boucledeboucles =
+    "TABLE(A, g, 300)\nTABLE(A, vu, 16)\nLOOP(A, 3)\ng[0] = 0\nn = 1\nLOOP(G, 1)\nk = 0\n"
+    "LOOP(A, 17)\nvu[k] = 0\nk = k + 1\nENDLOOP(A)\nk = 0\nLOOP(A, 4)\n@\n"
+    "IF(J, mv <= n)\nvu[g[n - mv]] = 1\nk = k + 1\nENDLOOP(A)\nx = 0\nLOOP(A, 17)\n"
+    "IF(J, vu[x] = 0)\nEXITLOOP(A)\nx = x + 1\nENDLOOP(A)\ng[n] = x\n"
+    "s = s + (x * MOD(n, 13))\nENDLOOP(F, 200, 1, n)\njeu = jeu + 1\nENDLOOP(A)\n";
+
+std::string avecchoix(std::string modele, const std::string& choix)
+{
+    modele.replace(modele.find('@'), 1, choix);
+    return modele;
+}
+
+TEST_F(DifferentielChoixPasses, ChoixEnPasses)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        int choix;       // the CHOICE that the passes make
+        bool imbriquees; // the loop of loops in passes
+    };
+    const std::string trentedeux =
+        "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
+        "21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31";
+    const Cas cas[] = {
+        {"boucle de boucles",
+         {avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, 1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)")},
+         1,
+         true},
+        {"boucle de boucles, au-dela de la liste",
+         {avecchoix(boucledeboucles, "CHOICE(C, (jeu * 5) + k, mv, 1, 2, 3, 4, 1, 3, 4)")},
+         1,
+         true},
+        // (the modes: below the list, fractional, past it, past 31, -0,
+        // infinite of both signs, not a number, a named variable; each loop
+        // with a loop inside it)
+        {"modes",
+         {"i = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nm = (i - 5) * 3.7\nq = 1 / (i - "
+          "7)\nCHOICE(C, m, a, 10, 20, 30, 40)\n"
+          "CHOICE(C, i - 3, b, -1, 2.5, -0)\nCHOICE(C, 3, j, 1, 2)\nCHOICE(C, q - q, c, 7, 8)\nCHOICE(C, q, "
+          "d, 1, 2, 3)\n"
+          "CHOICE(C, i + 15, e, " +
+          trentedeux +
+          ")\nCHOICE(C, -0.99, f, 4, 5)\nCHOICE(C, -0 * i, h, 6, 9)\n"
+          "s = s + a + b + c + d + e + f + h + j\nENDLOOP(F, 20, 1, i)\n"},
+         8,
+         true},
+        // (into the loop's own variable, into the mode's variable, the
+        // list's last value a fraction)
+        {"destinations",
+         {"k = 1\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 3), i, 4, 1, "
+          "7.5)\nCHOICE(C, k, k, 2, 0, 1.5)\n"
+          "s = s + i + k\nENDLOOP(F, 30, 1, i)\n"},
+         2,
+         true},
+        {"locales",
+         {"CALL(A, 20, 0, 0, 0)\n", "j = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nV1 = V1 + "
+                                    "1\nCHOICE(C, V1 - 2, V2, 5, 6, 7)\n"
+                                    "CHOICE(C, MOD(V1, 3), V3, 1, 2, 3)\nV4 = V4 + V2 + V3\n"
+                                    "ENDLOOP(F, 9, 1, j)\nENDSUB(A)\n"},
+         2,
+         true},
+        // (a loop of LOOP D inside, the CHOICE outside it)
+        {"autour d'une boucle de LOOP D",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 4), n, 3, 1, 4, 2)\nk = 0\nLOOP(D)\nk = k + 1\n"
+          "IF(J, k > n)\nEXITLOOP(A)\ns = s + k\nENDLOOP(C)\nENDLOOP(F, 25, 1, i)\n"},
+         1,
+         true},
+        // The statements the passes leave to the run loop: in a loop of its
+        // own (which the passes then leave), in a branch (stopped before),
+        // in a loop that ENDLOOP A closes, of a mode that reads an element,
+        // of one value, of 33.
+        {"boucle seule",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), a, 1, 2, 3)\ns = s + a\nENDLOOP(F, 20, 1, i)\n"},
+         0,
+         false},
+        {"sous un IF",
+         {"i = 0\nLOOP(G, 1)\nIF(J, MOD(i, 3) = 0)\nCHOICE(C, i, a, 1, 2, 3)\ns = s + a\n"
+          "ENDLOOP(F, 20, 1, i)\n"},
+         0,
+         false},
+        {"sous un IF, dans une boucle de boucles",
+         {avecchoix(boucledeboucles,
+                    "IF(J, k = 2)\nCHOICE(C, (jeu * 4) + k, mv, 1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)")},
+         0,
+         false},
+        {"ENDLOOP A",
+         {"LOOP(A, 20)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         0,
+         false},
+        {"mode d'un element",
+         {"TABLE(A, t, 20)\ni = 0\nLOOP(G, 1)\nt[i] = 19 - i\nCHOICE(C, t[i], a, 1, 2, 3)\ns = s + a\n"
+          "ENDLOOP(F, 19, 1, i)\n"},
+         0,
+         false},
+        {"une valeur",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(C, i, a, 1)\ns = s + a\nENDLOOP(F, 19, 1, i)\n"},
+         0,
+         false},
+        {"33 valeurs",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(C, i, a, " + trentedeux + ", 32)\ns = s + a\nENDLOOP(F, 19, 1, i)\n"},
+         0,
+         false},
+    };
+    for (const Cas& c : cas) {
+        int compile = -1;
+        EXPECT_EQ(cheminschoix(c.scripts, compile), "") << c.nom;
+        EXPECT_EQ(compile, 0) << c.nom;
+        const ChoixPasses p = choixdespasses();
+        EXPECT_EQ(p.choix, c.choix) << c.nom;
+        EXPECT_EQ(p.imbriquees, c.imbriquees) << c.nom;
+    }
+}
+
+// MEM(3) gives w another kind (a text, arrays of numbers and of texts)
+// between two runs of a loop of loops (from the loop around it, which the
+// run loop runs), w as the mode, then as the destination; before a loop of
+// loops, w in the mode; MEM(6) puts another handler in CHOICE's place,
+// whose statements then pass over, between two runs and before one.
+double memautrechoix(double x)
+{
+    essais::memchangegenre(x);
+    if (x == 6)
+        Vexo::installerhandler(Vexo::Instr::CHOICE, essais::autrehandler);
+    return x;
+}
+
+TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memautrechoix);
+    const std::string liste = "1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)";
+    // (the loop of loops run three times, MEM(x + 1) before each)
+    const auto troisfois = [](const std::string& x, const std::string& choix) {
+        return "w = 1\nx = " + x +
+               "\nLOOP(A, 2)\nx = x + 1\nq = MEM(x)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\n"
+               "r = r + 1\nENDLOOP(A)\n" +
+               choix + "\ns = s + v + w\nENDLOOP(F, 12, 1, i)\nENDLOOP(A)\n";
+    };
+    const std::string programmes[] = {
+        troisfois("1", "CHOICE(C, w, v, 4, 5, 6)"),
+        troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"),
+        "w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste),
+        troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"),
+        "q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste),
+    };
+    for (const std::string& programme : programmes) {
+        for (const uint8_t genre : {5, 8, 9}) {
+            essais::genrenouveau = genre;
+            int compile = -1;
+            const std::string d = cheminschoix(
+                {programme}, compile, [] { Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice); });
+            EXPECT_EQ(d, "") << programme << static_cast<int>(genre);
+            EXPECT_EQ(compile, 0) << programme;
+            EXPECT_EQ(choixdespasses().choix, 1) << programme;
+        }
+    }
+}
+
+// The watch on each statement in turn of a pass of two loops of loops (the
+// statements put before them shift it): the same
+// watches on both paths. (The passes stop before a CHOICE on which the
+// watch falls: what one leaves shows where it runs last before an ENDLOOP
+// or a comment, which leave the decoder's variables as they are, after an
+// element read and written.)
+TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
+{
+    const std::string boucles[] = {
+        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 5), v, 3, "
+        "-1, 4)\ns = s + v + t[3]\n"
+        "CHOICE(C, i + 1, w, 7, 8)\n! (after it)\nENDLOOP(F, 60000, 1, i)\n",
+        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
+        "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
+        "ENDLOOP(F, 40000, 1, i)\n",
+    };
+    for (const std::string& boucle : boucles) {
+        for (int decalage = 0; decalage < 24; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += boucle;
+            const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+            const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+            EXPECT_EQ(choixdespasses().choix, 2) << boucle << decalage;
+            EXPECT_GE(octets.size(), 3u);
+            EXPECT_EQ(octets, decodes) << boucle << decalage;
+        }
+    }
+}
+
+} // namespace
