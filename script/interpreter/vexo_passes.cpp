@@ -2918,7 +2918,10 @@ genresdecalculees(const uint8_t* m, const Forme& f, const Enonce& e, const BlocE
 // loop runs them (the value of one worked out the evaluator's, which the
 // run loop's shorter roads of the same steps give too), the last one's
 // value answered (0 for none).
-[[gnu::always_inline]] inline double affectationscalculees(uint8_t* m, const BlocEnLigne& b)
+// (courts: the worked-out values by calculercourt, as the road of a
+// decided call works them out; b a BlocEnLigne or a BlocSi.)
+template <bool courts = false, typename Bloc>
+[[gnu::always_inline]] inline double affectationscalculees(uint8_t* m, const Bloc& b)
 {
     const Forme& g = *b.forme;
     const Enonce* s = b.bloc + 1;
@@ -2929,7 +2932,11 @@ genresdecalculees(const uint8_t* m, const Forme& f, const Enonce& e, const BlocE
             valeur = affecterplat(m, q, s->nops, b.locales);
             continue;
         }
-        valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
+        const Expression& x = g.expressions[static_cast<std::size_t>(s->aux)];
+        if constexpr (courts)
+            valeur = calculercourt(g, x, b.locales);
+        else
+            valeur = calculer(g, x, b.locales);
         if (q[0].tag == taglocale) {
             ecrire8(m, b.locales + q[0].adresse, valeur);
         } else {
@@ -3985,24 +3992,8 @@ sidecidecalculees(uint32_t n, double* plan, const PlanSi& d)
     std::memcpy(&b, plan, sizeof b);
     if (!b.tenu || appelpasses.compte == n)
         return v;
-    uint8_t* const m = mem();
-    const Forme& g = *b.forme;
-    const Enonce* s = b.bloc + 1;
-    for (int j = 0; j < b.affectations; ++j, ++s) {
-        const Operande* q = g.operandes.data() + s->premier;
-        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
-            v = affecterplat(m, q, s->nops, b.locales);
-            continue;
-        }
-        v = calculercourt(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
-        if (q[0].tag == taglocale) {
-            ecrire8(m, b.locales + q[0].adresse, v);
-        } else {
-            m[q[0].adresse - 1] = tagnombre;
-            ecrire8(m, q[0].adresse, v);
-        }
-    }
     if (b.affectations > 0) {
+        v = affectationscalculees<true>(mem(), b);
         valeurbrute = v;
         drapaffectation = 0;
     }
