@@ -86,23 +86,11 @@ int choixcalcule(const Forme& f, const Enonce& e)
         return 0;
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
-    const Operande& p = o[0];
     const Operande& d = o[1];
-    // The mode checked as it is worked out, then the destination, as
-    // nombrevalide checks them one after the other.
     double v;
-    const bool expression = p.tag == tagexpression;
-    if (expression) {
-        const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-        if (calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v) <= 0)
-            return 0;
-    } else {
-        if (p.tag == tagvariable && !genrenumerique(m[p.adresse - 2]))
-            return 0;
-        v = valeurnombre(f, p, baselocales);
-    }
-    if (d.tag == tagvariable && !genrenumerique(m[d.adresse - 2]))
+    if (!modechoisi(f, o, m, v))
         return 0;
+    const bool expression = o[0].tag == tagexpression;
     ++evenementsexternes;
     // Of what reading the mode and the destination leaves, the literals
     // read after them leave only the destination's place (adrdest) and what

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_lecture.h"
 
 namespace Vexo::rapide
 {
@@ -20,6 +21,28 @@ namespace Vexo::rapide
     if (v > -1 && v < 32) [[likely]]
         return static_cast<int>(v);
     return v >= 32 ? 31 : 0;
+}
+
+// The mode of a CHOICE C of that kind (its operands o) checked as it is
+// worked out, into v, then its destination checked, as nombrevalide checks
+// them one after the other: false, having changed nothing, when either is a
+// named variable that holds no number or the mode's steps refuse.
+[[gnu::always_inline]] inline bool modechoisi(const Forme& f, const Operande* o, const uint8_t* m, double& v)
+{
+    const Operande& p = o[0];
+    const Operande& d = o[1];
+    if (p.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+        if (calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v) <= 0)
+            return false;
+    } else {
+        if (p.tag == tagvariable && !genrenumerique(m[p.adresse - 2]))
+            return false;
+        v = valeurnombre(f, p, baselocales);
+    }
+    if (d.tag == tagvariable && !genrenumerique(m[d.adresse - 2]))
+        return false;
+    return true;
 }
 
 // True when the plain letter's statement e (not its twin's) is of that

@@ -167,19 +167,9 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     const Forme& f = *appelpasses.f;
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
-    const Operande& p = o[0];
     const Operande& d = o[1];
     double v;
-    if (p.tag == tagexpression) {
-        const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-        if (calculjointde<true>(f.rapides.data() + x.rapide, x.nombrerapide, baselocales, v) <= 0)
-            return 0;
-    } else {
-        if (p.tag == tagvariable && !genrenumerique(m[p.adresse - 2]))
-            return 0;
-        v = valeurnombre(f, p, baselocales);
-    }
-    if (d.tag == tagvariable && !genrenumerique(m[d.adresse - 2]))
+    if (!modechoisi(f, o, m, v))
         return 0;
     ++evenementsexternes;
     const int rang = rangchoisi(v);
