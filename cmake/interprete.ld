@@ -592,6 +592,14 @@ SECTIONS
     *(vexo.choix_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The commonest elements of text tables of two indices that the string
+     operations read (vexo_elementsgrille.cpp: slotgrillerapide), after
+     them, likewise. */
+  vexo.grille_rapide ALIGN(0x80) :
+  {
+    *(vexo.grille_rapide)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

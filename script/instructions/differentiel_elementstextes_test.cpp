@@ -245,6 +245,26 @@ TEST_F(ElementsDeTextes, ElementsDeDeuxIndices)
         {sourcegrille + "z = 1E300 * 1E300\ng$[1, z](V, a)\n", 2},
         {sourcegrille + "z = -1E300 * 1E300\ng$[z + 1, 1](U, a)\n", 2},
         {sourcegrille + "a = 0\nLOOP(G, 0)\ng$[1, a](C, 0, 13, e)\nENDLOOP(F, 7, 1, a)\n", 2},
+        // Plain indices (a variable or a local, a literal added or taken
+        // away or not) of NaN, of -0, just below 0 and past the bounds, past
+        // 2^63 either way (beyond every whole number of 64 bits), the
+        // other index in its bounds; the table of one index, then made
+        // again of two.
+        {sourcegrille + "z = 0 / 0\ng$[z, 1](X, a)\ng$[1, z + 1](J, b)\nk$(X, g$[2, z - 1])\n", 4},
+        {sourcegrille + "z = 0\nV1 = -z\ng$[-z, 4 - V1](X, a)\ng$[V1, -z](J, g$[-V1, V1 + 0.5])\n", 3},
+        {sourcegrille +
+             "w = -0.99\ng$[w, w + 1](X, a)\nk$(X, g$[w + 4.98, w + 5.98])\ng$[w - 0.01, 1](J, b)\n"
+             "g$[1, w + 5.99](J, c)\n",
+         5},
+        {sourcegrille + "z = 1E19\ng$[z, 1](X, a)\ng$[1, z - 1](J, b)\nV1 = -1E19\ng$[V1 + 1, 2](X, c)\n"
+                        "k$(X, g$[2, V1])\nz = 9.2E18\ng$[z, z - 9.2E18](X, d)\ng$[z - 9.2E18, z](X, e)\n",
+         7},
+        {sourcegrille +
+             "j = 3\nV2 = 4\ng$[j, V2](X, a)\ng$[j + 1, V2](X, b)\ng$[j, V2 + 1](J, g$[j - 3, V2 - 4])\n"
+             "g$[3 - j, -V2 + 4](J, c)\n",
+         5},
+        {"TABLE(A, g$, 3)\ni = 1\ng$[i, i](X, a)\nTABLE(A, g$, 2, 2)\ng$[i, i + 1](X, b)\nk$(X, g$[i, i])\n",
+         3},
         // One index of the table, two of a table of one: decoded, refused
         // when run.
         {sourcegrille + "g$[2](X, a)\n", 2},
@@ -318,6 +338,25 @@ TEST_F(ElementsDeTextes, IndicesDUnAutreGenre)
             });
             EXPECT_EQ(d, "") << static_cast<int>(genre) << " " << indice;
         }
+}
+
+// The text table of two indices itself given another kind (a table of
+// numbers, a text) between the script that makes it and the one that reads
+// it, its elements of plain indices and of others: the same on both paths.
+TEST_F(ElementsDeTextes, GrilleDUnAutreGenre)
+{
+    const std::string lecture =
+        "i = 1\ng$[i, i + 1](X, a)\ng$[1, i](J, b, g$[i - 1, 2])\nk$(X, g$[2 * i, i])\n";
+    for (const uint8_t genre : {5, 9}) {
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler({"TABLE(A, g$, 3, 3)\n", lecture}), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("g$")) + 10, genre);
+            Vexo::executer(20, 1);
+        });
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+    }
 }
 
 // The comparison C and the search R with elements among their texts and as

@@ -33,7 +33,7 @@ template <bool elements>
                                           int32_t& slot)
 {
     if (elements && o.tag == tagindexee) {
-        slot = o.op == deuxindices ? slotgrille(f, m, o, base) : slotelement(f, m, o, base);
+        slot = o.op == deuxindices ? slotgrillerapide(f, m, o, base) : slotelement(f, m, o, base);
         return slot >= 0;
     }
     return slottexte(m, o, slot);

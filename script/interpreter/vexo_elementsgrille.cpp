@@ -4,6 +4,8 @@
 
 #include "script/interpreter/vexo_elementsgrille.h"
 
+#include <emmintrin.h>
+
 namespace Vexo::rapide
 {
 
@@ -49,6 +51,34 @@ int32_t slotgrille(const Forme& f, const uint8_t* m, const Operande& o, int32_t 
         return -1;
     const int64_t slot =
         tete[0] + (static_cast<int64_t>(u) * (tete[2] + 1) + static_cast<int64_t>(v)) * (tete[3] + 1);
+    return slot > 0 && slot < nbvartextes ? static_cast<int32_t>(slot) : -1;
+}
+
+// The commonest element, both indices plain operands with a literal added
+// or taken away or not (`g$[i - 1, j]`), without a call and without a
+// register saved; any other element, and one that these indices refuse,
+// goes to slotgrille, which works it out again (nothing read here changes
+// anything). An index is in its bounds when its truncation is: the
+// conversion makes NaN, the infinities and whatever lies past 2^63 either
+// way the lowest whole number of 64 bits, which the comparison as unsigned
+// refuses like every other below 0.
+[[gnu::noinline, gnu::section("vexo.grille_rapide")]] int32_t
+slotgrillerapide(const Forme& f, const uint8_t* m, const Operande& o, int32_t base)
+{
+    const int32_t nom = nomelement(o);
+    double u, v;
+    if (m[nom - 2] != genretableautextes || m[nom] != 2 ||
+        indiceplain(f, f.expressions[o.expression.rapide], m, base, u) <= 0 ||
+        indiceplain(f, f.expressions[static_cast<std::size_t>(o.adresse)], m, base, v) <= 0)
+        return slotgrille(f, m, o, base);
+    int16_t tete[4];
+    std::memcpy(tete, m + nom + 2, sizeof tete);
+    const int64_t a = _mm_cvttsd_si64(_mm_set_sd(u));
+    const int64_t b = _mm_cvttsd_si64(_mm_set_sd(v));
+    if ((tete[1] | tete[2]) < 0 || static_cast<uint64_t>(a) > static_cast<uint64_t>(tete[1]) ||
+        static_cast<uint64_t>(b) > static_cast<uint64_t>(tete[2]))
+        return -1;
+    const int64_t slot = tete[0] + (a * (tete[2] + 1) + b) * (tete[3] + 1);
     return slot > 0 && slot < nbvartextes ? static_cast<int32_t>(slot) : -1;
 }
 

@@ -14,5 +14,9 @@ namespace Vexo::rapide
 // index cannot be worked out here. Changes nothing.
 [[gnu::visibility("hidden")]] int32_t slotgrille(const Forme& f, const uint8_t* m, const Operande& o,
                                                  int32_t base);
+// The same, the commonest indices worked out here (vexo.grille_rapide),
+// the others by slotgrille.
+[[gnu::visibility("hidden")]] int32_t slotgrillerapide(const Forme& f, const uint8_t* m, const Operande& o,
+                                                       int32_t base);
 
 } // namespace Vexo::rapide
