@@ -718,6 +718,9 @@ SECTIONS
      worked-out values (vexo_passes.cpp), last: they move no other
      routine. */
   enligne_sicalculees ALIGN(0x10) : { *(enligne_sicalculees) }
+  /* What the passes find of the conditional calls into a script that
+     opens with comments (vexo_passes.cpp: ouvertures), after them. */
+  enligne_ouvertures ALIGN(0x10) : { *(enligne_ouvertures) }
 }
 INSERT AFTER .fini;
 
