@@ -733,6 +733,9 @@ SECTIONS
   /* The conditional calls that the passes decide into blocks of
      worked-out values (vexo_passes.cpp): they move no other routine. */
   enligne_sicalculees ALIGN(0x10) : { *(enligne_sicalculees) }
+  /* What the passes find of the conditional calls into a script that
+     opens with comments (vexo_passes.cpp: ouvertures), after them. */
+  enligne_ouvertures ALIGN(0x10) : { *(enligne_ouvertures) }
   /* The CHOICE C that the passes make as calls, found when decoding
      (vexo_choixcalcules.cpp: choixparpasse). */
   choix_decodage ALIGN(0x10) : { *(choix_decodage) }

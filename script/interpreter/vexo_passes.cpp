@@ -1728,6 +1728,28 @@ template <bool retours>
            g.courts[s.cible].type == etapesretourplat;
 }
 
+// What the passes find of the conditional calls into a script that opens
+// with comments, in a section of their own after all the code
+// (cmake/interprete.ld): it moves no other routine.
+#define VEXO_PASSES_OUVERTURES "enligne_ouvertures"
+
+// The comments (and indentations) that the form g opens with: the
+// statements that the run loop counts, ptrinstr alone moved, between a
+// conditional call into it and its first SUBROUTINE, when it takes the call
+// into a block through them (Appele::nombres 3 + k, retenirentete: only a
+// CALL D, E, F or G, k those of the form). The passes make such a block as
+// one entered at once, its count k statements more (PlanSi::commentaires).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_OUVERTURES)]] uint32_t ouvertures(const Forme& g)
+{
+    uint32_t k = 0;
+    for (const Enonce& s : g.enonces) {
+        if (s.sorte != Sorte::commentaire && s.sorte != Sorte::indentation)
+            break;
+        ++k;
+    }
+    return k;
+}
+
 // What the passes run of the call e's block, into b: its form nullptr
 // when they stop before the call; false when the run loop has found
 // nothing for it yet.
@@ -1743,9 +1765,11 @@ template <bool retours>
         return false;
     b.forme = nullptr;
     // (numbers among which an expression is: those of a CALL A that have
-    // their steps, read by them as the run loop's road reads them)
+    // their steps, read by them as the run loop's road reads them; a
+    // conditional call into its block through the comments its script opens
+    // with, nombres 3 + k, as one entered at once: ouvertures)
     const bool courts = p->nombres == 0 && e.sorte == Sorte::callAcible && e.cible != aucunenonce;
-    if ((p->nombres != 1 && !courts) || !p->bloc)
+    if ((p->nombres == 2 || (p->nombres == 0 && !courts)) || !p->bloc)
         return true;
     const Forme& g = *p->forme;
     const Enonce* const dernier = g.enonces.data() + g.enonces.size();
@@ -2842,7 +2866,7 @@ namespace
         return false;
     b.forme = nullptr;
     const bool courts = p->nombres == 0 && e.sorte == Sorte::callAcible && e.cible != aucunenonce;
-    if ((p->nombres != 1 && !courts) || !p->bloc)
+    if ((p->nombres == 2 || (p->nombres == 0 && !courts)) || !p->bloc)
         return true;
     const Forme& g = *p->forme;
     bool calcul = false;
@@ -3155,8 +3179,30 @@ struct PlanSi {
     // the routine that makes the call without its block, as of a block of
     // no assignment (prendresicalcule).
     double (*sansbloc)(uint32_t, double*, const PlanSi&);
+    // The comments its script opens with, which the call runs before its
+    // block; the statements the watch is checked over when it holds (the
+    // CALL, those comments, the SUBROUTINE, the block's assignments, its
+    // ENDSUB, the statement after it), and those it runs then (the same
+    // but the last).
+    uint8_t commentaires;
+    uint16_t veille, tenus;
 };
 using Decide = double(uint32_t, double*, const PlanSi&);
+
+// Into the plan d that decidersi decides of a call into the block b, that
+// block, its locals, its assignments and the statements its run counts, the comments b's form
+// opens with among them (ouvertures). (A call of the nested blocks that
+// the passes make, appelerimbriques, counts none: its script is that of
+// the CALL A of their block, which the run loop entered at once.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_OUVERTURES)]] void ouvrirplan(PlanSi& d, const BlocSi& b)
+{
+    d.affectations = static_cast<uint8_t>(b.affectations);
+    d.locales = b.locales;
+    d.bloc = b.bloc;
+    d.commentaires = static_cast<uint8_t>(ouvertures(*b.forme));
+    d.tenus = static_cast<uint16_t>(3u + d.affectations + d.commentaires);
+    d.veille = static_cast<uint16_t>(d.tenus + 1u);
+}
 // What the passes keep for the CALLs A into blocks of such calls
 // (appelerimbriques; as plansi, below).
 struct Imbrique;
@@ -3377,7 +3423,7 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
         if (d.compare)
             v = lusi(d.dernier, m);
     } else {
-        if (!avantveille(n, 4u + d.affectations))
+        if (!avantveille(n, d.veille))
             return 0;
         // The numbers into the called script's locals (F: the block into
         // V0), its frame, then its block's assignments.
@@ -3427,7 +3473,7 @@ sidecide(uint32_t n, double* plan, const PlanSi& d)
         *d.quatrieme = d.tetes[3];
     const auto tenu = static_cast<uint8_t>(r);
     std::memcpy(reinterpret_cast<char*>(plan) + offsetof(BlocSi, tenu), &tenu, 1);
-    appelpasses.compte = n + (r ? 3u + d.affectations : 1u);
+    appelpasses.compte = n + (r ? d.tenus : 1u);
     return v;
 }
 
@@ -3522,11 +3568,11 @@ template <bool compare, uint8_t s0, uint8_t s1>
 // conditional calls' section lie where they lay.
 double sidecidetenu(uint32_t n, double* plan, const PlanSi& d, double x, double y)
 {
-    if (!avantveille(n, 4u + d.affectations))
+    if (!avantveille(n, d.veille))
         return 0;
     const double v = tenirsi(mem(), d, y);
     laissersi(d, plan, x, y, true);
-    appelpasses.compte = n + 3u + d.affectations;
+    appelpasses.compte = n + d.tenus;
     return v;
 }
 
@@ -3850,14 +3896,12 @@ decidersi(const Forme& f, const Enonce& e, const BlocSi& b, int32_t base, PlanSi
         a.ecrit = q[0].tag == taglocale ? 2 : 1;
         a.dest = q[0].tag == taglocale ? b.locales + q[0].adresse : q[0].adresse;
     }
-    d.affectations = static_cast<uint8_t>(b.affectations);
-    d.locales = b.locales;
     d.suivant = e.suivant;
     d.appel = &e;
-    d.bloc = b.bloc;
     d.memoire = m;
     d.generation = generationformes;
     d.base = base;
+    ouvrirplan(d, b);
     return 1;
 }
 
@@ -3986,7 +4030,7 @@ sidecidecalculees(uint32_t n, double* plan, const PlanSi& d)
 {
     BlocSi b;
     std::memcpy(&b, plan, sizeof b);
-    if (!avantveille(n, 4u + static_cast<uint32_t>(b.affectations)))
+    if (!avantveille(n, 4u + static_cast<uint32_t>(b.affectations) + d.commentaires))
         return 0;
     double v = d.sansbloc(n, plan, d);
     std::memcpy(&b, plan, sizeof b);

@@ -1,0 +1,113 @@
+// The CALLs D, E, F and G that the passes decide in loops, into scripts
+// that open with comments before their SUBROUTINEs (none, one, three, and
+// those of one script but not of the other in the same loop), run from their
+// decoded statements exactly as from their bytes: the same state at the end,
+// at every watch whichever statement it falls on (the comments counted with
+// the call), and whichever kind MEM gives a variable the conditions and the
+// blocks read.
+#include <gtest/gtest.h>
+
+#include "script/compiler/stockscripts.h"
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+// Runs that never end are stopped at the second watch; `regarder` replaces
+// that watch when set.
+class DifferentielAppelsCommentes : public essais::EssaiSurveilleMem<2>
+{
+};
+
+// The kind of the ENDLOOP of each loop of script s's form that the passes
+// run, after the program ran from the decoded forms.
+std::vector<Vexo::Sorte> finsdeboucles(const std::vector<std::string>& scripts, int s)
+{
+    std::vector<Vexo::Sorte> fins;
+    EXPECT_EQ(essais::compiler(scripts), 0) << scripts[0];
+    essais::EssaiSurveilleMem<2>::lancer();
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+    if (!f)
+        return fins;
+    for (const Vexo::Corps& c : f->corps)
+        fins.push_back(f->enonces[f->etapes[c.premiere + c.nombre - 1].enonce].sorte);
+    return fins;
+}
+
+// Blocks of plain assignments (a division by 0, -0 out of a product, a
+// named variable that MEM may make a text) and of worked-out values, after
+// `entete`.
+std::string blocs(const char* entete)
+{
+    return std::string(entete) +
+           "SUBROUTINE(1)\na = a + V1\nb = b + 1\nENDSUB(A)\n"
+           "SUBROUTINE(2)\nc = c + MOD(V1, 7) + w\nENDSUB(A)\n"
+           "SUBROUTINE(3)\nd = d + V1\ne = (0 - V1) * 0\ng = V1 / (V1 - V1)\nENDSUB(A)\n"
+           "SUBROUTINE(4)\nh = h + 1\nENDSUB(A)\n";
+}
+
+// The comments a script opens with: none, one, three (an empty line among
+// them) and the indentation of the first SUBROUTINE (a statement of its
+// own, which the run loop passes with them).
+const char* const entetes[] = {"", "! un\n", "! un\n\n! deux\n! trois\n\t"};
+
+// An event loop of the running script's blocks (G and E), its first line a
+// comment or not.
+std::string evenements(const char* entete, int tours)
+{
+    return std::string(entete) + "SUBROUTINE(1)\ni = 0\nLOOP(A, " + std::to_string(tours) +
+           ")\ni = i + 1\nCALL(G, 1, 2, MOD(i, 3) = 0)\nCALL(G, 0, 3, MOD(i, 5) = 0, MOD(i, 7) = 0)\n"
+           "CALL(E, 2, MOD(i, 11), 3, 4)\nENDLOOP(A)\nENDSUB(A)\n"
+           "SUBROUTINE(2)\na = a + MOD(i, 100)\nENDSUB(A)\nSUBROUTINE(3)\nb = b + 1\nENDSUB(A)\n"
+           "SUBROUTINE(4)\nc = c + MOD(i, 11)\nENDSUB(A)\n";
+}
+
+// Loops of ENDLOOP A and F whose calls go into scripts 20 and 30 through
+// each count of comments, the two scripts' counts the same or not: D of a
+// literal and of a named variable's number, F of one and two tests, into
+// blocks of plain assignments and of worked-out values; the event loop of
+// the running script. The passes run every such loop to its end.
+TEST_F(DifferentielAppelsCommentes, AppelsDecidesApresDesCommentaires)
+{
+    const std::string boucle = "w = 2\nLOOP(A, 30)\ni = i + 1\nCALL(D, 0, MOD(i, 4), 0, 20, 1, i)\n"
+                               "CALL(F, 0, 30, 2, MOD(i, 5) = 0)\nt = i * 2\nCALL(D, 4, i, 20, 30, 3, -i)\n"
+                               "CALL(F, 1, 20, 4, MOD(i, 3) = 0, i > 7)\nENDLOOP(A)\n";
+    const std::string bouclef = "w = 2\ni = 1\nLOOP(G, 1)\nx = x + i\nCALL(D, 2, w, i, 20, 1, i)\n"
+                                "CALL(F, 0, 30, 2, i > 9)\nENDLOOP(F, 25, 1, i)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* vingt : entetes)
+        for (const char* trente : entetes) {
+            programmes.push_back({boucle, blocs(vingt), blocs(trente)});
+            programmes.push_back({bouclef, blocs(vingt), blocs(trente)});
+        }
+    for (const char* entete : entetes)
+        programmes.push_back({"CALL(A, 20, 1)\ns = (a * 1000) + (b * 100) + c\n", evenements(entete, 40)});
+    essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    for (std::size_t k = 0; k + 3 < programmes.size(); k += 2)
+        EXPECT_EQ(finsdeboucles(programmes[k], 10), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
+            << programmes[k][1] << programmes[k][2];
+    for (std::size_t k = programmes.size() - 3; k < programmes.size(); ++k)
+        EXPECT_EQ(finsdeboucles(programmes[k], 20), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
+            << programmes[k][1];
+}
+
+// The watch on every statement of such loops (the call, the comments, the
+// SUBROUTINE, the block's statements, its ENDSUB, the statement after it),
+// and the escape flag, for each count of comments.
+TEST_F(DifferentielAppelsCommentes, SurveillanceSurChaqueEnonce)
+{
+    const std::string boucle =
+        "w = 2\nLOOP(A, 100000)\ni = i + 1\nCALL(D, 0, MOD(i, 4), 0, 20, 1, i)\n"
+        "CALL(F, 0, 30, 2, MOD(i, 5) = 0)\nt = i * 2\nCALL(F, 1, 20, 3, MOD(i, 3) = 0)\n"
+        "ENDLOOP(A)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* vingt : entetes) {
+        programmes.push_back({boucle, blocs(vingt), blocs(entetes[1])});
+        programmes.push_back({"CALL(A, 20, 1)\n", evenements(vingt, 100000)});
+    }
+    surveillerpartout(programmes, 12);
+    for (const char* entete : entetes)
+        echapperpartout({"CALL(A, 20, 1)\n", evenements(entete, 100000)}, 12);
+}
+
+} // namespace
