@@ -539,4 +539,19 @@ inline void autrehandler()
     Vexo::passerenonce();
 }
 
+// The kind of the ENDLOOP of each loop of script s's form that the passes
+// run, after the program `scripts` ran from the decoded forms.
+inline std::vector<Vexo::Sorte> finsdeboucles(const std::vector<std::string>& scripts, int s)
+{
+    std::vector<Vexo::Sorte> fins;
+    EXPECT_EQ(compiler(scripts), 0) << scripts[0];
+    EssaiSurveilleMem<2>::lancer();
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+    if (!f)
+        return fins;
+    for (const Vexo::Corps& c : f->corps)
+        fins.push_back(f->enonces[f->etapes[c.premiere + c.nombre - 1].enonce].sorte);
+    return fins;
+}
+
 } // namespace essais

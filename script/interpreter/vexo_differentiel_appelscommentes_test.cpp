@@ -19,21 +19,6 @@ class DifferentielAppelsCommentes : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// The kind of the ENDLOOP of each loop of script s's form that the passes
-// run, after the program ran from the decoded forms.
-std::vector<Vexo::Sorte> finsdeboucles(const std::vector<std::string>& scripts, int s)
-{
-    std::vector<Vexo::Sorte> fins;
-    EXPECT_EQ(essais::compiler(scripts), 0) << scripts[0];
-    essais::EssaiSurveilleMem<2>::lancer();
-    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
-    if (!f)
-        return fins;
-    for (const Vexo::Corps& c : f->corps)
-        fins.push_back(f->enonces[f->etapes[c.premiere + c.nombre - 1].enonce].sorte);
-    return fins;
-}
-
 // Blocks of plain assignments (a division by 0, -0 out of a product, a
 // named variable that MEM may make a text) and of worked-out values, after
 // `entete`.
@@ -84,10 +69,12 @@ TEST_F(DifferentielAppelsCommentes, AppelsDecidesApresDesCommentaires)
         programmes.push_back({"CALL(A, 20, 1)\ns = (a * 1000) + (b * 100) + c\n", evenements(entete, 40)});
     essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
     for (std::size_t k = 0; k + 3 < programmes.size(); k += 2)
-        EXPECT_EQ(finsdeboucles(programmes[k], 10), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
+        EXPECT_EQ(essais::finsdeboucles(programmes[k], 10),
+                  std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
             << programmes[k][1] << programmes[k][2];
     for (std::size_t k = programmes.size() - 3; k < programmes.size(); ++k)
-        EXPECT_EQ(finsdeboucles(programmes[k], 20), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
+        EXPECT_EQ(essais::finsdeboucles(programmes[k], 20),
+                  std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
             << programmes[k][1];
 }
 

@@ -18,21 +18,6 @@ class DifferentielAppelsSiBoucles : public essais::EssaiSurveilleMem<2>
 {
 };
 
-// The kind of the ENDLOOP of each loop of script s's form that the passes
-// run, after the program ran from the decoded forms.
-std::vector<Vexo::Sorte> finsdeboucles(const std::vector<std::string>& scripts, int s)
-{
-    std::vector<Vexo::Sorte> fins;
-    EXPECT_EQ(essais::compiler(scripts), 0) << scripts[0];
-    essais::EssaiSurveilleMem<2>::lancer();
-    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
-    if (!f)
-        return fins;
-    for (const Vexo::Corps& c : f->corps)
-        fins.push_back(f->enonces[f->etapes[c.premiere + c.nombre - 1].enonce].sorte);
-    return fins;
-}
-
 // Blocks of worked-out values and of plain assignments (MOD, FIX, a
 // division by 0, -0 out of a product, a named variable that MEM may make a
 // text read and written) into which the calls go.
@@ -83,10 +68,11 @@ TEST_F(DifferentielAppelsSiBoucles, AppelsDecidesDansLesBouclesAffectees)
     // values and of plain assignments to their end; the one of a block that
     // holds a return is given back to the run loop.
     for (const std::size_t k : {0u, 2u, 4u})
-        EXPECT_EQ(finsdeboucles(programmes[k], 10), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
+        EXPECT_EQ(essais::finsdeboucles(programmes[k], 10),
+                  std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
             << programmes[k][0];
-    EXPECT_EQ(finsdeboucles(programmes[8], 20), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps});
-    EXPECT_EQ(finsdeboucles(programmes[6], 10), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopA});
+    EXPECT_EQ(essais::finsdeboucles(programmes[8], 20), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps});
+    EXPECT_EQ(essais::finsdeboucles(programmes[6], 10), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopA});
     surveillerpartout(
         {{"w = 6\nLOOP(A, 100000)\ni = i + 1\nCALL(D, 0, MOD(i, 4), 0, 20, 1, i)\nt = i * 2\n"
           "CALL(F, 0, 20, 2, MOD(i, 5) = 0)\nENDLOOP(A)\n",
