@@ -193,8 +193,9 @@ TEST_F(DifferentielSiElements, AppelDansLaBranche)
             });
             EXPECT_EQ(d, "") << p.nom << " " << static_cast<int>(g);
             EXPECT_EQ(sis, 1) << p.nom;
-            if (p.erreur != 2)
+            if (p.erreur != 2) {
                 EXPECT_EQ(etat != 0, p.erreur == 1) << p.nom;
+            }
         }
     // (the queens: the whole state at the first watches, whichever
     // statement they fall on)
