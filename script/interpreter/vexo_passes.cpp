@@ -177,6 +177,25 @@ constexpr uint8_t sanssortie = 255;
         adrlocale = 0;
 }
 
+// What the block b (a BlocEnLigne or a BlocSi) of assignments, plain or of
+// worked-out values, that the passes ran leaves, v its last run's value:
+// the SUBROUTINE reading its key (apresbloc, adr the call's last place),
+// each assignment; answered, its ENDSUB.
+template <typename Bloc>
+[[gnu::always_inline]] inline const Enonce* laisserblocplat(int32_t adr, const Bloc& b, double v)
+{
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
+            laissercalculee(g, *s, b.locales, v, Traces{});
+        else
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    }
+    return s;
+}
+
 #if !VEXO_PAIRESSEULES
 // What the return s of a block that the passes made (of the shapes
 // blocpourpasses takes), its locals at base, leaves when its last read gave
@@ -316,15 +335,7 @@ laissercalculees(const Forme& f, const Enonce& e, int32_t base, double v, const 
                 adr = base + o[k].adresse;
         }
     }
-    apresbloc(adr, b.cle, b.bloc);
-    const Forme& g = *b.forme;
-    const Enonce* s = b.bloc + 1;
-    for (int j = 0; j < b.affectations; ++j, ++s) {
-        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
-            laissercalculee(g, *s, b.locales, v, Traces{});
-        else
-            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
-    }
+    const Enonce* const s = laisserblocplat(adr, b, v);
     ptrinstr = e.suivant;
     return s;
 }
@@ -4151,15 +4162,7 @@ laisserblocsi(const Enonce& e, double v, const double* plan, int32_t adr, bool e
         indtextetab = 0;
         adrtableau = 0;
     }
-    apresbloc(adr, b.cle, b.bloc);
-    const Forme& g = *b.forme;
-    const Enonce* s = b.bloc + 1;
-    for (int j = 0; j < b.affectations; ++j, ++s) {
-        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
-            laissercalculee(g, *s, b.locales, v, Traces{});
-        else
-            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
-    }
+    const Enonce* const s = laisserblocplat(adr, b, v);
     if (b.affectations > 0) {
         valeurbrute = v;
         drapaffectation = 0;
@@ -4641,15 +4644,7 @@ laisserhorloge(const Forme& f, const Enonce& e, int32_t base, double v, const do
     std::memcpy(&b, plan, sizeof b);
     const Operande& c = f.operandes[e.premier];
     const int32_t adr = c.tag == tagvariable ? c.adresse : c.tag == taglocale ? base + c.adresse : adrdest;
-    apresbloc(adr, b.cle, b.bloc);
-    const Forme& g = *b.forme;
-    const Enonce* s = b.bloc + 1;
-    for (int j = 0; j < b.affectations; ++j, ++s) {
-        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
-            laissercalculee(g, *s, b.locales, v, Traces{});
-        else
-            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
-    }
+    const Enonce* const s = laisserblocplat(adr, b, v);
     ptrinstr = e.suivant;
     return s;
 }
