@@ -1,6 +1,6 @@
 s = 0
 g = 0
-for n = 1, 4000 do
+for n = 1, 6000 do
   x = n
   c = 0
   while x > 1 do
