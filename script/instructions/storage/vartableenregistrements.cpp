@@ -55,13 +55,15 @@ LettreDirecte idirecte = nullptr;
 // finds it from their whole parts, their fractions dropped by the
 // conversions: a table number clamped first (NaN as 0); a record number
 // below 0 (NaN too), or whose whole part does not fit 32 bits, is record
-// 0, as enregistrement reads both.
+// 0, as enregistrement reads both. (Bounds of constants the program holds
+// already: a new one moved the read-only data after it.)
 [[gnu::always_inline]] inline std::string* enregistrementfractions(double t, double i)
 {
     const std::size_t n = t > 0 ? (t < 9 ? static_cast<std::size_t>(t) : 9) : 0;
     std::vector<std::string>& table = tablesvar[n];
     const int32_t dernier = table.empty() ? -1 : static_cast<int32_t>(table.size() - 2);
-    const int32_t k = i >= 0 && i < 2147483648.0 ? static_cast<int32_t>(i) : 0;
+    const int64_t w = i >= 0 && i < 1e15 ? static_cast<int64_t>(i) : 0;
+    const int32_t k = w <= 2147483647 ? static_cast<int32_t>(w) : 0;
     if (dernier < 0 || k > dernier)
         return nullptr;
     return &table[static_cast<std::size_t>(k)];
@@ -313,7 +315,7 @@ VEXO_INSTALLATION void installerlettresenregistrements()
     const int h = lettredecodee(code, 'H');
     if (h >= 0) {
         LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(h)];
-        if (c.direct != nullptr && c.verifiee == nullptr) {
+        if (c.direct != nullptr && c.verifiee != lettreHposee) {
             hdirecte = c.direct;
             c.verifiee = lettreHposee;
         }
@@ -321,7 +323,7 @@ VEXO_INSTALLATION void installerlettresenregistrements()
     const int i = lettredecodee(code, 'I');
     if (i >= 0) {
         LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(i)];
-        if (c.direct != nullptr && c.verifiee == nullptr) {
+        if (c.direct != nullptr && c.verifiee != lettreIposee) {
             idirecte = c.direct;
             c.verifiee = lettreIposee;
         }
