@@ -1645,6 +1645,79 @@ TEST_F(DifferentielStockage, EnregistrementsEntiers)
     comparerviderstockages(cas.data(), cas.data() + cas.size());
 }
 
+// H and I whose numbers are not short chains of joined steps (products of
+// sums, functions, a quotient by 0), run from their decoded form: checked
+// and written or read as the handler does, next to chains and plain
+// numbers; records at NaN, -0, past the table, past 32 bits; in a loop
+// whose values change each pass, and in a script called with its locals.
+TEST_F(DifferentielStockage, EnregistrementsDAutresNombres)
+{
+    const CasDifferentiel cas[] = {
+        {"produits_et_fonctions",
+         {"VARTABLE(C, 0, 0, 8)\nx = 3\ny = -0\nVARTABLE(H, 0, (x + 1) * (x - 1), x * x - y)\n"
+          "VARTABLE(H, 0, FIX(x / 2), MOD(x * 7, 5) + FIX(x / 2) - 1)\nVARTABLE(H, 0, x - x, y)\n"
+          "VARTABLE(H, (x - 3) * 2, 2 + FIX(y), x / 0)\nVARTABLE(H, 0, 7, (x - x) / (y - y))\n"
+          "VARTABLE(H, 0, (x + 5) * 2, 1)\nVARTABLE(H, 0, (x - x) / (y - y), 4)\n"
+          "VARTABLE(I, 0, (x + 1) * (x - 1), a)\nVARTABLE(I, FIX(y), FIX(x / 2), b)\n"
+          "VARTABLE(I, 0, 2 * (x - 3) * 1E10, c)\nVARTABLE(I, 0, (x - x) / (y - y), d)\n"
+          "VARTABLE(I, 0, (x + 1) * 2, e)\n" +
+          relirestables}},
+        {"en_boucle",
+         {"VARTABLE(C, 1, 0, 20)\ni = 0\nLOOP(G, 0)\nVARTABLE(H, 1, MOD(i * 3, 20), (i + 1) * (i + 2))\n"
+          "VARTABLE(I, 1, MOD(i * 3, 20), v)\ns = s + v\nVARTABLE(H, 1, i, v + i)\n"
+          "VARTABLE(I, 1, (i + 1) * 1, w)\ns = s * 2 - w\nVARTABLE(H, 0, FIX(i / 3), s)\n"
+          "ENDLOOP(F, 19, 1, i)\n" +
+          relirestables}},
+        {"locales",
+         {"VARTABLE(C, 0, 0, 5)\nCALL(A, 20, 2, -0.5)\n" + relirestables,
+          "VARTABLE(H, 0, (V1 + 1) * 1, V2 * (V1 - 1))\nVARTABLE(I, 0, FIX(V1 * 1.5), V3)\n"
+          "VARTABLE(I, 0, V1 + 1, V1)\nVARTABLE(H, 0, V1 * (V1 - 1), V3 + V1)\nENDSUB(A)\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+}
+
+// Each H and I counts as a handler's statement (evenementsexternes) on the
+// decoded road as on the bytes, whether its numbers are chains, plain or
+// of other shapes.
+TEST_F(DifferentielStockage, EnregistrementsComptes)
+{
+    const std::string corps = "VARTABLE(H, 0, MOD(i, 3), i)\nVARTABLE(H, 0, 1, (i + 1) * 2)\n"
+                              "VARTABLE(I, 0, MOD(i, 3), v)\nVARTABLE(I, 0, FIX(i / 2) * 1, w)\n";
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        Vexo::activerdecodage(chemin == 1);
+        uint64_t comptes[2];
+        for (int avec = 0; avec < 2; ++avec) {
+            viderstockages();
+            ASSERT_EQ(essais::compiler({"VARTABLE(C, 0, 0, 3)\ni = 1\nLOOP(G, 1)\n" +
+                                        (avec == 1 ? corps : std::string()) + "ENDLOOP(F, 40, 1, i)\n"}),
+                      0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[avec] = Vexo::evenementsexternes - avant;
+        }
+        EXPECT_EQ(comptes[1] - comptes[0], 160u) << chemin;
+    }
+    Vexo::activerdecodage(true);
+}
+
+// The watch falls on every statement of a loop of record writes and reads
+// whose numbers are chains, plain or of other shapes in turn: it sees the
+// same statement and the same state on both paths.
+TEST_F(DifferentielStockage, SurveillanceDesEnregistrements)
+{
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(C, 2, 0, 10)\n",
+        "i = 1\nLOOP(G, 1)\nVARTABLE(H, 2, MOD(i, 10), (i + 1) * (i - 1))\nVARTABLE(I, 2, MOD(i, 10), w)\n"
+        "VARTABLE(H, 2, MOD(i + 1, 10), w + i)\nVARTABLE(I, 2, FIX(w / 1000), v)\ns = s + v\n"
+        "ENDLOOP(F, 70000, 1, i)\nVARTABLE(F, 2, t$)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'H' || e.lettre == 'I');
+        },
+        4);
+}
+
 // E and P, run from their decoded form: texts equal or held without regard
 // to case (accented capitals of Windows-1252 among them), empty texts sought
 // and held, duplicates, the first record past some of them, out of range,
@@ -2381,6 +2454,10 @@ TEST_F(DifferentielStockage, VariableDUnAutreGenre)
                                  "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, n, 1, 2)",
                                  "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, 1, n)",
                                  "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, n, v)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, (n + 1) * 2, 5)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(H, 0, 1, n * 2 + 1)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, FIX(n / 2), v)",
+                                 "VARTABLE(C, 0, 0, 3)\nVARTABLE(I, 0, n + 1, v)",
                                  "STACK(B, n)",
                                  "STACK(C, n)",
                                  "STACK(D, n)",

@@ -7,10 +7,11 @@
 // place rather than swapped; H's whole values written as their digits, I's
 // records of digits read straight. Any other statement of theirs goes to
 // the routine installed before (M's verified routine, H's and I's direct
-// ones). (A file of its own, its code in a section that the link script
-// lays after the interpreter's code, ending at the page offset of what
-// follows: those routines, the handlers and the calls' sections keep their
-// places.)
+// ones once their numbers are checked: H and I are verified routines too,
+// which spares the run loop its own check of each number). (A file of its
+// own, its code in a section that the link script lays after the
+// interpreter's code, ending at the page offset of what follows: those
+// routines, the handlers and the calls' sections keep their places.)
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -48,6 +49,24 @@ LettreDirecte idirecte = nullptr;
     if (dernier < 0 || k > dernier)
         return nullptr;
     return &table[static_cast<std::size_t>(k < 0 ? 0 : k)];
+}
+
+// The record of the table and record numbers t and i as enregistrement
+// finds it from their whole parts, their fractions dropped by the
+// conversions: a table number clamped first (NaN as 0); a record number
+// below 0 (NaN too), or whose whole part does not fit 32 bits, is record
+// 0, as enregistrement reads both. (Bounds of constants the program holds
+// already: a new one moved the read-only data after it.)
+[[gnu::always_inline]] inline std::string* enregistrementfractions(double t, double i)
+{
+    const std::size_t n = t > 0 ? (t < 9 ? static_cast<std::size_t>(t) : 9) : 0;
+    std::vector<std::string>& table = tablesvar[n];
+    const int32_t dernier = table.empty() ? -1 : static_cast<int32_t>(table.size() - 2);
+    const int64_t w = i >= 0 && i < 1e15 ? static_cast<int64_t>(i) : 0;
+    const int32_t k = w <= 2147483647 ? static_cast<int32_t>(w) : 0;
+    if (dernier < 0 || k > dernier)
+        return nullptr;
+    return &table[static_cast<std::size_t>(k)];
 }
 
 // n bytes from s (another text's) written into d: over its own bytes when
@@ -116,13 +135,15 @@ VARTABLE_ENREGISTREMENTS bool lettreMlue(const Forme& f, const Enonce& e, const 
     return true;
 }
 
-// H and I run by the run loop once it checked their numbers (the
-// statement counted): their two numbers and H's value of the shapes
-// nombrejoint reads, I's place a numeric variable or local, read in the
-// handler's order and leaving the decoder's variables as lirenombres leaves
-// them (those of the last operand, adrdest from the last that names a
-// place, adrtableau and indtextetab cleared after an expression); any
-// other statement to the direct routine installed before.
+// H and I run by the run loop in place of their direct routines (their
+// verified routines): their two numbers and H's value of the shapes
+// nombrejoint reads, checked by that reading, I's place a numeric variable
+// or local; read in the handler's order and leaving the decoder's
+// variables as lirenombres leaves them (those of the last operand, adrdest
+// from the last that names a place, adrtableau and indtextetab cleared
+// after an expression), the statement counted once they are checked. Any
+// other statement as the run loop runs a direct routine: each number
+// checked, then the direct routine installed before.
 
 // The place that reading the number operand o sets adrdest to, from `adr`
 // before (o a shape that nombrejoint reads).
@@ -133,18 +154,12 @@ VARTABLE_ENREGISTREMENTS bool lettreMlue(const Forme& f, const Enonce& e, const 
     return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
 }
 
-// v written into `texte` as outils::nombreentexte writes it with
-// nbdecimales decimals: a whole number below 10^15 whose product by
-// 10^nbdecimales is exact is its own rounding, and its text its digits
-// (after a minus when it is negative; -0 is "0").
-VARTABLE_ENREGISTREMENTS void ecrirenombre(double v, std::string& texte)
+// 10^d (0 <= d <= 15) worked out, exact (every step a power of ten below
+// 10^23): a table of them here, or the interpreter's (whose copy the link
+// then took from this file), moved the read-only data after it within its
+// page.
+[[gnu::always_inline]] inline double puissancede(int d)
 {
-    const int d = nbdecimales;
-    const double a = std::fabs(v);
-    // 10^d worked out, exact (every step a power of ten below 10^23): a
-    // table of them here, or the interpreter's (whose copy the link then
-    // took from this file), moved the read-only data after it within its
-    // page.
     double puissance = 1, dix = 10;
     asm("" : "+x"(dix));
     for (int k = d; k > 0; k >>= 1) {
@@ -152,20 +167,34 @@ VARTABLE_ENREGISTREMENTS void ecrirenombre(double v, std::string& texte)
             puissance *= dix;
         dix *= dix;
     }
-    if (d >= 0 && d <= 15 && v == std::trunc(v) && a < 1e15 && a * puissance < 9007199254740992.0)
-        [[likely]] {
-        char chiffres[24];
-        char* const fin = chiffres + sizeof chiffres;
-        char* p = fin;
+    return puissance;
+}
+
+// v written into `texte` as outils::nombreentexte writes it with
+// nbdecimales decimals: a whole number below 10^15 whose product by
+// 10^nbdecimales is exact is its own rounding, and its text its digits
+// (after a minus when it is negative; -0 is "0"). Below 10^15 its whole
+// part converts exactly (NaN is not below), and below 9 its product by any
+// of those powers is exact (9 * 10^15 < 2^53).
+VARTABLE_ENREGISTREMENTS void ecrirenombre(double v, std::string& texte)
+{
+    const int d = nbdecimales;
+    const double a = std::fabs(v);
+    if (d >= 0 && d <= 15 && a < 1e15) [[likely]] {
         auto u = static_cast<uint64_t>(a);
-        do {
-            *--p = static_cast<char>('0' + u % 10);
-            u /= 10;
-        } while (u != 0);
-        if (v < 0)
-            *--p = '-';
-        copier(texte, p, static_cast<std::size_t>(fin - p));
-        return;
+        if (static_cast<double>(u) == a && (a < 9 || a * puissancede(d) < 9007199254740992.0)) [[likely]] {
+            char chiffres[24];
+            char* const fin = chiffres + sizeof chiffres;
+            char* p = fin;
+            do {
+                *--p = static_cast<char>('0' + u % 10);
+                u /= 10;
+            } while (u != 0);
+            if (v < 0)
+                *--p = '-';
+            copier(texte, p, static_cast<std::size_t>(fin - p));
+            return;
+        }
     }
     outils::nombreentexte(v, d, texte);
 }
@@ -192,7 +221,22 @@ VARTABLE_ENREGISTREMENTS void ecrirenombre(double v, std::string& texte)
     return numtext::val(r);
 }
 
-VARTABLE_ENREGISTREMENTS void lettreHposee(const Forme& f, const Enonce& e, const Operande* o)
+// A statement of H or I whose numbers are not of the shapes read here:
+// each number checked (nombrevalide), then the direct routine d; false,
+// nothing changed, when one holds no number (the decoded road takes it).
+// (Out of line: the routines' common road keeps its registers.)
+[[gnu::noinline]] VARTABLE_ENREGISTREMENTS bool parladirecte(const Forme& f, const Enonce& e,
+                                                             const Operande* o, LettreDirecte d)
+{
+    for (int k = 0; k < e.nops; ++k)
+        if (!rapide::nombrevalide(f, o[k]))
+            return false;
+    ++evenementsexternes;
+    d(f, e, o);
+    return true;
+}
+
+VARTABLE_ENREGISTREMENTS bool lettreHposee(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
@@ -200,10 +244,9 @@ VARTABLE_ENREGISTREMENTS void lettreHposee(const Forme& f, const Enonce& e, cons
     bool expression = false, calculee = false;
     if (!stockage::nombrejoint(f, o[0], m, base, t, expression) ||
         !stockage::nombrejoint(f, o[1], m, base, i, expression) ||
-        !stockage::nombrejoint(f, o[2], m, base, v, calculee)) [[unlikely]] {
-        hdirecte(f, e, o);
-        return;
-    }
+        !stockage::nombrejoint(f, o[2], m, base, v, calculee)) [[unlikely]]
+        return parladirecte(f, e, o, hdirecte);
+    ++evenementsexternes;
     tabargs[0] = t;
     tabargs[1] = i;
     adrdest = adressede(f, o[1], base, adressede(f, o[0], base, adrdest));
@@ -214,23 +257,28 @@ VARTABLE_ENREGISTREMENTS void lettreHposee(const Forme& f, const Enonce& e, cons
     stockage::apreslu(f, o[2], base, v);
     tabargs[2] = v;
     ptrinstr = e.suivant;
-    if (std::string* r = const_cast<std::string*>(enregistrement(std::trunc(t), std::trunc(i))))
+    if (std::string* r = enregistrementfractions(t, i))
         ecrirenombre(v, *r);
+    return true;
 }
 
-VARTABLE_ENREGISTREMENTS void lettreIposee(const Forme& f, const Enonce& e, const Operande* o)
+// I's place a numeric variable or a local.
+[[gnu::always_inline]] inline bool placeI(const Operande& d, const uint8_t* m)
+{
+    return d.tag == taglocale || (d.tag == tagvariable && rapide::genrenumerique(m[d.adresse - 2]));
+}
+
+VARTABLE_ENREGISTREMENTS bool lettreIposee(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = rapide::mem();
     const int32_t base = baselocales;
-    const Operande& d = o[2];
     double t, i;
     bool expression = false;
-    if ((d.tag != taglocale && (d.tag != tagvariable || !rapide::genrenumerique(m[d.adresse - 2]))) ||
-        !stockage::nombrejoint(f, o[0], m, base, t, expression) ||
-        !stockage::nombrejoint(f, o[1], m, base, i, expression)) [[unlikely]] {
-        idirecte(f, e, o);
-        return;
-    }
+    if (!placeI(o[2], m) || !stockage::nombrejoint(f, o[0], m, base, t, expression) ||
+        !stockage::nombrejoint(f, o[1], m, base, i, expression)) [[unlikely]]
+        return parladirecte(f, e, o, idirecte);
+    ++evenementsexternes;
+    const Operande& d = o[2];
     t = std::trunc(t);
     i = std::trunc(i);
     tabargs[0] = t;
@@ -248,6 +296,7 @@ VARTABLE_ENREGISTREMENTS void lettreIposee(const Forme& f, const Enonce& e, cons
     posernombre(d, r == nullptr ? 0 : valeurde(*r));
     if (d.tag == taglocale)
         adrlocale = 0;
+    return true;
 }
 
 } // namespace
@@ -266,17 +315,17 @@ VEXO_INSTALLATION void installerlettresenregistrements()
     const int h = lettredecodee(code, 'H');
     if (h >= 0) {
         LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(h)];
-        if (c.direct != nullptr && c.direct != lettreHposee) {
+        if (c.direct != nullptr && c.verifiee != lettreHposee) {
             hdirecte = c.direct;
-            c.direct = lettreHposee;
+            c.verifiee = lettreHposee;
         }
     }
     const int i = lettredecodee(code, 'I');
     if (i >= 0) {
         LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(i)];
-        if (c.direct != nullptr && c.direct != lettreIposee) {
+        if (c.direct != nullptr && c.verifiee != lettreIposee) {
             idirecte = c.direct;
-            c.direct = lettreIposee;
+            c.verifiee = lettreIposee;
         }
     }
 }
