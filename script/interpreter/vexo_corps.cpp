@@ -636,6 +636,26 @@ fusionnernombres(const Forme& f, const EtapeCorps* etapes, std::vector<Mouvement
     }
 }
 
+// The moves of the ENDLOOP D of a loop inside the loop (Geste::finDdans),
+// step etape, as those of the ENDLOOP D that closes the loop: its flag, its
+// numbers tested, then the loop closed or on at its first step (bouclerC
+// of the index bouclerDdedans); false when its numbers are of a shape they
+// do not hold. (Made when decoding, after all the code.)
+[[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
+mouvementsfinDdans(const Forme& f, const EtapeCorps& p, uint8_t etape, std::vector<MouvementCorps>& v)
+{
+    if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+        return false;
+    v.push_back(MouvementCorps{Mouvement::drapeau, etape, 0, 0, 0, 0});
+    if (!mouvementstests(f, p.calcul + 1, p.nombre - 1, etape, v))
+        return false;
+    // (the last number's value kept for what the step leaves)
+    v.push_back(MouvementCorps{Mouvement::deposer, etape, 0, 0, 0, 0});
+    v.push_back(MouvementCorps{Mouvement::bouclerC, etape, p.saut, 0, 0, 0});
+    v.back().index = bouclerDdedans;
+    return true;
+}
+
 // The moves of the steps of a loop, or false when one of them has a shape
 // they do not hold.
 bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
@@ -674,6 +694,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::findedans:
             v.push_back(
                 MouvementCorps{Mouvement::bouclerC, etape, p.saut, 0, static_cast<int32_t>(p.calcul), 0});
+            break;
+        case Geste::finDdans:
+            if (!mouvementsfinDdans(f, p, etape, v))
+                return false;
             break;
         case Geste::si:
             if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
@@ -957,11 +981,13 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
 }
 
 // The steps of the loop of statements debut .. fin (its ENDLOOP) when it
-// holds loops of its own, each a LOOP D closed by an ENDLOOP C or a LOOP A
-// of a literal count up to passesimbriquees closed by an ENDLOOP A, whose
-// statements hold no loop, into v: each such loop's statements are steps of the loop
-// (Geste::ouvre, findedans; its EXITLOOP a sortie that lands after its
-// ENDLOOP), its passes run within the loop's. Every other step is of
+// holds loops of its own, each a LOOP D closed by an ENDLOOP C or by an
+// ENDLOOP D of the numbers the moves test (nombressimples), or a LOOP A of
+// a literal count up to passesimbriquees closed by an ENDLOOP A, which may
+// hold such loops in turn, up to imbricationsmax deep, into v: each such
+// loop's statements are steps of the loop (Geste::ouvre, findedans,
+// finDdans; its EXITLOOP a sortie that lands after its ENDLOOP), its
+// passes run within the loop's. Every other step is of
 // the kinds that only read and write numbers (no command the passes stop
 // before, no letter, no loop letter, no IF whose walk tests ELSEIF) or a
 // CHOICE C that they make at each pass as a call (choixdanslespasses:
@@ -969,48 +995,67 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
 // leaves from. False, v as it was, when the loop holds no such loop or
 // another shape.
 constexpr double passesimbriquees = 32;
+constexpr int imbricationsmax = 3;
 [[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
 etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector<EtapeCorps>& v)
 {
     const std::size_t premiere = v.size();
-    // The loop inside being walked (its LOOP and ENDLOOP), 0: none; of
-    // each step, the LOOP of the loop it lies in (0: none).
-    std::size_t ouverture = 0, fermeture = 0;
+    // The loops inside being walked, innermost last (their LOOP and
+    // ENDLOOP); of each step, the LOOP of the innermost loop it lies in (0:
+    // none).
+    std::size_t ouvertures[imbricationsmax] = {}, fermetures[imbricationsmax] = {};
+    int ouvertes = 0;
     std::size_t dans[etapesmax] = {};
     bool imbrique = false, ok = true;
     for (std::size_t k = debut; k < fin && ok; ++k) {
         const Enonce& s = f.enonces[k];
         EtapeCorps p{};
         p.enonce = static_cast<uint16_t>(k);
+        const std::size_t ouverture = ouvertes > 0 ? ouvertures[ouvertes - 1] : 0;
         if (ouvreboucle(s)) {
+            // (its ENDLOOP, over the loops inside it)
             std::size_t j = k + 1;
-            while (j < fin && !ouvreboucle(f.enonces[j]) && !commandede(f.enonces[j], Instr::ENDLOOP))
-                ++j;
+            for (int profondeur = 0; j < fin; ++j) {
+                if (ouvreboucle(f.enonces[j]))
+                    ++profondeur;
+                else if (commandede(f.enonces[j], Instr::ENDLOOP) && profondeur-- == 0)
+                    break;
+            }
             const Sorte n = j < fin ? f.enonces[j].sorte : Sorte::fin;
             // (a LOOP A of more passes keeps its own passes, whose start
             // costs little beside them: its moves are those of its own loop)
             const bool a = s.sorte == Sorte::loopA && f.operandes[s.premier].tag == tagnombre &&
                            std::fabs(tronquer(f.operandes[s.premier].valeur)) <= passesimbriquees;
-            ok = ouverture == 0 &&
-                 ((s.sorte == Sorte::loopD && (n == Sorte::endloopC || n == Sorte::endloopCcorps)) ||
+            const bool parD = s.sorte == Sorte::loopD &&
+                              (n == Sorte::endloopD || n == Sorte::endloopDcorps) &&
+                              nombressimples(f, f.enonces[j]);
+            ok = ouvertes < imbricationsmax &&
+                 ((s.sorte == Sorte::loopD && (n == Sorte::endloopC || n == Sorte::endloopCcorps)) || parD ||
                   (a && (n == Sorte::endloopA || n == Sorte::endloopAcorps)));
-            ouverture = k;
-            fermeture = j;
+            dans[k - debut] = ouverture;
+            if (ok) {
+                ouvertures[ouvertes] = k;
+                fermetures[ouvertes++] = j;
+            }
             p.geste = Geste::ouvre;
             p.cible = s.suivant;
             p.calcul = a ? 1 : 0;
             imbrique = true;
-        } else if (ouverture != 0 && k == fermeture) {
-            p.geste = Geste::findedans;
-            p.calcul = f.enonces[ouverture].sorte == Sorte::loopA ? 1 : 0;
+        } else if (ouverture != 0 && k == fermetures[ouvertes - 1]) {
+            p.geste = s.sorte == Sorte::endloopD || s.sorte == Sorte::endloopDcorps ? Geste::finDdans
+                                                                                    : Geste::findedans;
+            p.calcul = p.geste == Geste::finDdans                   ? s.premier
+                       : f.enonces[ouverture].sorte == Sorte::loopA ? 1
+                                                                    : 0;
+            p.nombre = s.nops;
             p.saut = static_cast<uint16_t>(ouverture + 1 - debut);
             p.cible = f.enonces[ouverture].suivant;
             dans[k - debut] = ouverture;
-            ouverture = 0;
+            --ouvertes;
         } else if (ouverture != 0 && s.sorte == Sorte::sortieboucle) {
             p.geste = Geste::sortie;
-            p.saut = static_cast<uint16_t>(fermeture + 1 - debut);
-            ok = s.aux == f.enonces[fermeture].suivant;
+            p.saut = static_cast<uint16_t>(fermetures[ouvertes - 1] + 1 - debut);
+            ok = s.aux == f.enonces[fermetures[ouvertes - 1]].suivant;
             dans[k - debut] = ouverture;
         } else if (rapide::choixparpasse(f, s)) {
             p.geste = Geste::arret;
@@ -1041,7 +1086,7 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
         if (v[premiere + k].geste == Geste::arret)
             ok = rapide::choixdanslespasses(f, v.data() + premiere, fin - debut, k);
     }
-    if (!ok || !imbrique || ouverture != 0) {
+    if (!ok || !imbrique || ouvertes != 0) {
         v.resize(premiere);
         return false;
     }

@@ -547,7 +547,8 @@ bool imbriqueesenpasses()
 // element past its array's end (the status then set); a division by 0, -0,
 // NaN; a variable that holds another kind (MEM(3)) read inside; then the
 // shapes the passes leave to the run loop (an IF whose ENDIF lies inside
-// the loop, a LOOP B inside, three loops deep).
+// the loop, a LOOP B inside); three loops deep, the inner ones closed by
+// ENDLOOP D.
 TEST_F(DifferentielImbriquees, BouclesDeLOOPDDansLesPasses)
 {
     struct Cas {
@@ -630,7 +631,7 @@ TEST_F(DifferentielImbriquees, BouclesDeLOOPDDansLesPasses)
         {"trois boucles",
          {"LOOP(A, 4)\nn = n + 1\nx = n\nLOOP(D)\ny = 0\nLOOP(D)\ny = y + MOD(x, 10)\nx = FIX(x / 10)\n"
           "ENDLOOP(D, 1, x > 0)\nx = y\nENDLOOP(D, 1, x > 9)\nENDLOOP(A)\n"},
-         false},
+         true},
     };
     for (const Cas& c : cas) {
         for (const uint8_t g : {5, 8, 9, 3}) {

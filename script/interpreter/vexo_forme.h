@@ -428,6 +428,8 @@ enum class Geste : uint8_t {
                // its own (etapesimbriquees); cible: the position after it, where that loop restarts
     findedans, // the ENDLOOP C or A that closes that loop: saut: its first step; cible: as the LOOP's
                // (an EXITLOOP of that loop is a sortie whose saut, not 0, is the step after it)
+    finDdans,  // the ENDLOOP D of numbers the moves test that closes such a LOOP D: saut, cible as
+               // findedans's; calcul: its first operand; nombre: its operands
 };
 struct EtapeCorps {
     Geste geste;
@@ -603,7 +605,9 @@ struct EtapeCorps {
     /* A loop inside the loop whose statements are steps of its own (Geste::ouvre). */                       \
     X(ouvrir)          /* its LOOP: the loop opened (valeur: its count), restarting at adresse */            \
     X(bouclerC)        /* its ENDLOOP C or A: the loop closed on a count of 0, else (of an A, index 1, its   \
-                          count less 1) on at saut */                                                        \
+                          count less 1) on at saut; of an ENDLOOP D (index bouclerDdedans), its flag and     \
+                          tests read and its last number's value kept (deposer) before it, the count 0       \
+                          first when they failed */                                                          \
     X(quitter)         /* its EXITLOOP: the loop closed, on at saut */                                       \
     X(appeler)         /* a CALL A of plain numbers whose block the passes run as their own steps when it    \
                           is of the kinds they run (appelerenligne), else stop before as arreter */      \
@@ -622,6 +626,8 @@ enum class Mouvement : uint8_t {
     VEXO_MOUVEMENTS(VEXO_MOUVEMENT_ENUM)
 #undef VEXO_MOUVEMENT_ENUM
 };
+// The index of the bouclerC of an ENDLOOP D (Geste::finDdans).
+inline constexpr int32_t bouclerDdedans = 2;
 struct MouvementCorps {
     Mouvement sorte;
     uint8_t etape; // its statement's step

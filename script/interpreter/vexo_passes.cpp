@@ -346,13 +346,25 @@ laissercalculees(const Forme& f, const Enonce& e, int32_t base, double v, const 
 // laisserrefait's of the IF G that closes a loop of passes.
 const Enonce* laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
-// What the LOOP and ENDLOOP of a loop inside the loop leave (Geste::ouvre,
-// findedans; v: of the ENDLOOP, 1 when that loop closed there, else it went
-// back): its statement, the last command run. (Out of line: the leavings of
-// the other steps keep their code.)
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_CORPS_DECODAGE)]] const Enonce*
-laisserdedans(const Forme& f, const Enonce& e, const EtapeCorps& p, double v)
+// What the numbers of the ENDLOOP D e of a loop inside the loop leave, h
+// its last number's value. (Whole, laissernombres in line with it: no copy
+// of it comes among the passes' routines.)
+[[gnu::noinline, gnu::cold, gnu::flatten, gnu::section(VEXO_CORPS_DECODAGE)]] void
+laisserfinDdans(const Forme& f, const Enonce& e, double h)
 {
+    laissernombres(f, e, baselocales, h);
+}
+
+// What the LOOP and ENDLOOP of a loop inside the loop leave (Geste::ouvre,
+// findedans, finDdans; v: of the ENDLOOP, 1 when that loop closed there,
+// else it went back; h: of an ENDLOOP D, its last number's value, kept by
+// its Mouvement::deposer): its statement, the last command run. (Out of
+// line: the leavings of the other steps keep their code.)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CORPS_DECODAGE)]] const Enonce*
+laisserdedans(const Forme& f, const Enonce& e, const EtapeCorps& p, double v, double h)
+{
+    if (p.geste == Geste::finDdans)
+        laisserfinDdans(f, e, h);
     if (p.geste == Geste::ouvre) {
         if (p.calcul != 0) // (LOOP A: its literal read)
             laissernombre(f, f.operandes[e.premier], f.operandes[e.premier].valeur);
@@ -570,7 +582,7 @@ laissersinon(const Forme& f, const Enonce& e, int32_t base, double v, const Trac
             commande = &e;
             break;
         default:
-            commande = laisserdedans(f, e, p, r[j]);
+            commande = laisserdedans(f, e, p, r[j], jointes[j][0]);
             break;
         }
     }
@@ -1542,6 +1554,9 @@ bouclerC : {
     Boucle& dedans = pileboucles[static_cast<std::size_t>(profboucle)];
     if (profboucle <= 0 || dedans.proprietaire != scriptexec)
         goto echec;
+    // (an ENDLOOP D: the loop's count 0 when its tests failed)
+    if (g->index == bouclerDdedans && !tenu)
+        dedans.compte = 0;
     vu[g->etape] = ++n;
     if (dedans.compte == 0) {
         depilerboucle();
@@ -1551,7 +1566,7 @@ bouclerC : {
         ++g;
         goto* VEXO_SORTE(g->sorte);
     }
-    if (g->index != 0)
+    if (g->index == 1)
         dedans.compte -= 1;
     dedans.retour = dedans.reprise;
     r[g->etape] = 0;
