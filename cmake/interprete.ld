@@ -739,6 +739,10 @@ SECTIONS
   /* The CHOICE C that the passes make as calls, found when decoding
      (vexo_choixcalcules.cpp: choixparpasse). */
   choix_decodage ALIGN(0x10) : { *(choix_decodage) }
+  /* The form of a kept or text formula written with blanks, read without
+     them (vexo_formeformule.cpp: analysersansblancs), once for each text
+     of a slot: it moves none of the routines of the forms. */
+  formules_blancs ALIGN(0x10) : { *(formules_blancs) }
 }
 INSERT AFTER .fini;
 

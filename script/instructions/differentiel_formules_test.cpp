@@ -9,6 +9,9 @@
 #include "script/instructions/essaisdeuxchemins.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -987,3 +990,133 @@ TEST_F(DifferentielFormules, TextesEnAlternance)
 }
 
 } // namespace
+
+namespace
+{
+
+// The values of V1 the formulas are worked out over: of both signs,
+// fractions, -0, huge, NaN and infinite.
+const char* const valeursdeblancs[] = {"3",     "-2.5", "0 * -1",      "1 / 3",  "-7",
+                                       "1E200", "0.1",  "SQRN(-1, 2)", "-1 / 0", "4"};
+
+// A program that works the formula of slot 1 out for each value, through
+// FONC, D and E (into the target V3), then by FONC in a loop over a grid.
+std::string programmeblancs(const std::string& formule)
+{
+    std::string p = depart + "w = 2\nV2 = -3\nMATHTOOLS(A, 1, 4, " + formule + ")\n";
+    for (std::size_t k = 0; k < std::size(valeursdeblancs); ++k) {
+        const std::string n = std::to_string(k);
+        p += "V1 = " + std::string(valeursdeblancs[k]) + "\nf" + n + " = FONC(1)\nMATHTOOLS(D, 1, d" + n +
+             ")\nMATHTOOLS(E, 1, 2, e" + n + ")\ng" + n + " = V3\n";
+    }
+    return p +
+           "s = 0\ni = 0\nLOOP(A, 40)\nV1 = (i - 20) / 8\nv = FONC(1)\ns = s + v\ni = i + 1\nENDLOOP(A)\n";
+}
+
+// The values programmeblancs leaves, each written exactly.
+std::string laissesparblancs()
+{
+    std::string r;
+    auto ecrire = [&r](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        r += std::to_string(b) + " ";
+    };
+    for (std::size_t k = 0; k < std::size(valeursdeblancs); ++k)
+        for (const char* x : {"f", "d", "e", "g"})
+            ecrire(essais::nombre(x + std::to_string(k)));
+    ecrire(essais::nombre("s"));
+    return r;
+}
+
+// Formulas whose blanks (spaces and tabs) change nothing once dropped.
+const char* const formulesblanches[] = {
+    "V1*V1 - 2",
+    "V1^3 - 6*V1^2 + 11*V1 - 6",
+    " 2 * V1 ^ 2 - 3 * V1 - 1 ",
+    "[ V1 + 1 ] * [ V1 - V2 ]",
+    "V2 - - V1",
+    "V1 * - V2 + w",
+    "w * 2 + V1 / [ V2 ]",
+    "ABS [ V1 ] + SGN [ V2 - V1 ]",
+    "V1 # 3 + V1 & 7 - V1 \\ 2",
+    "\tV1\t+\t1\t",
+    "= V1 + 1",
+    "V1 ^ 0.5 + INT [ V1 / 2 ]",
+};
+
+std::string sansblancs(const std::string& f)
+{
+    std::string r;
+    for (char c : f)
+        if (c != ' ' && c != '\t')
+            r += c;
+    return r;
+}
+
+} // namespace
+
+// Kept formulas written with blanks around every operator, in brackets, at
+// the ends and with tabs, over locals of both signs, -0, NaN and huge
+// values: both paths leave the same state, and the formula the values it
+// gives without its blanks.
+TEST_F(DifferentielFormules, FormulesAvecDesBlancs)
+{
+    std::vector<CasDifferentiel> cas;
+    for (const char* f : formulesblanches)
+        cas.push_back({f, {programmeblancs(f)}});
+    essaisinstr::comparer(cas.data(), cas.data() + cas.size());
+    for (const char* f : formulesblanches) {
+        for (const bool decode : {false, true}) {
+            Vexo::activerdecodage(decode);
+            ASSERT_EQ(essais::compiler({programmeblancs(f)}), 0) << f;
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            const std::string avec = laissesparblancs();
+            ASSERT_EQ(essais::compiler({programmeblancs(sansblancs(f))}), 0) << f;
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            EXPECT_EQ(avec, laissesparblancs()) << f << (decode ? " decoded" : "");
+        }
+    }
+    Vexo::activerdecodage(true);
+    essaisregards::autresgenres({"MATHTOOLS(A, 1, 0, n * 2 + V1)\nv = FONC(1) + 1\nMATHTOOLS(D, 1, w)",
+                                 "x = 0.75\nMATHTOOLS(A, 1, 0,  x * n / 8 + x )\nMATHTOOLS(E, 1, 1, v)"});
+}
+
+// Blanks between two characters of words or numbers join them once the
+// values are in: a local next to a digit or to a local, a number broken
+// by a blank, a named variable next to a local.
+TEST_F(DifferentielFormules, BlancsQuiJoignent)
+{
+    const std::pair<const char*, double> cas[] = {
+        {"V1 2", 42}, {"2 V1", 24}, {"1 .5 + V1", 5.5}, {"V1 V1", 44}, {"w V1 + 1", 25}, {"V1 - 1 2", -8},
+    };
+    for (auto [f, attendu] : cas) {
+        const std::string source =
+            depart + "w = 2\nV1 = 4\nMATHTOOLS(A, 1, 0, " + f + ")\nr = FONC(1)\nMATHTOOLS(D, 1, q)\n";
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({source}, compile), "") << f;
+        EXPECT_EQ(compile, 0) << f;
+        EXPECT_EQ(essais::nombre("r"), attendu) << f;
+        EXPECT_EQ(essais::nombre("q"), attendu) << f;
+    }
+}
+
+// The watch falls on every statement of a loop of formulas with blanks in
+// turn: the same statement and the same state on both paths.
+TEST_F(DifferentielFormules, BlancsSurveilles)
+{
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source =
+            depart + "MATHTOOLS(A, 1, 0, V1*V1 - 2)\nMATHTOOLS(A, 2, 3,  w * V1 - [ V2 + 1 ] )\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "w = 3\nLOOP(G, 1)\nV1 = i / 500\nv = FONC(1)\nMATHTOOLS(D, 2, u)\nIF(J, (v * p) < 0)\n"
+                  "c = c + 1\np = v\ns = s + v + u\nENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}

@@ -993,14 +993,64 @@ bool alterne(const FormeFormule& f, std::size_t a, std::size_t b)
 
 } // namespace
 
-// The form of a formula; not valable when it holds a blank or a shape the
-// row does not model.
+namespace
+{
+
+// The blanks the text evaluator drops once the values are in: spaces, tabs,
+// carriage returns and line feeds.
+bool blanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A character of a word or a number: two of them on either side of blanks
+// join once the blanks are dropped ("1 2" reads 12, and "V1 2" the value of
+// V1 followed by 2), and a word after a digit is put in only past a blank.
+bool collant(char c)
+{
+    c = cp1252::upper(c);
+    return lettre(c) || chiffre(c) || c == '.';
+}
+
+// The form of s read without its blanks, where it holds some and dropping
+// them cannot change what the text evaluator reads: none of them lies
+// between two characters that join without them.
+[[gnu::noinline, gnu::section("formules_blancs")]] bool analysersansblancs(const std::string& s,
+                                                                           FormeFormule& f)
+{
+    std::string net;
+    bool blancs = false;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        if (!blanc(s[k])) {
+            net += s[k];
+            continue;
+        }
+        blancs = true;
+        std::size_t fin = k;
+        while (fin < s.size() && blanc(s[fin]))
+            ++fin;
+        if (k > 0 && fin < s.size() && collant(s[k - 1]) && collant(s[fin]))
+            return false;
+        k = fin - 1;
+    }
+    if (!blancs || net.empty())
+        return false;
+    f.elements.clear();
+    std::size_t i = 0;
+    return analyser(net, i, f, 0, false);
+}
+
+} // namespace
+
+// The form of a formula; not valable when it holds a shape the row does not
+// model, or blanks the text evaluator may read otherwise (the form of a
+// formula with blanks is the one of the formula without them).
 void analyserformule(const std::string& s, FormeFormule& f)
 {
     f.elements.clear();
     std::size_t i = 0;
     f.valable = !s.empty() && analyser(s, i, f, 0, false);
-    if (!f.valable)
+    if (!f.valable && !(f.valable = analysersansblancs(s, f)))
         return;
     for (std::size_t k = 0; k < f.elements.size(); ++k) {
         auto& e = f.elements[k];

@@ -178,8 +178,9 @@ struct FormeFormule {
     };
     std::vector<Pas> programme; // empty where the formula is not compiled
 };
-// The form of the formula s; not valable when it holds a blank or a shape
-// the form does not model.
+// The form of the formula s; not valable when it holds a shape the form does
+// not model, or blanks between two characters of words or numbers (the text
+// evaluator drops its blanks once the values are in: "V1 2" is a number).
 void analyserformule(const std::string& s, FormeFormule& f);
 
 // The formula worked out from its form, its locals and named variables put

@@ -270,6 +270,74 @@ std::string imbriquee(int niveaux, const std::string& coeur)
     return f;
 }
 
+// The text evaluator drops every space, tab, carriage return and line feed
+// once the values are in.
+std::string sansblancs(const std::string& f)
+{
+    std::string r;
+    for (char c : f)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            r += c;
+    return r;
+}
+
+// The forms of f and g read alike, element by element.
+std::string ecartdesformes(const Vexo2::FormeFormule& f, const Vexo2::FormeFormule& g)
+{
+    if (f.elements.size() != g.elements.size())
+        return "elements " + std::to_string(f.elements.size()) + " / " + std::to_string(g.elements.size());
+    for (std::size_t k = 0; k < f.elements.size(); ++k) {
+        const auto& a = f.elements[k];
+        const auto& b = g.elements[k];
+        if (a.sorte != b.sorte || a.op != b.op || a.n != b.n || a.fin != b.fin || a.direct != b.direct ||
+            bits(a.v) != bits(b.v) || a.nom != b.nom)
+            return "element " + std::to_string(k);
+    }
+    return f.direct == g.direct ? "" : "direct";
+}
+
+// Blanks of every kind where dropping them leaves the same words and
+// numbers: the form reads the formula as it reads it without them; blanks
+// between two characters of words or numbers (which join once the blanks
+// are dropped) leave the formula to the text. Either way the value is the
+// text's, without its blanks.
+TEST_F(FormulesTexte, BlanksReadAsTheTextDropsThem)
+{
+    const std::pair<const char*, bool> blancs[] = {
+        {"V1*V1 - 2", true},     {"2 + 3", true},
+        {" 2+3 ", true},         {"2\t*\t3", true},
+        {"\r\n1-2\n", true},     {"[ 1 + 2 ] * 3", true},
+        {"SIN [30] * 2", true},  {"SIN[ 30 ]", true},
+        {"2 ^ - 2", true},       {"1 - - 5", true},
+        {" = 5", true},          {"\t=\t-3", true},
+        {"- [ - 3 ]", true},     {"7 # 0", true},
+        {"3 / 0 + 1", true},     {"12 \xA7 5", true},
+        {"17 \\ 5", true},       {"2 ^ 3 ^ 2", true},
+        {"INT [ -2.5 ] ", true}, {"[2] 3", true},
+        {"2 [3]", true},         {"ABS [ SGN [ -4 ] ]", true},
+        {"1 2+1", false},        {"1 .5", false},
+        {"1. 5", false},         {"S IN[30]", false},
+        {"SIN 30", false},       {"12\t34", false},
+        {"V1 2", false},         {"2 V1", false},
+        {"A B", false},          {"1\n2", false},
+        {"\t", false},           {" \r\n ", false},
+    };
+    for (auto [f, lue] : blancs) {
+        const std::string net = sansblancs(f);
+        EXPECT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(net))) << f;
+        EXPECT_EQ(bits(gardee(f)), bits(valeurdutexte(net))) << f;
+        Vexo2::FormeFormule avec, sans;
+        Vexo2::analyserformule(f, avec);
+        Vexo2::analyserformule(net, sans);
+        if (!lue) {
+            EXPECT_FALSE(avec.valable) << f;
+            continue;
+        }
+        EXPECT_EQ(avec.valable, sans.valable) << f;
+        EXPECT_EQ(ecartdesformes(avec, sans), "") << f;
+    }
+}
+
 // Signs in every order, in and out of groups, and groups deeper than the
 // form reads: the value is the one the text's rewriting gives.
 TEST_F(FormulesTexte, SignsAndDepthsLikeTheText)
@@ -389,6 +457,46 @@ TEST_F(FormulesTexte, DrawnFormulasLikeTheText)
         double v = 0;
         if (!forme.programme.empty() && Vexo2::calculerprogramme(forme, false, 0, v)) {
             ASSERT_EQ(bits(Vexo::appliquerfiltre(v)), bits(valeurdutexte(f))) << f;
+        }
+    }
+}
+
+// Drawn formulas with blanks of every kind put anywhere, inside numbers and
+// function names too: the value is the text's without the blanks, and the
+// form is the one of the formula without them unless a blank lies between
+// two characters that join.
+TEST_F(FormulesTexte, DrawnFormulasWithBlanksLikeTheText)
+{
+    Tirage tirage;
+    uint64_t etat = 99;
+    auto tirer = [&](uint64_t n) {
+        etat = etat * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (etat >> 33) % n;
+    };
+    auto joint = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'; };
+    for (int n = 0; n < 20000; ++n) {
+        const std::string net = tirage.formule(3);
+        std::string f;
+        bool collees = false;
+        for (std::size_t k = 0; k <= net.size(); ++k) {
+            if (tirer(4) == 0) {
+                for (uint64_t m = 1 + tirer(2); m > 0; --m)
+                    f += " \t\r\n"[tirer(4)];
+                collees |= k > 0 && k < net.size() && joint(net[k - 1]) && joint(net[k]);
+            }
+            if (k < net.size())
+                f += net[k];
+        }
+        ASSERT_EQ(bits(Vexo2::evalueformule(f, 0)), bits(valeurdutexte(net))) << f;
+        ASSERT_EQ(bits(gardee(f)), bits(valeurdutexte(net))) << f;
+        Vexo2::FormeFormule avec, sans;
+        Vexo2::analyserformule(f, avec);
+        Vexo2::analyserformule(net, sans);
+        if (collees) {
+            ASSERT_FALSE(avec.valable) << f;
+        } else {
+            ASSERT_EQ(avec.valable, sans.valable) << f;
+            ASSERT_EQ(ecartdesformes(avec, sans), "") << f;
         }
     }
 }
