@@ -739,6 +739,10 @@ SECTIONS
   /* The CHOICE C that the passes make as calls, found when decoding
      (vexo_choixcalcules.cpp: choixparpasse). */
   choix_decodage ALIGN(0x10) : { *(choix_decodage) }
+  /* MEMORY's text letters and L that the passes make as calls, and their
+     marking (vexo_textespasses.cpp), after all the code: they move no
+     other routine. */
+  textes_passes ALIGN(0x10) : { *(textes_passes) }
 }
 INSERT AFTER .fini;
 
