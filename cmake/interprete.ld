@@ -743,6 +743,10 @@ SECTIONS
      them (vexo_formeformule.cpp: analysersansblancs), once for each text
      of a slot: it moves none of the routines of the forms. */
   formules_blancs ALIGN(0x10) : { *(formules_blancs) }
+  /* MEMORY's text letters and L that the passes make as calls, and their
+     marking (vexo_textespasses.cpp), after all the code: they move no
+     other routine. */
+  textes_passes ALIGN(0x10) : { *(textes_passes) }
 }
 INSERT AFTER .fini;
 

@@ -292,6 +292,23 @@ void marquerformules(Forme& f);
 double formuleenligne();
 const Enonce* laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
+// MEMORY F, G, H and I and the string operation L of two named variables,
+// in such a loop, made by the passes at each pass likewise, in the loops
+// that ENDLOOP F of literal numbers or ENDLOOP A close
+// (vexo_textespasses.cpp): texteparpasse, true for such a statement (which
+// formuleparpasse takes); MEMORY's through formuleenligne and laisserapart;
+// L's run by longueurenligne, what it left by laisserlongueur (v the value
+// it answered).
+bool texteparpasse(const Forme& f, const Enonce& e);
+// Whether the loop of steps etapes .. nombre that its ENDLOOP of kind `fin`
+// closes lets the passes make e at each pass (appelparpasse): ENDLOOP F of
+// literal numbers; for a statement that texteparpasse takes, ENDLOOP F or
+// A, and no other statement of the loop that the passes would stop before
+// (passes stopped at every pass cost more than the run loop's statements).
+bool finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const Enonce& e, Sorte fin);
+double longueurenligne();
+const Enonce* laisserlongueur(const Forme& f, const Enonce& e, double v);
+
 } // namespace Vexo::rapide
 
 // What vexo_passeselements.cpp decides and makes of such an IF when

@@ -57,7 +57,7 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
 [[gnu::noinline, gnu::section(VEXO_FORMULES_DECODAGE)]] bool formuleparpasse(const Forme& f, const Enonce& e)
 {
     if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::MATHTOOLS)
-        return false;
+        return texteparpasse(f, e);
     const int creneaux = e.lettre == 'E' ? 2 : e.lettre == 'D' ? 1 : 0;
     const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
     if (creneaux == 0 || e.nops != creneaux + 1 || !c.direct || c.elements)
@@ -145,7 +145,10 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
         return laisserchoix(f, e, base);
     Laisse l;
     std::memcpy(&l, plan, sizeof l);
-    valeurbrute = l.brute;
+    // (MEMORY's text letters write no raw value: the one of the
+    // assignment before them, which laisser leaves)
+    if (e.code != octetinstr(Instr::MEMORY))
+        valeurbrute = l.brute;
     adrdest = l.dest;
     adrvariable = l.variable;
     adrlocale = l.locale;

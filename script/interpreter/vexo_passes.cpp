@@ -4666,6 +4666,10 @@ laisserhorloge(const Forme& f, const Enonce& e, int32_t base, double v, const do
 
 } // namespace
 
+// (the string operation L that the passes make as a call: below)
+double appeleravant();
+const Enonce* laisseravant(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
+
 // The call that the passes hand to appelerenligne (Mouvement::appeler),
 // and what its step leaves: a CALL A's by its routines, a conditional
 // call's by those above. (In the section of the conditional calls: the
@@ -4686,7 +4690,7 @@ laisserhorloge(const Forme& f, const Enonce& e, int32_t base, double v, const do
     // formuleenligne)
     if (s <= Sorte::affectationcalculee || s == Sorte::lettredecodee) [[unlikely]]
         return formuleenligne();
-    return appelersienligne();
+    return appeleravant();
 }
 
 namespace
@@ -4709,7 +4713,7 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     if (e.sorte == Sorte::callC) [[unlikely]]
         return laisserhorloge(f, e, base, v, plan);
     if (e.sorte != Sorte::callAconstant && e.sorte != Sorte::callAcible)
-        return laisserappelsi(f, e, base, v, plan);
+        return laisseravant(f, e, base, v, plan);
     // (a block of conditional calls, appelerimbriques)
     uint8_t lecture;
     std::memcpy(&lecture, reinterpret_cast<const char*>(plan) + offsetof(BlocEnLigne, lecture), 1);
@@ -4718,6 +4722,24 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
 }
 
 } // namespace
+
+// The string operation L that the passes make as a call
+// (vexo_textespasses.cpp), and what it leaves, before the conditional calls
+// that appelerenligne and laisserappel hand on here (in the section of that file, after all the code: the
+// calls' routines keep their places and sizes).
+[[gnu::noinline, gnu::section("textes_passes")]] double appeleravant()
+{
+    if (appelpasses.e->sorte == Sorte::chaine)
+        return longueurenligne();
+    return appelersienligne();
+}
+[[gnu::noinline, gnu::cold, gnu::section("textes_passes")]] const Enonce*
+laisseravant(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
+{
+    if (e.sorte == Sorte::chaine)
+        return laisserlongueur(f, e, v);
+    return laisserappelsi(f, e, base, v, plan);
+}
 
 } // namespace rapide
 
@@ -4843,7 +4865,7 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
     // to the run loop's own passes of those two, passesappel:
     // refuserappel.)
     const Sorte fin = sortefinboucle(f, etapes, nombre);
-    return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
+    return rapide::finparpasse(f, etapes, nombre, e, fin);
 }
 
 [[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool

@@ -1,0 +1,249 @@
+// MEMORY F, G, H and I and the string operation L of a named text into a
+// named number, in loops that the passes run (ENDLOOP A, ENDLOOP F of
+// literals), made by the passes at each pass: the same state as the bytes
+// alone, the areas included, and the same on every statement the watch
+// falls on. Positions before the area, on its last byte, past it, NaN and
+// -0; a record with no zero byte up to the area's end; empty texts; texts
+// of the longest length H writes and one byte longer; the cursor mode; an
+// area freed or made anew inside the loop; text locals; L's destination
+// made an array, its text read by another road (an element binding); a
+// statement the checked routine cannot take (an element, a text literal
+// as place).
+#include "script/instructions/essaisdeuxchemins.h"
+#include "script/instructions/storage/essaiszones.h"
+#include "script/instructions/storage/stockage.h"
+#include "script/interpreter/vexo_lettres.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+// (a namespace of its own: the tests are compiled in one unit)
+namespace essaistextespasses
+{
+
+using CasDifferentiel = essaisinstr::ProgrammeNomme;
+
+class DifferentielTextesPasses : public essaisinstr::DeuxChemins<essaisinstr::HoteSurveille>
+{
+protected:
+    void SetUp() override
+    {
+        essaisinstr::DeuxChemins<essaisinstr::HoteSurveille>::SetUp();
+        Vexo::installerinstructionsstockage();
+    }
+};
+
+// True for MEMORY F .. I and for L, the statements the passes make as calls.
+bool textepasse(const Vexo::Enonce& e)
+{
+    return (e.sorte == Vexo::Sorte::lettredecodee && e.code == octetinstr(Vexo::Instr::MEMORY) &&
+            e.lettre >= 'F' && e.lettre <= 'I') ||
+           (e.sorte == Vexo::Sorte::chaine && e.lettre == 'L');
+}
+
+// The statements of script `script`'s loops that the passes make as calls
+// among those textepasse picks.
+long appelsdespasses(int script)
+{
+    const int32_t tete = Vexo::adressescript(script);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    long n = 0;
+    for (std::size_t c = 0; f && c < f->corps.size(); ++c) {
+        const Vexo::Corps& corps = f->corps[c];
+        const std::size_t fin = c + 1 < f->corps.size() ? f->corps[c + 1].mouvements : f->mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            const Vexo::MouvementCorps& m = f->mouvements[k];
+            n += m.sorte == Vexo::Mouvement::appeler &&
+                 textepasse(f->enonces[f->etapes[corps.premiere + m.etape].enonce]);
+        }
+    }
+    return n;
+}
+
+struct CasAppels {
+    const char* nom;
+    std::vector<std::string> scripts;
+    long appels;  // the calls the passes make in the last script's loops
+    int etat = 0; // the status at the end (-1: any, the same on both paths)
+};
+
+// Each program on both paths from no area: the same state, the areas
+// included, no error, and the calls the passes make.
+void comparer(const CasAppels* debut, const CasAppels* fin)
+{
+    for (const CasAppels* c = debut; c != fin; ++c) {
+        int compile = -1;
+        long appels = -1;
+        const int dernier = 10 * static_cast<int>(c->scripts.size());
+        const std::string d = essais::deuxchemins(
+            [&] {
+                Vexo::effacerzones();
+                compile = essais::compiler(c->scripts);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                appels = appelsdespasses(dernier);
+            },
+            essaiszones::noterzones);
+        EXPECT_EQ(d, "") << c->nom;
+        EXPECT_EQ(compile, 0) << c->nom;
+        if (c->etat >= 0) {
+            EXPECT_EQ(Vexo::etatexec, c->etat) << c->nom;
+        }
+        EXPECT_EQ(appels, c->appels) << c->nom;
+    }
+}
+
+// Records of texts and their zero bytes in area 9, read by the loops'
+// first statements: lengths 3, 0, 8, 1, 8, 14 (the longest H writes on 16
+// bytes) and 15.
+const std::string registre =
+    "MEMORY(B, 9, 128, ok)\nMEMORY(H, 9, 0, vis)\nMEMORY(H, 9, 8, )\nMEMORY(H, 9, 16, rondelle)\n"
+    "MEMORY(H, 9, 24, x)\nMEMORY(H, 9, 32, cheville)\nMEMORY(H, 9, 48, ABCDEFGHIJKLMN)\n"
+    "MEMORY(H, 9, 64, ABCDEFGHIJKLMNO)\n";
+const std::string noms = "MEMORY(I, 9, MOD(i, 5) * 8, a$)\n";
+
+TEST_F(DifferentielTextesPasses, EnregistrementsEnBoucle)
+{
+    const CasAppels cas[] = {
+        {"endloop_A",
+         {registre + "MEMORY(B, 1, 256, ok)\ni = 0\nLOOP(A, 40)\n" + noms +
+          "MEMORY(H, 1, MOD(i, 16) * 16, a$)\nMEMORY(I, 1, MOD(i * 7, 16) * 16, n$)\nn$(L, l)\n"
+          "MEMORY(D, 1, 1, MOD(i, 16) * 16 + 12, l)\ns = s + l\ni = i + 1\nENDLOOP(A)\n"},
+         4},
+        {"endloop_F",
+         {registre + "MEMORY(B, 1, 64, ok)\nMEMORY(H, 1, 0, abcdef)\ni = 0\nLOOP(G, 1)\n" + noms +
+          "MEMORY(F, 1, i, a$)\nMEMORY(G, 1, 63 - i, c$)\nMEMORY(I, 1, MOD(i, 9), n$)\nc$(L, l)\n"
+          "n$(L, m)\ns = s + l + m\nENDLOOP(F, 60, 1, i)\n"},
+         6},
+        {"bornes_de_la_zone",
+         // (positions before the area, on its last bytes, past it, NaN, -0,
+         // beyond 32 bits; records read to the end of the area, with no zero
+         // byte; the area made anew between two runs of the loop)
+         {"b$(X,ABCDEFGHIJKLMNOP)\nTABLE(A, p, 11)\np[0] = -1\np[1] = 15\np[2] = 16\n"
+          "p[3] = 0 / 0\np[4] = -0\np[5] = 14\np[6] = 1E10\np[7] = 13\np[8] = 2\np[9] = 0.9\np[10] = -0.5\n"
+          "p[11] = 17\nLOOP(A, 2)\nMEMORY(B, 1, 16, ok)\ni = 0\nLOOP(A, 24)\nj = MOD(i, 12)\nk = p[j]\n"
+          "MEMORY(I, 1, k, n$)\nn$(L, l)\nMEMORY(G, 1, k, g$)\n"
+          "MEMORY(F, 1, k, b$)\nMEMORY(I, 1, k - 3, m$)\nm$(L, q)\nMEMORY(H, 1, k, n$)\n"
+          "s = s + l * 100 + q\ni = i + 1\nENDLOOP(A)\nENDLOOP(A)\n"},
+         7},
+        {"textes_vides_et_longueurs_limites",
+         // (H writes a text of at most the area's size less 2: 14 bytes on
+         // 16, and of one of 15 only its zero byte)
+         {registre + "MEMORY(B, 2, 16, ok)\nTABLE(A, p, 4)\np[0] = 0\np[1] = 8\np[2] = 48\np[3] = 64\n"
+                     "p[4] = 24\ni = 0\nLOOP(A, 15)\nj = MOD(i, 5)\nk = p[j]\nMEMORY(I, 9, k, t$)\n"
+                     "MEMORY(H, 2, MOD(i, 3), t$)\nMEMORY(I, 2, 0, r$)\nr$(L, l)\nMEMORY(I, 2, 15, u$)\n"
+                     "u$(L, m)\nMEMORY(F, 2, 15, t$)\ns = s + l + m\ni = i + 1\nENDLOOP(A)\n"},
+         7},
+        {"curseur",
+         {registre + "MEMORY(B, 3, 32, ok)\nMEMORY(L, 3, 1)\ni = 0\nLOOP(A, 30)\n" + noms +
+          "MEMORY(H, 3, 999, a$)\nMEMORY(I, 3, -5, n$)\nn$(L, l)\nMEMORY(G, 3, 0, g$)\n"
+          "s = s + l\ni = i + 1\nENDLOOP(A)\nMEMORY(M, 3, c)\n"},
+         5},
+        {"zone_liberee_ou_refaite",
+         // (freed, then made anew smaller, between runs of the loop)
+         {registre + "MEMORY(B, 4, 48, ok)\nr = 0\nLOOP(A, 3)\ni = 0\nLOOP(A, 30)\n" + noms +
+          "MEMORY(H, 4, MOD(i, 3) * 5, a$)\nMEMORY(I, 4, 5, n$)\n"
+          "n$(L, l)\nMEMORY(G, 4, 1, g$)\nMEMORY(F, 4, 2, n$)\ns = s + l\ni = i + 1\nENDLOOP(A)\n"
+          "r = r + 1\nMEMORY(A, 4, 0)\nIF(J, r = 2)\nMEMORY(B, 4, 17, ok)\nENDLOOP(A)\nMEMORY(C, 4, t)\n"},
+         6},
+        {"commande_en_branche",
+         // (another command that the passes would stop before at some
+         // passes: the loop left to the run loop)
+         {registre + "MEMORY(B, 4, 48, ok)\ni = 0\nLOOP(A, 30)\n" + noms +
+          "IF(J, MOD(i, 7) = 3)\nMEMORY(A, 4, 1)\nMEMORY(H, 4, MOD(i, 3) * 5, a$)\nMEMORY(I, 4, 5, n$)\n"
+          "n$(L, l)\ns = s + l\ni = i + 1\nENDLOOP(A)\n"},
+         0},
+        {"locales",
+         {"MEMORY(B, 5, 64, ok)\nMEMORY(H, 5, 0, \xE9t\xE9 \xE0 Paris)\nCALL(A, 20, 3)\n",
+          "V2 = 0\nLOOP(A, 20)\nMEMORY(I, 5, MOD(V2, 6), V1$)\nMEMORY(G, 5, V2, V3$)\n"
+          "MEMORY(H, 5, 20 + V2, V1$)\nMEMORY(F, 5, 40, V3$)\nV5 = V5 + V2\nV2 = V2 + 1\n"
+          "ENDLOOP(A)\nV1$(L, V4)\nENDSUB(A)\n"},
+         4},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// An element of a text table as the text to write, which the checked
+// routine reads, and L's destination made an array between two runs of
+// the loop, which the passes then stop before: the same state.
+TEST_F(DifferentielTextesPasses, EnoncesRendusALaBoucle)
+{
+    const CasAppels cas[] = {
+        {"element_et_litteral",
+         {"MEMORY(B, 1, 64, ok)\nTABLE(A, u$, 3)\nu$[1](X,abc)\ni = 0\nLOOP(A, 10)\n"
+          "MEMORY(H, 1, i, u$[1])\nMEMORY(I, 1, i, n$)\nMEMORY(H, 1, 30 + i, xyz)\nn$(L, l)\n"
+          "s = s + l\ni = i + 1\nENDLOOP(A)\n"},
+         4},
+        {"destination_de_L_devenue_tableau",
+         // (made an array between two runs of the loop)
+         {"MEMORY(B, 1, 64, ok)\nMEMORY(H, 1, 0, abcd)\nLOOP(A, 2)\ni = 0\nLOOP(A, 10)\nMEMORY(I, 1, i, n$)\n"
+          "n$(L, l)\ns = s + i\ni = i + 1\nENDLOOP(A)\nTABLE(A, l, 3)\nENDLOOP(A)\n"},
+         2,
+         -1},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// The fields of two watches' lines (name=value;...) that differ.
+std::string ecarts(const std::string& a, const std::string& b)
+{
+    const auto champs = [](const std::string& l) {
+        std::vector<std::string> v;
+        for (std::size_t p = 0, q; (q = l.find(';', p)) != std::string::npos; p = q + 1)
+            v.push_back(l.substr(p, q - p));
+        return v;
+    };
+    const std::vector<std::string> x = champs(a), y = champs(b);
+    std::string d;
+    for (std::size_t k = 0; k < std::max(x.size(), y.size()); ++k) {
+        const std::string u = k < x.size() ? x[k] : "", w = k < y.size() ? y[k] : "";
+        if (u != w)
+            d += u + " / " + w + "\n";
+    }
+    return d;
+}
+
+// The watch falls on every statement in turn of a loop of records (the
+// statements put before it shift it): the same watches, each the same
+// state, on both paths, the passes making the text statements.
+TEST_F(DifferentielTextesPasses, SurveillanceSurChaqueEnonce)
+{
+    const std::string avant = registre + "MEMORY(B, 1, 4096, ok)\nk = 0\nq = 11\ni = 0\n";
+    const struct {
+        std::string boucle;
+        long textes;
+    } boucles[] = {
+        {"LOOP(A, 20000)\nq = MOD((q * 1103) + 12345, 32768)\nk = MOD(q, 256)\n" + noms +
+             "MEMORY(H, 1, k * 16, a$)\nMEMORY(I, 1, k * 16, n$)\nMEMORY(E, 1, 1, (k * 16) + 12, v)\n"
+             "n$(L, l)\nMEMORY(D, 1, 1, (k * 16) + 12, MOD(v + l, 1000))\nMEMORY(G, 1, k * 16 + 1, g$)\n"
+             "MEMORY(F, 1, k * 16 + 2, g$)\ns = s + v + l\ni = i + 1\nENDLOOP(A)\n",
+         6},
+        {"LOOP(G, 1)\nMEMORY(I, 1, MOD(i, 40) * 3, n$)\nn$(L, l)\nMEMORY(H, 1, MOD(i, 41) * 3, n$)\n"
+         "s = s + l\nENDLOOP(F, 40000, 1, i)\n",
+         3},
+    };
+    for (const auto& b : boucles) {
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::string source = avant;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += b.boucle;
+            Vexo::effacerzones();
+            const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+            Vexo::effacerzones();
+            const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+            EXPECT_EQ(appelsdespasses(10), b.textes) << b.boucle;
+            ASSERT_GE(octets.size(), 2u);
+            ASSERT_EQ(octets.size(), decodes.size()) << decalage;
+            for (std::size_t k = 0; k < octets.size(); ++k) {
+                const std::string d = ecarts(octets[k], decodes[k]);
+                EXPECT_EQ(d, "") << "watch " << k << ", shift " << decalage << "\n" << b.boucle;
+                if (!d.empty())
+                    break;
+            }
+        }
+    }
+}
+
+} // namespace essaistextespasses

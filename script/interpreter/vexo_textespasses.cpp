@@ -1,0 +1,106 @@
+// MEMORY F, G, H and I (a text written into an area or read from it) and
+// the string operation L of a named text variable into a named numeric one,
+// in a loop run pass after pass, made by the passes at each pass as a call
+// (Mouvement::appeler), in the loops that ENDLOOP F of literal numbers or
+// ENDLOOP A close and that hold no other statement the passes would stop
+// before (finparpasse). MEMORY's letters go through formuleenligne and
+// laisserapart, as the run loop runs them (their decoded letter's checked
+// routine: a statement it cannot take stops the passes before it, and the
+// run loop runs it); L through longueurenligne, after the checks
+// longueurnommee makes (another shape at that pass: the passes stop before
+// it), what it leaves left by laisserlongueur.
+//
+// In a section of its own after all the program's code
+// (cmake/interprete.ld): it moves no other routine.
+#include "script/interpreter/vexo_lecture.h"
+
+#include "script/interpreter/vexo_chainesformes.h"
+#include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_interne.h"
+#include "script/interpreter/vexo_lettres.h"
+
+#define VEXO_TEXTES_PASSES "textes_passes"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// MEMORY's letters that carry a text, run by a checked routine.
+[[gnu::always_inline]] inline bool lettretexte(const Enonce& e)
+{
+    if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::MEMORY || e.lettre < 'F' ||
+        e.lettre > 'I' || e.nops != 3)
+        return false;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    return c.direct && c.verifiee && !c.elements;
+}
+
+// The L that longueurnommee runs: two named variables, no element.
+[[gnu::always_inline]] inline bool longueurdeux(const Forme& f, const Enonce& e)
+{
+    if (e.sorte != Sorte::chaine || e.lettre != 'L' || e.aux != 0 || e.nops != 2)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    return o[0].tag == tagvariable && o[1].tag == tagvariable;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool texteparpasse(const Forme& f, const Enonce& e)
+{
+    return lettretexte(e) || longueurdeux(f, e);
+}
+
+[[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool
+finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const Enonce& e, Sorte fin)
+{
+    if (!texteparpasse(f, e))
+        return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
+    if (fin != Sorte::endloopFconstant && fin != Sorte::endloopFcorps && fin != Sorte::endloopA &&
+        fin != Sorte::endloopAcorps)
+        return false;
+    for (std::size_t k = 0; k < nombre; ++k) {
+        if (etapes[k].geste == Geste::arret && !texteparpasse(f, f.enonces[etapes[k].enonce]))
+            return false;
+    }
+    return true;
+}
+
+[[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] double longueurenligne()
+{
+    const Enonce& e = *appelpasses.e;
+    const Forme& f = *appelpasses.f;
+    const uint32_t n = appelpasses.compte;
+    // (the passes go on after a call without looking at the watch: not the
+    // statement after which they stop for it)
+    if (veilledue(n + 2) || !longueurdeux(f, e))
+        return 0;
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    if (m[o[0].adresse - 2] != genretexte || drapliaison == 1 || !genrenumerique(m[o[1].adresse - 2]))
+        return 0;
+    longueurnommee(f, e);
+    appelpasses.compte = n + 1;
+    return valnum;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_TEXTES_PASSES)]] const Enonce*
+laisserlongueur(const Forme& f, const Enonce& e, double v)
+{
+    // (as longueurnommee leaves them, the same at every pass)
+    const Operande& r = f.operandes[e.premier + 1];
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    adrdest = adrvariable = r.adresse;
+    typeoperande = typenombre;
+    valnum = v;
+    // (the text it cleared as it ran: a statement after it may have set it)
+    ptrinstr = e.suivant;
+    return &e;
+}
+
+} // namespace Vexo::rapide
