@@ -747,6 +747,12 @@ SECTIONS
      marking (vexo_textespasses.cpp), after all the code: they move no
      other routine. */
   textes_passes ALIGN(0x10) : { *(textes_passes) }
+  /* The passes of the loops run with the assignments' filter on, the
+     routines of vexo_passes.cpp they call and the making of their moves
+     when decoding (vexo_passesfiltrees.cpp), last. */
+  passes_filtrees ALIGN(0x80) : { *(passes_filtrees) }
+  passes_filtrees_appels ALIGN(0x10) : { *(passes_filtrees_appels) }
+  filtres_decodage ALIGN(0x10) : { *(filtres_decodage) }
 }
 INSERT AFTER .fini;
 

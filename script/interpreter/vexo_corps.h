@@ -277,6 +277,10 @@ inline bool entrerparlafin(const Forme& f, const Enonce& fin, uint32_t n)
 // (vexo_bornesboucles.cpp).
 void bornerboucles(Forme& f);
 double bornerenligne();
+// The moves of each loop of form f as the passes run them while the
+// assignments' filter is on (vexo_passesfiltrees.cpp), once every other
+// marking is made (Forme::corpsfiltres, mouvementsfiltres).
+void filtrerboucles(Forme& f);
 
 // MATHTOOLS D and E of literal slots into a named variable or a local, in
 // a loop run pass after pass, that the passes make at each pass as a call

@@ -29,6 +29,11 @@
 namespace Vexo
 {
 
+namespace rapide
+{
+void filtrerboucles(Forme& f); // vexo_passesfiltrees.cpp
+}
+
 std::size_t Forme::octetsutilises() const
 {
     return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
@@ -38,7 +43,8 @@ std::size_t Forme::octetsutilises() const
            sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t) +
            etapes.capacity() * sizeof(EtapeCorps) + mouvements.capacity() * sizeof(MouvementCorps) +
            corps.capacity() * sizeof(Corps) + courts.capacity() * sizeof(PasCourt) +
-           etapesblocs.capacity() * sizeof(EtapeBloc);
+           etapesblocs.capacity() * sizeof(EtapeBloc) + corpsfiltres.capacity() * sizeof(Corps) +
+           mouvementsfiltres.capacity() * sizeof(MouvementCorps);
 }
 
 namespace
@@ -1792,6 +1798,7 @@ void decoderforme(Forme& f, int32_t tete)
     rapide::marquerrappels(f);
     rapide::marquerhorloges(f);
     marquerrejets(f);
+    rapide::filtrerboucles(f);
 }
 
 } // namespace Vexo

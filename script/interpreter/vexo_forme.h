@@ -809,6 +809,12 @@ struct Forme {
     // takes it (vexo_blocappel.h); empty when no block's first statement is
     // one it takes.
     std::vector<EtapeBloc> etapesblocs;
+    // Each loop's moves as the passes run them while the assignments' filter
+    // is on (vexo_passesfiltrees.cpp: filtrerboucles), loop c's Corps at
+    // corpsfiltres[c] (of no steps when those passes refuse it), its moves in
+    // mouvementsfiltres; empty before the decoding makes them.
+    std::vector<Corps> corpsfiltres;
+    std::vector<MouvementCorps> mouvementsfiltres;
 
     // The statement that starts at pos, or aucunenonce.
     uint16_t indice(int32_t pos) const

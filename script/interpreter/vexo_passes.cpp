@@ -39,7 +39,12 @@
 #define VEXO_TESTSSEULS 0
 #endif
 #define VEXO_PASSES_PAIRES "vexo_passes_paires"
-#if VEXO_TESTSSEULS
+#ifndef VEXO_FILTRESSEULS
+#define VEXO_FILTRESSEULS 0
+#endif
+#if VEXO_FILTRESSEULS
+#define VEXO_ICI gnu::section(VEXO_PASSES_FILTREES)
+#elif VEXO_TESTSSEULS
 #define VEXO_ICI gnu::section(VEXO_PASSES_DEUX)
 #elif VEXO_PAIRESSEULES
 #define VEXO_ICI gnu::section(VEXO_PASSES_PIXELS)
@@ -667,6 +672,39 @@ struct PixelSur {
 
 } // namespace
 
+#if VEXO_FILTRESSEULS
+// The assignments' filter (appliquerfiltre) as it stands when the passes
+// start, the raw value left to laisser.
+struct FiltrePasses {
+    int16_t mode, coupe;
+    double bas, haut, sous, entre, sur;
+    static FiltrePasses lu()
+    {
+        return FiltrePasses{modefiltre,  troncature,   limitebasse, limitehaute,
+                            valeurbasse, valeurmilieu, valeurhaute};
+    }
+    [[gnu::always_inline]] double operator()(double v) const
+    {
+        if (mode == 1) {
+            if (v < bas)
+                v = bas;
+            else if (v > haut)
+                v = haut;
+        } else if (mode != 0) {
+            if (v < bas)
+                v = sous;
+            else if (v > haut)
+                v = sur;
+            else
+                v = entre;
+        }
+        if (coupe != 0)
+            v = std::trunc(v);
+        return v;
+    }
+};
+
+#endif
 // The passes of a loop (passescorps); `paires`: of a loop whose moves hold
 // a pair of letters of pixels (vexo_corps.cpp, jumelerpixels), the write
 // made at the place the read found. (Not vectorised: the two halves of a
@@ -677,8 +715,17 @@ template <bool paires>
                                                                const Enonce*& commande, uint32_t depuis)
 {
     commande = nullptr;
+#if VEXO_FILTRESSEULS
+    // (the loop's moves that write through the filter: filtrerboucles)
+    if (static_cast<std::size_t>(fin.aux) >= f.corpsfiltres.size())
+        return Tour::non;
+    const Corps& filtree = f.corpsfiltres[static_cast<std::size_t>(fin.aux)];
+    if (filtree.nombre == 0)
+        return Tour::non;
+#else
     if ((modefiltre | troncature) != 0)
         return Tour::non;
+#endif
 #if !VEXO_TESTSSEULS
 #define testelement arreter
 #define testelement2 arreter
@@ -703,10 +750,23 @@ template <bool paires>
 #endif
 #undef testelement
 #undef testelement2
+#if VEXO_FILTRESSEULS
+    const Corps& corps = filtree;
+    // (what the filter is, which nothing these passes run changes; the
+    // raw value kept as the value of the step, which laisser filters again)
+    const FiltrePasses filtre = FiltrePasses::lu();
+#define VEXO_FILTRE(v) filtre(v)
+#else
+#define VEXO_FILTRE(v) (v)
     const Corps& corps = f.corps[static_cast<std::size_t>(fin.aux)];
+#endif
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
+#if VEXO_FILTRESSEULS
+    const MouvementCorps* const debut = f.mouvementsfiltres.data() + corps.mouvements;
+#else
     const MouvementCorps* const debut = f.mouvements.data() + corps.mouvements;
+#endif
     // ENDLOOP F: its variable (a named one, or a local of ENDLOOP F of
     // worked-out numbers: its place then in the locals, the same for all the
     // passes), limit and step (never 0 here); ENDLOOP A, C and D have none.
@@ -961,18 +1021,18 @@ versvariable:
     if (m[g->adresse - 2] != genrenombre)
         goto echec;
     m[g->adresse - 1] = tagnombre;
-    ecrire8(m, g->adresse, h);
+    ecrire8(m, g->adresse, VEXO_FILTRE(h));
     r[g->etape] = h;
     VEXO_COMPTE
     VEXO_SUITE;
 verslocale:
-    ecrire8(m, base + g->adresse, h);
+    ecrire8(m, base + g->adresse, VEXO_FILTRE(h));
     r[g->etape] = h;
     VEXO_COMPTE
     VEXO_SUITE;
 verselement:
     // The value read no element: lieu is still the destination's.
-    ecrire8(m, lieu, h);
+    ecrire8(m, lieu, VEXO_FILTRE(h));
     VEXO_ECRIT(lieu)
     r[g->etape] = h;
     t[g->etape] = Traces{lieu, tableau};
@@ -1216,7 +1276,7 @@ bondelements:
     tv[g->etape] = Traces{lieu, tableau};
     goto bond;
 versdestination:
-    ecrire8(m, td.adresse, h);
+    ecrire8(m, td.adresse, VEXO_FILTRE(h));
     VEXO_ECRIT(td.adresse)
     r[g->etape] = h;
     t[g->etape] = td;
@@ -1474,6 +1534,7 @@ echec:
     goto fini;
 veiller:
     tour = Tour::veille;
+#undef VEXO_FILTRE
 #undef VEXO_ECRIT
 #undef VEXO_PLACE1
 #undef VEXO_COMPTE
@@ -1645,6 +1706,12 @@ template <bool paires>
 Tour passesdetests(const Forme&, const Enonce&, uint32_t&, const Enonce*&, const Enonce*&, uint32_t);
 extern template Tour passesdetests<false>(const Forme&, const Enonce&, uint32_t&, const Enonce*&,
                                           const Enonce*&, uint32_t);
+// (made by vexo_passesfiltrees.cpp: these passes compiled again, the
+// loop's assignments written through the filter)
+template <bool paires>
+Tour passesfiltrees(const Forme&, const Enonce&, uint32_t&, const Enonce*&, const Enonce*&, uint32_t);
+extern template Tour passesfiltrees<false>(const Forme&, const Enonce&, uint32_t&, const Enonce*&,
+                                           const Enonce*&, uint32_t);
 
 // laisserappel for the passes of the loops of tests of elements, which
 // stop before statements as the others do (vexo_controleselements.cpp).
@@ -4989,6 +5056,8 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
         return fin.code == octetinstr(Instr::LOOP)
                    ? passesrejet(f, fin, compte, ou, commande)
                    : passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
+    if ((modefiltre | troncature) != 0) [[unlikely]]
+        return passesfiltrees<false>(f, fin, compte, ou, commande, depuis);
     if ((fin.court & testsdeux) != 0) [[unlikely]]
         return passesdetests<false>(f, fin, compte, ou, commande, depuis);
     return passesdeboucle<false>(f, fin, compte, ou, commande, depuis);
