@@ -45,29 +45,11 @@ long bornees(int script)
 
 // A program run on both paths, and how many of its scripts' moves bound a
 // value (an element's stops the passes).
-struct CasBorne {
-    const char* nom;
-    std::vector<std::string> scripts;
-    long bornes;
-};
+using CasBorne = essaisinstr::CasCompte;
 
 void comparerbornes(std::initializer_list<CasBorne> lignes)
 {
-    for (const CasBorne& l : lignes) {
-        int compile = -1;
-        long vues = -1;
-        const std::string d = essais::deuxchemins([&] {
-            compile = essais::compiler(l.scripts);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            vues = 0;
-            for (std::size_t k = 1; k <= l.scripts.size(); ++k)
-                vues += bornees(10 * static_cast<int>(k));
-        });
-        EXPECT_EQ(d, "") << l.nom;
-        EXPECT_EQ(compile, 0) << l.nom;
-        EXPECT_EQ(vues, l.bornes) << l.nom;
-    }
+    essaisinstr::comparercomptes(lignes, bornees);
 }
 
 TEST_F(DifferentielBornes, AssignationsBorneesDansLesPasses)

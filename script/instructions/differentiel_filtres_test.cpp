@@ -42,29 +42,11 @@ long filtrees(int script)
 
 // A program run on both paths, and how many of the loops of its scripts
 // the passes may run with the filter on.
-struct CasFiltre {
-    const char* nom;
-    std::vector<std::string> scripts;
-    long filtrees;
-};
+using CasFiltre = essaisinstr::CasCompte;
 
 void comparerfiltres(std::initializer_list<CasFiltre> lignes)
 {
-    for (const CasFiltre& l : lignes) {
-        int compile = -1;
-        long vues = -1;
-        const std::string d = essais::deuxchemins([&] {
-            compile = essais::compiler(l.scripts);
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            vues = 0;
-            for (std::size_t k = 1; k <= l.scripts.size(); ++k)
-                vues += filtrees(10 * static_cast<int>(k));
-        });
-        EXPECT_EQ(d, "") << l.nom;
-        EXPECT_EQ(compile, 0) << l.nom;
-        EXPECT_EQ(vues, l.filtrees) << l.nom;
-    }
+    essaisinstr::comparercomptes(lignes, filtrees);
 }
 
 TEST_F(DifferentielFiltres, AssignationsFiltreesDansLesPasses)

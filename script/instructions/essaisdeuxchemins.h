@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "script/instructions/essaisinstr.h"
 #include "script/interpreter/essaisregards.h"
@@ -121,6 +123,35 @@ inline void comparer(const ProgrammeNomme* debut, const ProgrammeNomme* fin)
         int compile = -1;
         EXPECT_EQ(essaisregards::deuxchemins(c->scripts, compile), "") << c->nom;
         EXPECT_EQ(compile, 0) << c->nom;
+    }
+}
+
+// A program of several scripts run on both paths, and what `compte` counts
+// of its scripts' forms once it ran (scripts 10, 20...).
+struct CasCompte {
+    const char* nom;
+    std::vector<std::string> scripts;
+    long comptes;
+};
+
+// Each of `lignes` compiled and run on both paths: the same state, and the
+// sum of `compte` over its scripts as the case expects.
+inline void comparercomptes(std::initializer_list<CasCompte> lignes, long (*compte)(int script))
+{
+    for (const CasCompte& l : lignes) {
+        int compile = -1;
+        long vues = -1;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(l.scripts);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            vues = 0;
+            for (std::size_t k = 1; k <= l.scripts.size(); ++k)
+                vues += compte(10 * static_cast<int>(k));
+        });
+        EXPECT_EQ(d, "") << l.nom;
+        EXPECT_EQ(compile, 0) << l.nom;
+        EXPECT_EQ(vues, l.comptes) << l.nom;
     }
 }
 
