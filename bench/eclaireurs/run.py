@@ -13,7 +13,7 @@ empty program's, the least of the rounds. Prints `name vexo_ms lua_ms ratio`
   bench/eclaireurs/run.py --compare A B names two harnesses on the same loops (A's time / B's)
   bench/eclaireurs/run.py --ir A B names      instruction counts under callgrind (A, B, B/A)
 """
-import json, math, os, subprocess, sys, resource, glob, re, tempfile
+import json, math, os, shutil, subprocess, sys, resource, glob, re, tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORE = os.environ.get("CORE")
@@ -79,9 +79,7 @@ def empty_times(vexo, work):
     el = min(timed(pin(["lua5.4", os.path.join(HERE, "vide.lua")]), work) for _ in range(ROUNDS))
     return ev, el
 
-def main():
-    args = sys.argv[1:]
-    work = tempfile.mkdtemp(prefix="eclaireurs-")
+def courir(args, work):
     if args and args[0] == "--compare":
         a, b, names = args[1], args[2], names_from(args[3:])
         ea = min(timed(pin([a, "--run", "--dir", work, os.path.join(HERE, "vide.vx")]), work) for _ in range(ROUNDS))
@@ -122,4 +120,12 @@ def main():
         print(line, flush=True)
         if out: out.write(line + "\n"); out.flush()
 
-main()
+def main():
+    work = tempfile.mkdtemp(prefix="eclaireurs-")
+    try:
+        courir(sys.argv[1:], work)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+if __name__ == "__main__":
+    main()
