@@ -21,12 +21,8 @@ class DifferentielBornes : public essaisinstr::DeuxChemins<HoteSurveille>
 {
 };
 
-// The bounding's settings put back, which would otherwise keep what the run
-// before left.
-const std::string depart = "MATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\nMATHTOOLS(M, -1000, 1000)\n"
-                           "MATHTOOLS(O, -7, 0.5, 7)\n";
-// What the bounding, its bounds and the raw value are at the end.
-const std::string fin = "MATHTOOLS(S, fr)\nMATHTOOLS(L, fm)\nMATHTOOLS(N, fb, fh)\n";
+const std::string& depart = essaisinstr::departfiltre;
+const std::string& fin = essaisinstr::finfiltre;
 
 // The assignments of the form of a script whose value its loop's passes
 // hand to be written bounded (each deposits its value, then is called).

@@ -22,12 +22,8 @@ class DifferentielFiltres : public essaisinstr::DeuxChemins<HoteSurveille>
 {
 };
 
-// The filter's settings put back, which would otherwise keep what the run
-// before left.
-const std::string depart = "MATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\nMATHTOOLS(M, -1000, 1000)\n"
-                           "MATHTOOLS(O, -7, 0.5, 7)\n";
-// The filter, its bounds and the raw value at the end.
-const std::string fin = "MATHTOOLS(S, fr)\nMATHTOOLS(L, fm)\nMATHTOOLS(N, fb, fh)\n";
+const std::string& depart = essaisinstr::departfiltre;
+const std::string& fin = essaisinstr::finfiltre;
 
 // The loops of script s's form that the passes may run with the filter on.
 long filtrees(int script)

@@ -126,6 +126,13 @@ inline void comparer(const ProgrammeNomme* debut, const ProgrammeNomme* fin)
     }
 }
 
+// The assignments' filter's settings (MATHTOOLS K, Q, M and O) put back
+// before a program, which would otherwise keep what the run before left,
+// and what the filter, its bounds and the raw value are at its end.
+inline const std::string departfiltre = "MATHTOOLS(K, 0)\nMATHTOOLS(Q, 0)\nMATHTOOLS(M, -1000, 1000)\n"
+                                        "MATHTOOLS(O, -7, 0.5, 7)\n";
+inline const std::string finfiltre = "MATHTOOLS(S, fr)\nMATHTOOLS(L, fm)\nMATHTOOLS(N, fb, fh)\n";
+
 // A program of several scripts run on both paths, and what `compte` counts
 // of its scripts' forms once it ran (scripts 10, 20...).
 struct CasCompte {

@@ -359,8 +359,10 @@ public:
     // The whole state at the first three watches, the same on both paths,
     // whichever statement of the programs (a main script that runs on, and
     // the scripts it calls) the watch falls on: 0 to `decalages - 1`
-    // statements put before the main script shift it.
-    static void surveillerpartout(const std::vector<std::vector<std::string>>& programmes, int decalages)
+    // statements put before the main script shift it; `pris`, when given,
+    // true after each decoded run (the road the programs must take).
+    static void surveillerpartout(const std::vector<std::vector<std::string>>& programmes, int decalages,
+                                  bool (*pris)() = nullptr)
     {
         static std::vector<Instantane> etats;
         Base::regarder = [] {
@@ -378,6 +380,9 @@ public:
                     ASSERT_EQ(compiler(sources), 0);
                     lancer();
                     vus[chemin] = std::move(etats);
+                }
+                if (pris) {
+                    EXPECT_TRUE(pris()) << sources[0] << decalage;
                 }
                 ASSERT_EQ(vus[0].size(), 3u) << sources[0];
                 ASSERT_EQ(vus[1].size(), 3u) << sources[0];

@@ -29,36 +29,6 @@ bool finsDenpasses()
 
 class DifferentielFinsD : public essais::EssaiGenreMem<2>
 {
-public:
-    // The whole state at the first three watches (the third sets the escape
-    // flag), the same on both paths, for the program shifted by 0 ..
-    // decalages - 1 statements put before it.
-    static void surveiller(const std::vector<std::string>& scripts, int decalages)
-    {
-        static std::vector<essais::Instantane> etats;
-        regarder = [] {
-            etats.push_back(essais::prendre());
-            if (etats.size() >= 3)
-                Vexo::escprg = 1;
-        };
-        for (int decalage = 0; decalage < decalages; ++decalage) {
-            const std::vector<std::string> sources = essais::decales(scripts, decalage);
-            std::vector<essais::Instantane> vus[2];
-            bool etapes = false;
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                etats.clear();
-                lancer(sources);
-                vus[chemin] = std::move(etats);
-                etapes = finsDenpasses();
-            }
-            EXPECT_TRUE(etapes) << decalage;
-            ASSERT_EQ(vus[0].size(), 3u) << decalage;
-            ASSERT_EQ(vus[1].size(), 3u) << decalage;
-            for (std::size_t k = 0; k < 3; ++k)
-                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << decalage << " watch " << k;
-        }
-    }
 };
 
 // The sum of the squares of the digits worked out again down to 1 or to
@@ -192,8 +162,8 @@ TEST_F(DifferentielFinsD, SurveillanceSurChaqueEnonce)
         "LOOP(A, 1000000)\nn = n + 1\nx = n\nLOOP(D)\ny = 0\nLOOP(D)\nd = MOD(x, 10)\n"
         "y = y + (d * d)\nx = FIX(x / 10)\nENDLOOP(D, 1, x > 0)\nx = y\n"
         "ENDLOOP(D, 1, x <> 1, x <> 4)\nIF(C, x = 1)\nc = c + 1\nENDIF(A)\nENDLOOP(A)\n";
-    surveiller({longue}, 24);
-    surveiller({"LOOP(A, 1000000)\nj = j + 1\nk = 0\nLOOP(D)\nk = k + 1\ns = s + k\n"
-                "ENDLOOP(D, 0, k < 2, k * 4 < MOD(j, 9))\nt = t + k\nENDLOOP(A)\n"},
-               12);
+    surveillerpartout({{longue}}, 24, finsDenpasses);
+    surveillerpartout({{"LOOP(A, 1000000)\nj = j + 1\nk = 0\nLOOP(D)\nk = k + 1\ns = s + k\n"
+                        "ENDLOOP(D, 0, k < 2, k * 4 < MOD(j, 9))\nt = t + k\nENDLOOP(A)\n"}},
+                      12, finsDenpasses);
 }

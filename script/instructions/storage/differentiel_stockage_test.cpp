@@ -49,6 +49,30 @@ void comparerviderstockages(const CasDifferentiel* debut, const CasDifferentiel*
     }
 }
 
+// What the statements of `corps` count as a handler's statements
+// (evenementsexternes) on the bytes and on the decoded road, in a loop of
+// 40 passes that `ouverture` opens and `fermeture` closes after `tete`: the
+// program run with them and without them.
+void comptercorps(const std::string& tete, const char* ouverture, const char* fermeture,
+                  const std::string& corps, uint64_t attendus)
+{
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        Vexo::activerdecodage(chemin == 1);
+        uint64_t comptes[2];
+        for (int avec = 0; avec < 2; ++avec) {
+            viderstockages();
+            ASSERT_EQ(essais::compiler({tete + ouverture + (avec == 1 ? corps : std::string()) + fermeture}),
+                      0);
+            essais::remettreadepart();
+            const uint64_t avant = Vexo::evenementsexternes;
+            Vexo::executer(10, 1);
+            comptes[avec] = Vexo::evenementsexternes - avant;
+        }
+        EXPECT_EQ(comptes[1] - comptes[0], attendus) << ouverture << chemin;
+    }
+    Vexo::activerdecodage(true);
+}
+
 // What the stack holds, read back into variables at the end.
 const std::string relirepile = "STACK(B, capacite)\nSTACK(J, 0, 1, bas)\nSTACK(J, 0, 2, deux)\nSTACK(H, 0, "
                                "haut)\nSTACK(H, 1, dessous)\n";
@@ -180,22 +204,7 @@ TEST_F(DifferentielStockage, SommetDeLaPile)
     // Each G and H counts as a handler's statement (evenementsexternes) on
     // the decoded road as on the bytes.
     const std::string corps = "STACK(G, 0, i)\nSTACK(G, 0, FIX(i / 3))\nSTACK(H, 0, v)\nSTACK(H, 0, w)\n";
-    for (int chemin = 0; chemin < 2; ++chemin) {
-        Vexo::activerdecodage(chemin == 1);
-        uint64_t comptes[2];
-        for (int avec = 0; avec < 2; ++avec) {
-            viderstockages();
-            ASSERT_EQ(essais::compiler({"STACK(A, 10)\ni = 1\nLOOP(G, 1)\n" +
-                                        (avec == 1 ? corps : std::string()) + "ENDLOOP(F, 40, 1, i)\n"}),
-                      0);
-            essais::remettreadepart();
-            const uint64_t avant = Vexo::evenementsexternes;
-            Vexo::executer(10, 1);
-            comptes[avec] = Vexo::evenementsexternes - avant;
-        }
-        EXPECT_EQ(comptes[1] - comptes[0], 160u) << chemin;
-    }
-    Vexo::activerdecodage(true);
+    comptercorps("STACK(A, 10)\n", "i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", corps, 160);
 }
 
 // STACK J and K, stack 0's numbers used as an array, run from their
@@ -882,25 +891,8 @@ TEST_F(DifferentielStockage, NombresDesTablesDeDonneesComptentLeursEnonces)
     // runs pass after pass.)
     const char* const boucles[][2] = {{"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n"},
                                       {"i = 0\nLOOP(A, 40)\ni = i + 1\n", "ENDLOOP(A)\n"}};
-    for (const auto& boucle : boucles) {
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            uint64_t comptes[2];
-            for (int avec = 0; avec < 2; ++avec) {
-                viderstockages();
-                ASSERT_EQ(
-                    essais::compiler({"DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\n" + std::string(boucle[0]) +
-                                      (avec == 1 ? corps : std::string()) + boucle[1]}),
-                    0);
-                essais::remettreadepart();
-                const uint64_t avant = Vexo::evenementsexternes;
-                Vexo::executer(10, 1);
-                comptes[avec] = Vexo::evenementsexternes - avant;
-            }
-            EXPECT_EQ(comptes[1] - comptes[0], 160u) << boucle[0] << chemin;
-        }
-    }
-    Vexo::activerdecodage(true);
+    for (const auto& boucle : boucles)
+        comptercorps("DATATABLES(C, 1)\nDATATABLES(G, 1, 3, 9)\n", boucle[0], boucle[1], corps, 160);
 }
 
 // The first statements of the loops of scripts 10 and 20 in the last run
@@ -1683,22 +1675,7 @@ TEST_F(DifferentielStockage, EnregistrementsComptes)
 {
     const std::string corps = "VARTABLE(H, 0, MOD(i, 3), i)\nVARTABLE(H, 0, 1, (i + 1) * 2)\n"
                               "VARTABLE(I, 0, MOD(i, 3), v)\nVARTABLE(I, 0, FIX(i / 2) * 1, w)\n";
-    for (int chemin = 0; chemin < 2; ++chemin) {
-        Vexo::activerdecodage(chemin == 1);
-        uint64_t comptes[2];
-        for (int avec = 0; avec < 2; ++avec) {
-            viderstockages();
-            ASSERT_EQ(essais::compiler({"VARTABLE(C, 0, 0, 3)\ni = 1\nLOOP(G, 1)\n" +
-                                        (avec == 1 ? corps : std::string()) + "ENDLOOP(F, 40, 1, i)\n"}),
-                      0);
-            essais::remettreadepart();
-            const uint64_t avant = Vexo::evenementsexternes;
-            Vexo::executer(10, 1);
-            comptes[avec] = Vexo::evenementsexternes - avant;
-        }
-        EXPECT_EQ(comptes[1] - comptes[0], 160u) << chemin;
-    }
-    Vexo::activerdecodage(true);
+    comptercorps("VARTABLE(C, 0, 0, 3)\n", "i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", corps, 160);
 }
 
 // The watch falls on every statement of a loop of record writes and reads
