@@ -49,6 +49,21 @@ bool etapesaisie(Vexo::PasBloc s, uint8_t op)
                             [s, op](const Vexo::EtapeBloc& p) { return p.sorte == s && p.op == op; });
 }
 
+// Each program on both paths, once for each kind that MEM(3) gives w.
+void deuxcheminsgenres(const std::vector<std::vector<std::string>>& programmes)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                DifferentielBlocs::lancer();
+            });
+            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
+        }
+}
+
 // Each program on both paths, once for each kind that MEM(3) gives w, its
 // script 20 holding such a block and, on the decoded path (run last), what
 // `saisie` looks for.
@@ -898,15 +913,7 @@ TEST_F(DifferentielBlocs, AppelsSousConditionEnTeteDeBloc)
         {"w = 1\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, i)\nq = MEM(i - 30)\nENDLOOP(F, 40, 1, i)\n",
          "SUBROUTINE(1)\nCALL(G, 1, 2, V1 > 4, w)\nCALL(E, 4, V0, V1, 3, w + V1)\nENDSUB(A)\n"
          "SUBROUTINE(2)\nb = b + V0\nV1 = V1 + 1\nENDSUB(A)\nSUBROUTINE(3)\nc = c + V0\nENDSUB(A)\n"}};
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[1];
-                DifferentielBlocs::lancer();
-            });
-            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
-        }
+    deuxcheminsgenres(programmes);
     surveillerpartout(
         {{"w = 2\nk = 0\nb = 0\ni = 1\nLOOP(G, 1)\nCALL(A, 20, 1, MOD(i, 9), MOD(i, 4))\n"
           "s = s + V0 + V1\nENDLOOP(F, 100000, 1, i)\n",
@@ -2325,21 +2332,6 @@ const char* const paires[] = {
     "z = 0\na = 1 / z\nb = i\n",
 };
 
-// Each program on both paths, once for each kind that MEM(3) gives w.
-void deuxcheminsrendus(const std::vector<std::vector<std::string>>& programmes)
-{
-    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
-    for (const auto& scripts : programmes)
-        for (const uint8_t genre : {5, 8, 3}) {
-            genrenouveau = genre;
-            const std::string d = essais::deuxchemins([&] {
-                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
-                DifferentielBlocs::lancer();
-            });
-            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
-        }
-}
-
 } // namespace
 
 TEST_F(DifferentielBlocs, RetoursANombresDesRappels)
@@ -2355,12 +2347,12 @@ TEST_F(DifferentielBlocs, RetoursANombresDesRappels)
     prises.push_back({pgcdappels("a = MOD(i, 5)\nb = 0\nq = MEM(i - 3)\n"), nommesrendu});
     prises.push_back(
         {pgcdappels("a = MOD(i, 5)\nb = 0\nq = MEM(i - 3)\n"), std::string("! Noms\n") + nommesrendu});
-    deuxcheminsrendus(prises);
+    deuxcheminsgenres(prises);
     // Up to the depth limit, at it and past it.
     const char* const descendrendu = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nk = k + 1\n"
                                      "n = V1 - 1\nCALL(B, 1, n)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\n";
     for (const int n : {3, 27, 28, 29, 30, 31, 45})
-        deuxcheminsrendus({{appelsdescente(n), descendrendu},
+        deuxcheminsgenres({{appelsdescente(n), descendrendu},
                            {appelsdescente(n), std::string("! Descente\n") + descendrendu}});
     // A RETURN A that hands the run over to another script.
     {
