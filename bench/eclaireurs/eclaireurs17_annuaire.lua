@@ -2,7 +2,7 @@ prenoms = {[0] = "Paul", "Anne", "Marc", "Julie", "Omar", "Leo", "Ines", "Hugo"}
 noms = {[0] = "Martin", "Le Gall", "Bernard", "Dubois", "Lemaire", "Roux"}
 s = 0
 q = 131
-for r = 1, 60 do
+for r = 1, 720 do
   fiches = {}
   for i = 1, 48 do
     q = (q * 1103 + 12345) % 32768

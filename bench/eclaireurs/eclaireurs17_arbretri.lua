@@ -8,7 +8,7 @@ function visite(a, p)
   h = math.max(h, p)
   visite(rc[a], p + 1)
 end
-for r = 1, 25 do
+for r = 1, 150 do
   q = (q * 1103 + 12345) % 32768
   key[1] = q % 5000 lc[1] = 0 rc[1] = 0
   nn = 1

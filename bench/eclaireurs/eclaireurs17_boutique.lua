@@ -22,7 +22,7 @@ function fraisport(z, m)
 end
 s = 0 nr = 0
 q = 113
-for i = 1, 5000 do
+for i = 1, 90000 do
   q = (q * 1103 + 12345) % 32768
   art = q % 10
   qt = 1 + (q // 10) % 20

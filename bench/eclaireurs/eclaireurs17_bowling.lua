@@ -2,7 +2,7 @@ ro = {}
 for i = 0, 23 do ro[i] = 0 end
 q = 101
 tot = 0 best = 0 parfaits = 0
-for g = 1, 3000 do
+for g = 1, 18000 do
   k = 0
   for f = 1, 10 do
     q = (q * 1103 + 12345) % 32768

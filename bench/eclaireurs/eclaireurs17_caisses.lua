@@ -5,7 +5,7 @@ ln = {[0] = 0, 0, 0}
 q = 71
 att = 0 servis = 0 perdus = 0
 t = 0
-for i = 1, 6000 do
+for i = 1, 36000 do
   t = t + 1
   q = (q * 1103 + 12345) % 32768
   if q % 10 < 6 then

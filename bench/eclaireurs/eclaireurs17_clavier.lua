@@ -2,7 +2,7 @@ touches = {[0] = "a", "e", "i", "o", "u", "s", "t", "r", "n", "l", "<", "/", "m"
 zone = {}
 hd = 0 ln = 0 lignes = 0 perdus = 0 s = 0
 q = 173
-for i = 1, 12000 do
+for i = 1, 72000 do
   q = (q * 1103 + 12345) % 32768
   c = touches[(q // 256) % 16]
   if c == "<" then

@@ -4,7 +4,7 @@ lty = {[0] = "lettre", "colis", "recommande"}
 nz = {IS = 0, IR = 0, NS = 0, NR = 0}
 s = 0
 q = 139
-for i = 1, 6000 do
+for i = 1, 36000 do
   q = (q * 1103 + 12345) % 32768
   pays = lpays[q % 5]
   ville = lville[(q // 5) % 6]

@@ -2,7 +2,7 @@ g = {}
 for r = 0, 19 do g[r] = {} end
 q = 97
 s = 0 mines = 0
-for p = 1, 8 do
+for p = 1, 144 do
   for r = 0, 19 do
     for c = 0, 19 do
       q = (q * 1103 + 12345) % 32768

@@ -17,7 +17,7 @@ function deux(v)
   return "quatre-vingt-" .. u[v - 80]
 end
 s = 0
-for p = 1, 8 do
+for p = 1, 48 do
   for n = 1, 999 do
     c = n // 100
     r = n % 100

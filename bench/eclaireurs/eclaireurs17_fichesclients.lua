@@ -9,7 +9,7 @@ li = {
   "ville:Vannes|age:29|nom:Fournier|solde:0.25",
 }
 ages = 0 soldes = 0 noms = 0 rennes = 0 autres = 0
-for r = 1, 700 do
+for r = 1, 3200 do
   for i = 1, 8 do
     for f in li[i]:gmatch("[^|]+") do
       p = f:find(":", 1, true)

@@ -6,7 +6,7 @@ ecr = {
 comptes = {banque = 0, caisse = 1, clients = 2, fournisseurs = 3, ventes = 4, achats = 5}
 solde = {} nb = {}
 for k = 0, 5 do solde[k] = 0 nb[k] = 0 end
-for r = 1, 1500 do
+for r = 1, 9000 do
   for i = 1, 12 do
     local e = ecr[i]
     c, t, m = e[1], e[2], e[3]

@@ -2,7 +2,7 @@ h = {}
 e = string.rep("*", 40)
 s = 0
 q = 23
-for p = 1, 30 do
+for p = 1, 180 do
   for k = 0, 9 do h[k] = 0 end
   for i = 1, 2000 do
     q = (q * 1103 + 12345) % 32768

@@ -2,7 +2,7 @@ s = 0 ex = 0 dc = 0
 q = 59
 parts = {[0] = 1, 1.5, 2, 2.5, 3}
 function fix(x) if x >= 0 then return math.floor(x) else return math.ceil(x) end end
-for i = 1, 9000 do
+for i = 1, 108000 do
   q = (q * 1103 + 12345) % 32768
   r = 8000 + q * 6
   q = (q * 1103 + 12345) % 32768

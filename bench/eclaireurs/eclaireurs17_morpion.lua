@@ -1,7 +1,7 @@
 g = {[0] = {}, {}, {}}
 q = 3
 gx = 0 go = 0 nul = 0 sc = 0
-for p = 1, 1500 do
+for p = 1, 9000 do
   for r = 0, 2 do g[r][0] = 0 g[r][1] = 0 g[r][2] = 0 end
   j = 1
   cp = 0

@@ -3,7 +3,7 @@ pieces = {[0] = "soleil", "Azur", "2024", "chat", "MDP", "x9", "Martin", "lune",
 cnt = {[0] = 0, 0, 0, 0, 0}
 q = 163
 s = 0
-for i = 1, 3000 do
+for i = 1, 18000 do
   q = (q * 1103 + 12345) % 32768
   lg = logins[q % 4]
   pw = ""

@@ -1,7 +1,7 @@
 mots = {[0] = "le", "chat", "dort", "sur", "la", "table", "et", "un", "chien", "aboie", "dans", "jardin"}
 s = 0
 q = 127
-for r = 1, 80 do
+for r = 1, 480 do
   pile = {}
   for i = 1, 200 do
     q = (q * 1103 + 12345) % 32768

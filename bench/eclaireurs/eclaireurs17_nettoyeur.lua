@@ -1,7 +1,7 @@
 mots = {[0] = "BonJour", "MONDE", "le", "Chat", "gris", "DORT", "sur", "Un"}
 s = 0
 q = 7
-for i = 1, 3000 do
+for i = 1, 18000 do
   l = ""
   for j = 1, 5 do
     q = (q * 1103 + 12345) % 32768

@@ -5,7 +5,7 @@ for i = 1, 40, 2 do saut[donnees[i]] = donnees[i + 1] end
 pos = {} gain = {[0] = 0, 0, 0, 0}
 q = 83
 tours = 0
-for p = 1, 400 do
+for p = 1, 1800 do
   pos[0] = 0 pos[1] = 0 pos[2] = 0
   tour = 0
   fin = 0

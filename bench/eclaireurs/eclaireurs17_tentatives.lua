@@ -1,6 +1,6 @@
 s = 0 att = 0 echecs = 0
 q = 151
-for i = 1, 5000 do
+for i = 1, 90000 do
   q = (q * 1103 + 12345) % 32768
   taille = 1 + q % 50
   d = 100
