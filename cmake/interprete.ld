@@ -757,6 +757,9 @@ SECTIONS
      returns (vexo_passes.cpp: prendresiretours), after all of them and after
      the filtered passes, whose routines they move none of. */
   enligne_siretours ALIGN(0x10) : { *(enligne_siretours) }
+  /* The CALLs F and G of comparisons of two plain operands, marked when
+     decoding (vexo_testescotes.cpp), last. */
+  cotes_decodage ALIGN(0x10) : { *(cotes_decodage) }
 }
 INSERT AFTER .fini;
 

@@ -3199,6 +3199,7 @@ placeappelsi(const Forme& f, const Enonce& e, const Operande* o, int32_t base, i
 struct PasSi {
     uint8_t sorte; // pasjointplus .. pasjointdivise, pasjointreste, pasjointcompare
     uint8_t de;    // its operand: 0 the literal valeur, 1 the named variable at lieu, 2 the number at lieu
+                   // (pasjointcompare: the literal, or the second of two plain operands compared)
     uint8_t bits;  // pasjointcompare: the outcomes for which it holds (Expression::comparaison's)
     int32_t lieu;  // the operand's place (a local's: its script's locals added); reste: the divisor
     double valeur; // the literal; reste: what MOD answers out of range
@@ -3324,12 +3325,13 @@ inline constexpr std::size_t plansimax = etapesmax;
 {
     if (p.sorte == pasjointreste)
         return restelitteral(h, p.lieu, p.valeur);
+    // (a comparison's operand: a literal, or of two plain operands
+    // compared, the second one)
+    const double v = operandesi(p.de, p.lieu, p.valeur, m);
     if (p.sorte == pasjointcompare) {
-        const double y = p.valeur;
-        const unsigned issue = h < y ? 1u : h > y ? 4u : h == y ? 2u : 8u;
+        const unsigned issue = h < v ? 1u : h > v ? 4u : h == v ? 2u : 8u;
         return (p.bits & issue) != 0 ? 1 : 0;
     }
-    const double v = operandesi(p.de, p.lieu, p.valeur, m);
     return p.sorte == pasjointplus    ? h + v
            : p.sorte == pasjointmoins ? h - v
            : p.sorte == pasjointfois  ? h * v
@@ -3746,6 +3748,20 @@ operandedecide(PlanSi& d, const uint8_t* m, int32_t base, int genre, int32_t adr
     return d.lettres || genrenumerique(m[adresse - 2]) ? 1 : 0;
 }
 
+// A comparison of two plain operands (Expression::cotes of steps c: the
+// two operands, the comparison, Calcul::fin) into l, as lusien below:
+// its first operand, then a step that compares it with the second one.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_COTES_DECODAGE)]] int
+lucotes(const PasCalcul* c, uint8_t cotes, const uint8_t* m, int32_t base, int premier, PlanSi& d, LuSi& l)
+{
+    const int second = c[1].sorte == Calcul::variable ? 1 : c[1].sorte == Calcul::locale ? 2 : 0;
+    l.pas = 1;
+    PasSi& p = l.suite[0];
+    p = PasSi{pasjointcompare, 0, cotes, 0, 0};
+    const int r = operandedecide(d, m, base, premier, c[0].adresse, c[0].valeur, l.de, l.lieu, l.valeur);
+    return r <= 0 ? r : operandedecide(d, m, base, second, c[1].adresse, c[1].valeur, p.de, p.lieu, p.valeur);
+}
+
 // A number o of a conditional call (lireleger's shapes) into l; `plat`:
 // a literal, a named variable or a local only. 1 when decided; 0 when a
 // named variable holds no number (the run loop's road then stops); -1
@@ -3774,6 +3790,8 @@ lusien(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool p
         l.suite[0] = PasSi{pasjointcompare, 0, x.comparaison, 0, c[1].valeur};
         return operandedecide(d, m, base, premier, c[0].adresse, c[0].valeur, l.de, l.lieu, l.valeur);
     }
+    if (x.cotes != 0 && x.nombrerapide == 4)
+        return cache(lucotes)(c, x.cotes, m, base, premier, d, l);
     // (calculjointde: a plain operand, then up to two joined steps)
     if (x.nombrerapide > 4 || x.nombrerapide < 2 ||
         (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale))
@@ -3832,7 +3850,7 @@ nombresi(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool
         l.forme = l.de == 0 ? lusilitteral : l.de == 1 ? lusivariable : lusilocale;
     else if (l.de != 0 && p.sorte == pasjointreste)
         l.forme = l.de == 1 ? lusirestevariable : lusirestelocale;
-    else if (l.de != 0 && p.sorte == pasjointcompare)
+    else if (l.de != 0 && p.sorte == pasjointcompare && p.de == 0)
         l.forme = l.de == 1 ? lusicomparevariable : lusicomparelocale;
     return r;
 }
@@ -4844,7 +4862,7 @@ appelsipasses(const Enonce& e)
                    (rapide::comparesjoints | rapide::suiteplate);
     case Sorte::callF:
     case Sorte::callG:
-        return (e.court & (rapide::testesplats | rapide::testesjoints)) != 0;
+        return (e.court & (rapide::testesplats | rapide::testesjoints | rapide::testescotes)) != 0;
     default:
         return false;
     }
