@@ -48,7 +48,8 @@ const char* const blocs = "SUBROUTINE(1)\na = a + 1\nb = b + V0\nENDSUB(A)\n"
                           "SUBROUTINE(2)\nc = c + FIX(1000 / (u - 3))\nENDSUB(A)\n"
                           "SUBROUTINE(3)\nd = d + 1\nRETURN(C, r)\nh = h + 1\nENDSUB(A)\n"
                           "SUBROUTINE(4)\nw = w + 1\nENDSUB(A)\n"
-                          "SUBROUTINE(8)\nRETURN(C, V0)\nk = k + FIX(i / 3)\nENDSUB(A)\n";
+                          "SUBROUTINE(8)\nRETURN(C, V0)\nk = k + FIX(i / 3)\nENDSUB(A)\n"
+                          "SUBROUTINE(9)\nRETURN(C, V1 - 1)\nh = h + V1\nENDSUB(A)\n";
 
 // F and G of one comparison of two plain operands and of it beside a
 // remainder compared with a literal, any or all of them to hold, in each
@@ -60,7 +61,9 @@ const char* const blocs = "SUBROUTINE(1)\na = a + 1\nb = b + V0\nENDSUB(A)\n"
 // error on both roads); a call last in its loop, and at its last pass,
 // into a block whose last statement run is an assignment of a worked-out
 // value after a return that does not go back (what that assignment
-// leaves, the program's end state).
+// leaves, the program's end state); one beside a call into a block that
+// returns on an expression, which the passes do not take (the run loop's
+// road of both).
 const std::vector<std::vector<std::string>> programmes = {
     {"t = 500\nLOOP(A, 60)\nq = MOD((q * 1103) + 12345, 32768)\nv = MOD(FIX(q / 8), 7)\n"
      "CALL(F, 0, 20, 1, v = t, MOD(v, 5) = 0)\nt = v\nENDLOOP(A)\n",
@@ -88,6 +91,9 @@ const std::vector<std::vector<std::string>> programmes = {
     {"t = 1\nLOOP(A, 20)\ni = i + 1\nCALL(F, 0, 90, 1, i = t)\nENDLOOP(A)\n", blocs},
     {"o = 0\nLOOP(A, 20)\ni = i + 1\nr = MOD(i, 4)\nCALL(F, 0, 20, 8, r = o)\nENDLOOP(A)\n", blocs},
     {"o = 0\nLOOP(A, 20)\ni = i + 1\nr = MOD(i, 4)\nCALL(D, 0, r, o, 20, 8, i)\nENDLOOP(A)\n", blocs},
+    {"t = 5\nLOOP(A, 30)\nv = MOD(v + 7, 11)\nCALL(F, 0, 20, 1, v < t)\nCALL(D, 0, v, 3, 20, 9, v)\nt = v\n"
+     "ENDLOOP(A)\n",
+     blocs},
 };
 
 TEST_F(DifferentielAppelsCotes, ComparaisonsDeDeuxOperandes)
