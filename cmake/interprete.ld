@@ -753,6 +753,13 @@ SECTIONS
   passes_filtrees ALIGN(0x80) : { *(passes_filtrees) }
   passes_filtrees_appels ALIGN(0x10) : { *(passes_filtrees_appels) }
   filtres_decodage ALIGN(0x10) : { *(filtres_decodage) }
+  /* The conditional calls that the passes decide into blocks that hold
+     returns (vexo_passes.cpp: prendresiretours), after all of them and after
+     the filtered passes, whose routines they move none of. */
+  enligne_siretours ALIGN(0x10) : { *(enligne_siretours) }
+  /* The CALLs F and G of comparisons of two plain operands, marked when
+     decoding (vexo_testescotes.cpp), last. */
+  cotes_decodage ALIGN(0x10) : { *(cotes_decodage) }
 }
 INSERT AFTER .fini;
 

@@ -1003,16 +1003,23 @@ int appelcourant(const Forme& f, const Enonce& e, int32_t tete, int16_t script)
                : e.cible != aucunenonce        ? appelcompareplatE(f, e, tete, script)
                                                : appelcomparantde<3, false>(f, e, tete, script);
     case Sorte::callF:
+        // (of two plain operands compared, testescotes: the general call,
+        // which reads them)
+        if (e.court == testescotes)
+            break;
         return e.cible != aucunenonce ? (e.nops == 5 ? appelsidoubleF(f, e, tete, script)
                                                      : appelsileger<3, true>(f, e, tete, script))
                                       : appelsileger<3, false>(f, e, tete, script);
     case Sorte::callG:
+        if (e.court == testescotes)
+            break;
         return e.cible != aucunenonce ? (e.nops == 4 ? appelsidoubleG(f, e, tete, script)
                                                      : appelsileger<2, true>(f, e, tete, script))
                                       : appelsileger<2, false>(f, e, tete, script);
     default:
-        return appelconnu(f, e, f.operandes.data() + e.premier, tete, script);
+        break;
     }
+    return appelconnu(f, e, f.operandes.data() + e.premier, tete, script);
 }
 
 namespace

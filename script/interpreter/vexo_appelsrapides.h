@@ -194,6 +194,25 @@ inline constexpr uint8_t testesjoints = 2;
 // that such a call takes (0 for another), having written those inverses;
 // the road testesrestesF (vexo_appelssi.h) runs it.
 inline constexpr uint8_t testesrestes = 4;
+// Else, of a CALL F or G of that shape one of whose numbers tested is a
+// comparison of two plain operands (`v = t`, `a < b`: Expression::cotes
+// of four steps), the others of the kinds of testesjoints: this. The run
+// loop reads it by the general call (lireleger leaves such a number); the
+// passes decide it (appelsipasses).
+inline constexpr uint8_t testescotes = 8;
+// The section of the routines that mark those calls when decoding (after
+// all the code, cmake/interprete.ld).
+#define VEXO_COTES_DECODAGE "cotes_decodage"
+// Enonce::aux, cible and court of a CALL F or G e that marquerappel left,
+// one of whose numbers tested is not of the shape leger: appelleger, its
+// block and flag as tetesconnues has them, testescotes, when its numbers
+// before the tested ones are literals and each tested one is of the kinds
+// of testesjoints or a comparison of two plain operands, one at least of
+// those; else as they were (vexo_testescotes.cpp).
+void marquertestescotes(Forme& f, Enonce& e);
+// marquerappel of e, then marquertestescotes: the decoder's marking of
+// RETURN C ... G and CALL B ... G (the others' as marquerappel's).
+void marquerappeltestes(Forme& f, Enonce& e);
 uint8_t testesrestesde(Forme& f, const Enonce& e);
 // The section of that road, after all the interpreter's other code
 // (cmake/interprete.ld): the routines of the calls' sections stay where

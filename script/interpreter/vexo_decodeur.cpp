@@ -1201,7 +1201,7 @@ void specialiser(Forme& f, Enonce& e)
     case Sorte::callE:
     case Sorte::callF:
     case Sorte::callG:
-        rapide::marquerappel(f, e);
+        rapide::marquerappeltestes(f, e);
         return;
     default:
         return;

@@ -2504,6 +2504,11 @@ namespace
 {
 
 constexpr std::size_t plansRmax = 8;
+// What the conditional calls into blocks that hold returns keep beside
+// their plans (prendresiretours, after all the code; defined here, it lies
+// after the variables below and moves none of them).
+struct RetoursSi;
+RetoursSi* retourssi = nullptr;
 // (on the heap, made once and kept, as plansA)
 PlanR* plansR = nullptr;
 
@@ -3122,6 +3127,10 @@ struct BlocSi {
 };
 static_assert(sizeof(BlocSi) <= 4 * sizeof(double));
 inline constexpr uint8_t blocsicalcule = 2;
+// (of a block that holds returns, prendresiretours: its tenu then 1 + the
+// statement its last run went back at, its cle that run's last return's
+// last read)
+inline constexpr uint8_t blocsiretours = 3;
 
 // The place a number o of those shapes names after it was read, adr before
 // it (lireleger, lireplat), `expression` set when it is one.
@@ -3190,6 +3199,7 @@ placeappelsi(const Forme& f, const Enonce& e, const Operande* o, int32_t base, i
 struct PasSi {
     uint8_t sorte; // pasjointplus .. pasjointdivise, pasjointreste, pasjointcompare
     uint8_t de;    // its operand: 0 the literal valeur, 1 the named variable at lieu, 2 the number at lieu
+                   // (pasjointcompare: the literal, or the second of two plain operands compared)
     uint8_t bits;  // pasjointcompare: the outcomes for which it holds (Expression::comparaison's)
     int32_t lieu;  // the operand's place (a local's: its script's locals added); reste: the divisor
     double valeur; // the literal; reste: what MOD answers out of range
@@ -3315,12 +3325,13 @@ inline constexpr std::size_t plansimax = etapesmax;
 {
     if (p.sorte == pasjointreste)
         return restelitteral(h, p.lieu, p.valeur);
+    // (a comparison's operand: a literal, or of two plain operands
+    // compared, the second one)
+    const double v = operandesi(p.de, p.lieu, p.valeur, m);
     if (p.sorte == pasjointcompare) {
-        const double y = p.valeur;
-        const unsigned issue = h < y ? 1u : h > y ? 4u : h == y ? 2u : 8u;
+        const unsigned issue = h < v ? 1u : h > v ? 4u : h == v ? 2u : 8u;
         return (p.bits & issue) != 0 ? 1 : 0;
     }
-    const double v = operandesi(p.de, p.lieu, p.valeur, m);
     return p.sorte == pasjointplus    ? h + v
            : p.sorte == pasjointmoins ? h - v
            : p.sorte == pasjointfois  ? h * v
@@ -3737,6 +3748,20 @@ operandedecide(PlanSi& d, const uint8_t* m, int32_t base, int genre, int32_t adr
     return d.lettres || genrenumerique(m[adresse - 2]) ? 1 : 0;
 }
 
+// A comparison of two plain operands (Expression::cotes of steps c: the
+// two operands, the comparison, Calcul::fin) into l, as lusien below:
+// its first operand, then a step that compares it with the second one.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_COTES_DECODAGE)]] int
+lucotes(const PasCalcul* c, uint8_t cotes, const uint8_t* m, int32_t base, int premier, PlanSi& d, LuSi& l)
+{
+    const int second = c[1].sorte == Calcul::variable ? 1 : c[1].sorte == Calcul::locale ? 2 : 0;
+    l.pas = 1;
+    PasSi& p = l.suite[0];
+    p = PasSi{pasjointcompare, 0, cotes, 0, 0};
+    const int r = operandedecide(d, m, base, premier, c[0].adresse, c[0].valeur, l.de, l.lieu, l.valeur);
+    return r <= 0 ? r : operandedecide(d, m, base, second, c[1].adresse, c[1].valeur, p.de, p.lieu, p.valeur);
+}
+
 // A number o of a conditional call (lireleger's shapes) into l; `plat`:
 // a literal, a named variable or a local only. 1 when decided; 0 when a
 // named variable holds no number (the run loop's road then stops); -1
@@ -3765,6 +3790,8 @@ lusien(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool p
         l.suite[0] = PasSi{pasjointcompare, 0, x.comparaison, 0, c[1].valeur};
         return operandedecide(d, m, base, premier, c[0].adresse, c[0].valeur, l.de, l.lieu, l.valeur);
     }
+    if (x.cotes != 0 && x.nombrerapide == 4)
+        return cache(lucotes)(c, x.cotes, m, base, premier, d, l);
     // (calculjointde: a plain operand, then up to two joined steps)
     if (x.nombrerapide > 4 || x.nombrerapide < 2 ||
         (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale))
@@ -3823,7 +3850,7 @@ nombresi(const Forme& f, const Operande& o, const uint8_t* m, int32_t base, bool
         l.forme = l.de == 0 ? lusilitteral : l.de == 1 ? lusivariable : lusilocale;
     else if (l.de != 0 && p.sorte == pasjointreste)
         l.forme = l.de == 1 ? lusirestevariable : lusirestelocale;
-    else if (l.de != 0 && p.sorte == pasjointcompare)
+    else if (l.de != 0 && p.sorte == pasjointcompare && p.de == 0)
         l.forme = l.de == 1 ? lusicomparevariable : lusicomparelocale;
     return r;
 }
@@ -4008,6 +4035,9 @@ void rendreboucle(Forme& f, const EtapeCorps* etapes, Enonce& fin);
 // prendresi of a call into a block some of whose assignments are of
 // worked-out values.
 double prendresicalcule();
+// prendresi of a call into a block that holds returns on a condition
+// (prendresiretours), and of one taken so or as prendresicalcule takes it.
+double prendresiretours();
 
 // The loops whose passes hold the call e of form f, whose block they do
 // not run, given back to the run loop: their ENDLOOP made that of numbers
@@ -4048,22 +4078,22 @@ prendresi()
     BlocSi b;
     if (appelpasses.pris) {
         std::memcpy(&b, plan, sizeof b);
-        if (b.sures == blocsicalcule)
-            return prendresicalcule();
+        if (b.sures >= blocsicalcule)
+            return cache(prendresiretours)();
     } else {
         if (profappel >= profondeurmax)
             return 0;
         const BlocEnLigne* t = trouverbloc(e);
         if (!t)
             return 0;
-        if (!t->forme)
-            return prendresicalcule();
+        // (a block of worked-out values, or that holds returns)
+        if (!t->forme || t->retours != 0)
+            return cache(prendresiretours)();
         b = BlocSi{t->forme, t->bloc, t->cle, t->locales, static_cast<int8_t>(t->affectations), 0, 0, 0};
-        // (a block that holds returns: CALL A's road alone runs them; E and
-        // G call the running script, whose locals are the caller's, D and F
-        // another one)
+        // (E and G call the running script, whose locals are the caller's,
+        // D and F another one)
         const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
-        if (!b.forme || (b.locales == baselocales) != propre || t->retours != 0) {
+        if (!b.forme || (b.locales == baselocales) != propre) {
             rendreboucles(f, e);
             return 0;
         }
@@ -4374,6 +4404,10 @@ appelersienligne()
 namespace
 {
 
+// What a call into a block that holds returns leaves (laisserretourssi,
+// with prendresiretours after all the code).
+const Enonce* laisserretourssi(const Enonce& e, double v, const double* plan, int32_t adr, bool expression);
+
 // What such a call left (plan: BlocSi), v the value its last run answered:
 // not held, its numbers read, the run after it, the statement the last
 // command run; held, its numbers, its block's SUBROUTINE reading its key,
@@ -4394,9 +4428,11 @@ laisserappelsi(const Forme& f, const Enonce& e, int32_t base, double v, const do
         ptrinstr = e.suivant;
         return &e;
     }
+    if (b.sures == blocsiretours)
+        return laisserretourssi(e, v, plan, adr, expression);
     // (bytes jumped over, which keep the routines after it where they lay
-    // when it left the block itself)
-    asm volatile("jmp 1f\n\t.skip 0x1c8, 0xcc\n1:");
+    // when it left the block itself, less the test above)
+    asm volatile("jmp 1f\n\t.skip 0x1b5, 0xcc\n1:");
     return laisserblocsi(e, v, plan, adr, expression);
 }
 
@@ -4826,7 +4862,7 @@ appelsipasses(const Enonce& e)
                    (rapide::comparesjoints | rapide::suiteplate);
     case Sorte::callF:
     case Sorte::callG:
-        return (e.court & (rapide::testesplats | rapide::testesjoints)) != 0;
+        return (e.court & (rapide::testesplats | rapide::testesjoints | rapide::testescotes)) != 0;
     default:
         return false;
     }
@@ -5074,6 +5110,362 @@ pourmarque(const Forme& f, const Enonce& e, Demande d)
     else if (d == Demande::manque)
         manquant(f, e);
     return chaquepasse(f, e);
+}
+
+// The conditional calls that the passes decide into a block of plain
+// assignments, assignments of worked-out values and returns on a condition
+// (retourplat: RETURN C of one plain operand, D of a literal code and two
+// plain operands, G of two locals compared with literals; one at least),
+// in any number and order up to its ENDSUB: decided as a call into a block
+// of no assignment (decidersi), then, when it held, the block's statements
+// run as the run loop runs them up to the first return that goes back, or
+// to its ENDSUB. (In a section of their own after all the code: they move
+// none of the other calls' routines.)
+#define VEXO_PASSES_SIRETOURS "enligne_siretours"
+
+namespace
+{
+
+// What the run of such a call needs of its block, kept beside its plan
+// (plansi, the same place): its form, its first statement, its locals, its
+// statements, those of them that are returns (bit j: statement j) and
+// assignments of worked-out values.
+struct RetoursSi {
+    const Enonce* appel;
+    const Forme* forme;
+    const Enonce* premier;
+    int32_t locales;
+    uint8_t enonces;
+    uint8_t retours;
+    uint8_t calculs;
+};
+
+// An assignment of plain operands, and one of a worked-out value, of the
+// shapes that a block of the passes' calls takes (affectationplate's and
+// affectationcalculeeplate's, written again here: used from here, those
+// moved the routines of CALL A's section).
+[[gnu::always_inline]] inline bool affectationplatesi(const Forme& g, const Enonce& s, Sorte origine)
+{
+    if (origine != Sorte::affectation || s.nops < 2)
+        return false;
+    const Operande* o = &g.operandes[s.premier];
+    if (o[0].tag != tagvariable && o[0].tag != taglocale)
+        return false;
+    for (int j = 1; j < s.nops; ++j) {
+        if (o[j].op >= 15)
+            return false;
+    }
+    return true;
+}
+[[gnu::always_inline]] inline bool calculeeplate(const Forme& g, const Enonce& s)
+{
+    if (sortedorigine(g, s) != Sorte::affectationcalculee || s.court != 0)
+        return false;
+    const Operande& d = g.operandes[s.premier];
+    const Expression& x = g.expressions[static_cast<std::size_t>(s.aux)];
+    return (d.tag == tagvariable || d.tag == taglocale) && x.parties && !x.elements && !x.effets;
+}
+
+// The statements of the block b (its SUBROUTINE b.bloc) of those shapes
+// into r: false when another statement comes before its ENDSUB, or when
+// none of them is a return. (noipa: so made, the section's routines end
+// before the page that .rodata starts, which they would push by 4 KB.)
+[[gnu::noipa, gnu::cold, gnu::section(VEXO_PASSES_SIRETOURS)]] bool
+blocderetourssi(const Forme& g, const Enonce* bloc, RetoursSi& r)
+{
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* s = bloc + 1;
+    unsigned retours = 0, calculs = 0;
+    int j = 0;
+    for (; s < dernier && j < blocenlignemax; ++s, ++j) {
+        // (retourplat's shapes)
+        if (sortedorigine(g, *s) == Sorte::retoursi &&
+            (s->aux == retournulseul || s->aux == retourdeuxlocales || s->aux == retourcodeplat))
+            retours |= 1u << j;
+        else if (calculeeplate(g, *s))
+            calculs |= 1u << j;
+        else if (!affectationplatesi(g, *s, sortedorigine(g, *s)))
+            break;
+    }
+    if (s == dernier || s->sorte != Sorte::endsub || retours == 0)
+        return false;
+    r.forme = &g;
+    r.premier = bloc + 1;
+    r.enonces = static_cast<uint8_t>(j);
+    r.retours = static_cast<uint8_t>(retours);
+    r.calculs = static_cast<uint8_t>(calculs);
+    return true;
+}
+
+// The named variables that the statements of such a block read hold
+// numbers (of its worked-out values, calculvalide), those its assignments
+// write are numeric variables: the run loop's checks (genresdecalculees,
+// genresdebloc).
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_SIRETOURS)]] bool genresderetourssi(const uint8_t* m,
+                                                                                         const RetoursSi& r)
+{
+    const Forme& g = *r.forme;
+    const Enonce* s = r.premier;
+    for (int j = 0; j < r.enonces; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if ((r.retours >> j & 1u) != 0) {
+            // (RETURN G of two locals reads no named variable)
+            for (int t = 0; s->aux != retourdeuxlocales && t < s->nops; ++t) {
+                if (q[t].tag == tagvariable && !genrenumerique(m[q[t].adresse - 2]))
+                    return false;
+            }
+            continue;
+        }
+        if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
+            return false;
+        if ((r.calculs >> j & 1u) != 0) {
+            if (!calculvalide(g, g.expressions[static_cast<std::size_t>(s->aux)], m))
+                return false;
+            continue;
+        }
+        for (int t = 1; t < s->nops; ++t) {
+            if (q[t].op % 3 == 1 && !genrenumerique(m[q[t].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// sidecide of such a call: the call made without its block (d.sansbloc,
+// the statement count at it n, its step's place plan: BlocSi), then, when
+// it held, the block's statements run as the run loop runs them up to the
+// first return that goes back (the watch checked over all of them, as if
+// none did), the raw value written by the last assignment run; the value
+// of that assignment answered, where the run went back and the last
+// return's last read into the plan (BlocSi::tenu, cle), the count after
+// the statements run in appelpasses.compte.
+[[gnu::noinline, gnu::section(VEXO_PASSES_SIRETOURS), gnu::optimize("Os", "no-jump-tables")]] double
+sidecideretours(uint32_t n, double* plan, const PlanSi& d)
+{
+    const RetoursSi& r = retourssi[&d - plansi];
+    if (r.appel != d.appel || !avantveille(n, 4u + r.enonces + d.commentaires)) [[unlikely]]
+        return 0;
+    double v = d.sansbloc(n, plan, d);
+    char* const p = reinterpret_cast<char*>(plan);
+    uint8_t tenu;
+    std::memcpy(&tenu, p + offsetof(BlocSi, tenu), 1);
+    if (!tenu || appelpasses.compte == n)
+        return v;
+    uint8_t* const m = mem();
+    const Forme& g = *r.forme;
+    const Enonce* s = r.premier;
+    double rendu = 0;
+    bool affecte = false;
+    int j = 0;
+    for (; j < r.enonces; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        if ((r.retours >> j & 1u) != 0) {
+            bool rendre;
+            rendu = rendreplat(g, *s, m, r.locales, rendre);
+            if (rendre)
+                break;
+            continue;
+        }
+        affecte = true;
+        if ((r.calculs >> j & 1u) == 0) {
+            v = affecterplat(m, q, s->nops, r.locales);
+            continue;
+        }
+        v = calculercourt(g, g.expressions[static_cast<std::size_t>(s->aux)], r.locales);
+        if (q[0].tag == taglocale) {
+            ecrire8(m, r.locales + q[0].adresse, v);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, v);
+        }
+    }
+    if (affecte) {
+        valeurbrute = v;
+        drapaffectation = 0;
+    }
+    tenu = static_cast<uint8_t>(1 + j);
+    std::memcpy(p + offsetof(BlocSi, tenu), &tenu, 1);
+    std::memcpy(p + offsetof(BlocSi, cle), &rendu, sizeof rendu);
+    appelpasses.compte += static_cast<uint32_t>(j);
+    return v;
+}
+
+// What the return s of such a block (RETURN C, D or G) leaves, its locals
+// at base, when its last read gave v: as laisserretour leaves that of CALL
+// A's blocks (written again: called from here too, that routine would no
+// longer be laid within laisserappelA, which moved the routines of that
+// section).
+[[gnu::always_inline]] inline void laisserretourdebloc(const Forme& g, const Enonce& s, int32_t base,
+                                                       double v)
+{
+    const Operande* o = g.operandes.data() + s.premier;
+    int32_t adr = adrdest;
+    if (s.aux != retourdeuxlocales) {
+        // (the places its numbers name, C's one, D's two after its code,
+        // then what reading the last leaves)
+        const int dernier = s.aux == retournulseul ? 0 : 2;
+        for (int k = dernier == 0 ? 0 : 1; k <= dernier; ++k) {
+            if (o[k].tag == tagvariable)
+                adr = o[k].adresse;
+            else if (o[k].tag == taglocale)
+                adr = base + o[k].adresse;
+        }
+        apresplat(o[dernier], base, v);
+    } else {
+        const PasCalcul* b = g.rapides.data() + o[2].expression.rapide;
+        const Traces t;
+        apresexpression(g.expressions[static_cast<std::size_t>(o[2].adresse)], base, v, &t);
+        indtextetab = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typeexpression;
+        adr = base + b[0].adresse;
+    }
+    adrdest = adr;
+    ptrinstr = s.suivant;
+}
+
+// What an assignment s of a worked-out value of such a block leaves, its
+// locals at base, when it wrote v: as laissercalculee leaves it (written
+// again: called from here too, that routine was laid out of line among the
+// passes' routines, which it moved).
+[[gnu::always_inline]] inline void laissercalculeesi(const Forme& g, const Enonce& s, int32_t base, double v)
+{
+    const Traces t;
+    aprescalculee(g, g.operandes[s.premier], g.expressions[static_cast<std::size_t>(s.aux)], base, v, t);
+    valnum = filtrer(v);
+    drapaffectation = 0;
+    ptrinstr = s.suivant;
+}
+
+// What such a call leaves when its last run held (plan: BlocSi), v the
+// value it answered, its numbers leaving adrdest at adr (`expression`: one
+// of them is): its block's SUBROUTINE reading its key (what it leaves,
+// the statements after it write over), each statement run, the raw value
+// and the flag as the last assignment run wrote them (none run: as the
+// steps before it in the passes' order left them), the run back after the
+// call; the return it went back at, or its ENDSUB, the last command
+// statement.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_SIRETOURS)]] const Enonce*
+laisserretourssi(const Enonce& e, double v, const double* plan, int32_t adr, bool expression)
+{
+    BlocSi b;
+    std::memcpy(&b, plan, sizeof b);
+    if (expression) {
+        indtextetab = 0;
+        adrtableau = 0;
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    const int sortie = b.tenu - 1;
+    bool affecte = false;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Sorte t = sortedorigine(g, *s);
+        if (t == Sorte::retoursi) {
+            // (the value of the last one run; a return before the last
+            // statement run: what the statements after it leave writes
+            // over its value)
+            laisserretourdebloc(g, *s, b.locales, b.cle);
+            if (j == sortie)
+                break;
+            continue;
+        }
+        affecte = true;
+        if (t == Sorte::affectationcalculee)
+            laissercalculeesi(g, *s, b.locales, v);
+        else
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    }
+    if (affecte) {
+        valeurbrute = v;
+        drapaffectation = 0;
+    }
+    ptrinstr = e.suivant;
+    return s;
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_PASSES_SIRETOURS),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion", "no-store-merging")]] double
+prendresiretours()
+{
+    const Forme& f = *appelpasses.f;
+    const Enonce& e = *appelpasses.e;
+    double* const plan = appelpasses.plan;
+    BlocSi b;
+    if (!retourssi) [[unlikely]]
+        retourssi = new RetoursSi[plansimax]();
+    RetoursSi c{};
+    if (appelpasses.pris) {
+        std::memcpy(&b, plan, sizeof b);
+        if (b.sures == blocsicalcule)
+            return cache(prendresicalcule)();
+        if (!blocderetourssi(*b.forme, b.bloc, c))
+            return 0;
+    } else {
+        // (nothing found yet: the run loop finds it when the passes stop
+        // before the call; E and G call the running script, whose locals
+        // are the caller's, D and F another one)
+        const Appele* a = &appelesconnus.de(&e);
+        if (a->e != &e)
+            a = &appelesconnus.autres[Appeles::place(&e)];
+        if (a->e != &e || a->generation != generationformes)
+            return 0;
+        // (another block: as prendresicalcule takes it, which gives the
+        // loops of one it does not take back to the run loop)
+        if (a->nombres == 2 || a->nombres == 0 || !a->bloc || !blocderetourssi(*a->forme, a->bloc, c))
+            return cache(prendresicalcule)();
+        const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
+        if ((a->locales == baselocales) != propre) {
+            cache(rendreboucles)(f, e);
+            return 0;
+        }
+        b = BlocSi{a->forme, a->bloc, a->cle, a->locales, static_cast<int8_t>(c.enonces), 0, 0, 0};
+    }
+    c.locales = b.locales;
+    c.appel = &e;
+    const std::size_t k = static_cast<std::size_t>(&e - f.enonces.data()) % plansimax;
+    if (!plansi) [[unlikely]]
+        plansi = new PlanSi[plansimax]();
+    PlanSi& d = plansi[k];
+    if (d.appel != &e || d.bloc != b.bloc || d.memoire != mem() || d.generation != generationformes ||
+        d.base != baselocales || d.vite != &sidecideretours) {
+        // (decided as a call into a block of no assignment, whose
+        // statements it then runs itself)
+        BlocSi sans = b;
+        sans.affectations = 0;
+        const int r = cache(decidersi)(f, e, sans, baselocales, d);
+        // (a form that holds a letter, whose routine may change the kinds
+        // checked once here: the run loop's)
+        if (r < 0 || (r > 0 && d.lettres))
+            cache(rendreboucles)(f, e);
+        if (r <= 0 || d.lettres) {
+            d.appel = nullptr;
+            return 0;
+        }
+        cache(choisirvite)(d);
+        d.sansbloc = d.vite ? d.vite : cache(&sidecide);
+        d.vite = &sidecideretours;
+    }
+    retourssi[k] = c;
+    if (!appelpasses.pris) {
+        // The kinds the condition, the call's numbers and the block read
+        // and write, checked once for these passes (no other step changes
+        // them).
+        const uint8_t* m = mem();
+        for (int j = 0; j < d.verifies; ++j) {
+            if (!genrenumerique(m[d.verifie[j] - 2]))
+                return 0;
+        }
+        if (!genresderetourssi(m, c))
+            return 0;
+        b.sures = blocsiretours;
+        b.decide = static_cast<uint8_t>(k + 1);
+        std::memcpy(plan, &b, sizeof b);
+    }
+    return sidecideretours(appelpasses.compte, plan, d);
 }
 
 } // namespace rapide
