@@ -760,6 +760,10 @@ SECTIONS
   /* The CALLs F and G of comparisons of two plain operands, marked when
      decoding (vexo_testescotes.cpp), last. */
   cotes_decodage ALIGN(0x10) : { *(cotes_decodage) }
+  /* What MATHTOOLS E checks once of each slot and the count of the
+     formulas stored (vexo_formessignees.cpp: verifiercreneau,
+     formulestockee), after them. */
+  mathtools_plage_verifiee ALIGN(0x10) : { *(mathtools_plage_verifiee) }
 }
 INSERT AFTER .fini;
 
@@ -767,13 +771,15 @@ INSERT AFTER .fini;
    0x20 bytes) after .bss, in a page of its own, so that the zeroed data
    the link lays after it (.lbss) moves by that page only; with them what
    the passes found for CLOCK K's blocks (vexo_passes.cpp: Horloges,
-   0x1b8 bytes), in the same page. */
+   0x1b8 bytes) and the count of MATHTOOLS A's stores
+   (vexo_formessignees.cpp: epoqueformules, 8 bytes), in the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
     *(.lbss.valeurs_creneaux)
     *(.lbss.horloges)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 : 0;
+    *(.lbss.formules_epoque)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 : 0;
   }
 }
 INSERT AFTER .bss;

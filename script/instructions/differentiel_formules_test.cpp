@@ -309,6 +309,62 @@ TEST_F(DifferentielFormules, CreneauxEntiers)
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
 
+// E of literal slots on whole numbers whose programs and targets the
+// decoded road checks once: each slot's text replaced by one of the same
+// length, its target changed with its text kept, the slot emptied and
+// stored again, a text taken back from an earlier one, a slot turned to
+// fractions between two on whole numbers, a formula read from a number,
+// every slot cleared by C and stored again; the locals read turning to
+// fractions, -0, NaN, infinities and values past 32 bits; the result
+// filter and truncation turned on and off; E called from a block over its
+// own locals.
+TEST_F(DifferentielFormules, PlagesEntieresGardees)
+{
+    const std::string valeurs =
+        "TABLE(A, u, 11)\nu[0] = 7\nu[1] = 0 * -1\nu[2] = 2.5\nu[3] = -3\nu[4] = 0 / 0\n"
+        "u[5] = 1E300 * 1E300\nu[6] = 2147483648\nu[7] = -2147483649\nu[8] = 999999999999999\n"
+        "u[9] = 12\nu[10] = 31622776\n";
+    const std::string creneaux = "MATHTOOLS(A, 1, 2, [V1*1103+12345]#32768)\nMATHTOOLS(A, 2, 4, V3+V1#100)\n"
+                                 "MATHTOOLS(A, 3, 5, V4+V1\\1000)\nMATHTOOLS(A, 4, 1, V1&V3!V0)\n";
+    // (the values read at each turn: from the generator, or from u)
+    const std::string corps =
+        "MATHTOOLS(E, 1, 4, r)\ns = s + r + V0 + V1 + V3 + V4 + V5\nj = j + 1\nw[j] = r\n"
+        "IF(C, i = 6)\nMATHTOOLS(A, 2, 4, V3+V1#101)\nENDIF(A)\n"
+        "IF(C, i = 9)\nMATHTOOLS(A, 2, 6, V3+V1#101)\nENDIF(A)\n"
+        "IF(C, i = 12)\nMATHTOOLS(A, 3, 5, V4+V1/1000)\nENDIF(A)\n"
+        "IF(C, i = 15)\nMATHTOOLS(A, 3, 5, V4+V1\\1000)\nENDIF(A)\n"
+        "IF(C, i = 18)\nMATHTOOLS(A, 1, 0, )\nENDIF(A)\n"
+        "IF(C, i = 20)\nMATHTOOLS(A, 1, 2, [V1*1103+12345]#32768)\nENDIF(A)\n"
+        "IF(C, i = 23)\nMATHTOOLS(A, 2, 10, x)\nENDIF(A)\n"
+        "IF(C, i = 25)\nx = 13\nMATHTOOLS(A, 2, 10, x)\nENDIF(A)\n"
+        "IF(C, i = 27)\nMATHTOOLS(A, 2, 3, V3+V1#100)\nENDIF(A)\n"
+        "IF(C, i = 30)\nMATHTOOLS(C)\nENDIF(A)\n"
+        "IF(C, i = 31)\n" +
+        creneaux +
+        "ENDIF(A)\n"
+        "IF(C, i > 34)\nk = MOD(i, 11)\nV1 = u[k]\nENDIF(A)\n"
+        "IF(C, i = 36)\nV3 = 0.5\nENDIF(A)\nIF(C, i = 40)\nV3 = 4\nV4 = 0 * -1\nENDIF(A)\n";
+    const std::string tables = "TABLE(A, w, 400)\nx = 12\n";
+    const CasDifferentiel cas[] = {
+        {"en_boucle",
+         {depart + valeurs + tables + creneaux + "V1 = 7\ni = 1\nLOOP(A, 60)\n" + corps +
+          "i = i + 1\nENDLOOP(A)\n"}},
+        {"en_passes",
+         {depart + valeurs + tables + creneaux + "V1 = 7\ni = 1\nLOOP(G, 1)\n" + corps +
+          "ENDLOOP(F, 60, 1, i)\n"}},
+        {"filtre_et_troncature",
+         {depart + valeurs + tables + creneaux + "V1 = 7\nMATHTOOLS(M, 3, 900)\ni = 1\nLOOP(A, 60)\n" +
+          corps +
+          "IF(C, i = 5)\nMATHTOOLS(K, 1)\nENDIF(A)\nIF(C, i = 10)\nMATHTOOLS(O, -1, 7, 99)\n"
+          "MATHTOOLS(K, 2)\nENDIF(A)\nIF(C, i = 14)\nMATHTOOLS(K, 0)\nMATHTOOLS(Q, 1)\nENDIF(A)\n"
+          "IF(C, i = 44)\nMATHTOOLS(Q, 0)\nENDIF(A)\nMATHTOOLS(S, t)\ni = i + 1\nENDLOOP(A)\n"}},
+        {"en_bloc",
+         {depart + valeurs + tables + creneaux + "V1 = 5\nCALL(A, 20, 6, 11)\nMATHTOOLS(E, 1, 4, a)\n",
+          "i = 1\nLOOP(A, 50)\n" + corps + "i = i + 1\nENDLOOP(A)\nENDSUB(A)\n"}},
+    };
+    essaisinstr::comparer(std::begin(cas), std::end(cas));
+}
+
 // E of literal slots over a range of empty slots (0, no local written),
 // one whose last slot only is kept, a range in the wrong order; and FONC
 // and D from a block called with other locals and back, in turn.

@@ -65,6 +65,7 @@ void stocker()
     }
     if (ouvrants != fermants)
         return; // not stored, nothing reported
+    Vexo2::formulestockee();
     formule(n) = cp1252::upper(texte);
     cible(n) = numtext::text(t);
 }

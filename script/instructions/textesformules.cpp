@@ -33,6 +33,7 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/mathtools.h"
 #include "script/instructions/reglages.h"
+#include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_memoire.h"
 
@@ -251,6 +252,7 @@ Retenus* retenus = nullptr;
     const TexteRetenu& r = retenu(valtexte);
     if (!r.stocke)
         return; // not stored, nothing reported
+    Vexo2::formulestockee();
     const auto k = static_cast<std::size_t>(borner(n, 0, 128));
     std::string& formule = tabformules[0][k];
     std::string& cible = tabformules[1][k];

@@ -249,6 +249,14 @@ double evaluerplage(int premier, int dernier, int32_t locales);
 // slots, mathtoolsplage.cpp).
 double evaluerplageenligne(int premier, int dernier, int32_t locales);
 
+// Counts the formulas and targets that MATHTOOLS A stores (mathtools.cpp,
+// textesformules.cpp: formulestockee before each store), so that what
+// MATHTOOLS E checks once of a slot's program and target holds while it
+// does not change (vexo_formessignees.cpp: plageentiere). A slot emptied
+// needs no count: E finds it empty each time.
+extern uint64_t epoqueformules;
+void formulestockee() noexcept;
+
 // evaluercreneau(n, locales)'s value by the steps with the rounding in
 // line, a value that the formula reads again taken from its first reading
 // (MATHTOOLS D, FONC).

@@ -47,6 +47,9 @@
 // MATHTOOLS E's slots worked out with the rounding of the steps in line,
 // after all the other code (cmake/interprete.ld), so that nothing moves.
 #define VEXO_PLAGE gnu::section("mathtools_plage")
+// What MATHTOOLS E checks once of each slot (plageentiere), in a section
+// of their own after all the code (cmake/interprete.ld).
+#define VEXO_PLAGE_VERIFIEE gnu::section("mathtools_plage_verifiee")
 // MATHTOOLS D's, E's and FONC's slots worked out by the steps that take a
 // value read again from its first reading, and the marking of those reads,
 // after all the other code (cmake/interprete.ld), so that nothing moves.
@@ -322,6 +325,16 @@ struct Programme {
     // (no initial value: the program is made before anything reads them).
     mutable bool resoluesfaites;
     mutable Resolues resolues;
+    // What MATHTOOLS E found of the program in its slot (verifiercreneau):
+    // the count of stores (Vexo2::epoqueformules) it was found at, all
+    // ones before; the slot's target (1 .. 10 for V0 .. V9, 0 none);
+    // whether the steps on whole numbers serve (entree.entiers). (A
+    // program leaves its slot, or another takes its place, only once the
+    // slot's text has changed, which only a store makes of a slot not
+    // empty.)
+    uint64_t verifiee = ~uint64_t{0};
+    int cibleverifiee = 0;
+    bool entiereverifiee = false;
     uint32_t mot(const std::string& nom)
     {
         noms[mots] = nom;
@@ -1809,29 +1822,60 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
     return valeur;
 }
 
+// (In the page of zeroed data after .bss, with MATHTOOLS D's short
+// programs: no other data moves.)
+[[gnu::section(".lbss.formules_epoque")]] uint64_t epoqueformules = 0;
+
+// (A call out of line: in the byte road's MATHTOOLS, in .text, the routine
+// keeps within the room it had before the next.)
+[[gnu::noinline, VEXO_PLAGE_VERIFIEE]] void formulestockee() noexcept
+{
+    ++epoqueformules;
+}
+
 namespace
 {
 
-// valeurcreneau() with the rounding of the steps in line: a slot whose
-// program was made from its text by the steps on whole numbers where they
-// hold, else by its program's steps (programmesigne, as
-// evaluergardeesignee runs them) or evaluergardee where they give up; a
-// slot whose program was made from another text, or that has none yet, by
-// evaluergardeesignee, which makes it.
-[[gnu::always_inline]] inline double valeurcreneauenligne(std::size_t n, int32_t locales, unsigned ecrite,
-                                                          double valeurecrite)
+// Whether the running script's ten locals at `locales` lie in the memory,
+// off the directory: each written there as data (poserlocale).
+[[gnu::always_inline]] inline bool localeslibres(int32_t locales)
+{
+    return dedans(locales, 80) &&
+           !(static_cast<int64_t>(locales) + 80 > repscripts && locales < repscripts + taillerepertoire);
+}
+
+// Slot n's program looked at for MATHTOOLS E (the slot not empty): where
+// it was made from the slot's text, marked with the count of stores, with
+// the slot's target and whether its steps run on whole numbers. A program
+// made from another text (or none) is left unmarked: evaluergardeesignee
+// makes the slot's.
+[[gnu::noinline, VEXO_PLAGE_VERIFIEE]] void verifiercreneau(std::size_t n)
+{
+    Programme* p = programmes[n];
+    if (p == nullptr || !p->lu || !memetexte(p->texte, tabformules[0][n]))
+        return;
+    p->verifiee = epoqueformules;
+    p->cibleverifiee = ciblede(n);
+    p->entiereverifiee = p->entree.entiers;
+}
+
+// valeurcreneau() with the rounding of the steps in line, past the steps on
+// whole numbers (plageentiere tries them first): a slot whose
+// program was made from its text (`verifie`: as verifiercreneau found it)
+// by its program's steps (programmesigne, as evaluergardeesignee runs them)
+// or evaluergardee where they give up; a slot whose program was made from
+// another text, or that has none yet, by evaluergardeesignee, which makes
+// it.
+[[gnu::always_inline]] inline double valeurcreneauenligne(std::size_t n, int32_t locales, bool verifie)
 {
     const std::string& formule = tabformules[0][n];
     const Programme* p = programmes[n];
-    if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
-        !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
+    if (!verifie && (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
+                     !memesoctets(p->texte.data(), formule.data(), formule.size()))) [[unlikely]]
         return evaluergardeesignee(n, locales);
     double v;
-    if (p->entree.entiers && dedans(locales, 80) &&
-        programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeurecrite)) {
-    } else if (p->nombre == 0 || !programmesigne<true>(*p, locales - 6, v)) {
+    if (p->nombre == 0 || !programmesigne<true>(*p, locales - 6, v))
         return evaluergardee(n);
-    }
     // (appliquerfiltre(v) where nothing shapes the value)
     if ((modefiltre | troncature) == 0) [[likely]] {
         valeurbrute = v;
@@ -1840,24 +1884,98 @@ namespace
     return appliquerfiltre(v);
 }
 
+// (Out of line: the slots on whole numbers keep their values in registers
+// in plageentiere.)
+[[gnu::noinline, VEXO_PLAGE]] double creneauenligne(std::size_t n, int32_t locales, bool verifie)
+{
+    return valeurcreneauenligne(n, locales, verifie);
+}
+
 } // namespace
 
+// valeurcreneauenligne() of each slot in turn, its value written into its
+// target by poserlocale (plageentiere takes the slots on whole numbers).
 [[VEXO_PLAGE]] double evaluerplageenligne(int premier, int dernier, int32_t locales)
 {
+    const uint64_t marque = epoqueformules;
+    double valeur = 0;
+    for (int i = premier; i <= dernier; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        if (tabformules[0][n].empty())
+            continue;
+        const Programme* p = programmes[n];
+        valeur = creneauenligne(n, locales, p != nullptr && p->verifiee == marque);
+        const int t = ciblede(n);
+        if (t != 0)
+            poserlocale(locales + 8 * (t - 1), valeur);
+    }
+    return valeur;
+}
+
+namespace
+{
+
+// evaluerplageenligne() with what it checks of each slot at each E checked
+// once for as long as no formula is stored (epoqueformules,
+// verifiercreneau): the slot's program made from its text, whether it runs
+// on whole numbers, and the slot's target; and the locals' place in the
+// memory once for the range. A slot marked so goes by the steps on whole
+// numbers where they hold, its value written into its target as data, else
+// by its program's steps (creneauenligne); a slot whose program is made
+// from another text, or that has none yet, by evaluerplageenligne alone.
+[[gnu::noinline, VEXO_PLAGE]] double plageentiere(int premier, int dernier, int32_t locales)
+{
+    const uint64_t marque = epoqueformules;
+    bool libres = localeslibres(locales);
     double valeur = 0;
     unsigned ecrite = 10;
     for (int i = premier; i <= dernier; ++i) {
         const auto n = static_cast<std::size_t>(i);
         if (tabformules[0][n].empty())
             continue;
-        valeur = valeurcreneauenligne(n, locales, ecrite, valeur);
-        const int t = ciblede(n);
+        const Programme* p = programmes[n];
+        if (p == nullptr || p->verifiee != marque) [[unlikely]] {
+            verifiercreneau(n);
+            p = programmes[n];
+        }
+        if (p == nullptr || p->verifiee != marque) [[unlikely]] {
+            // (its value and its target local as evaluerplageenligne gives
+            // them)
+            valeur = evaluerplageenligne(i, i, locales);
+            ecrite = 10;
+            libres = localeslibres(locales);
+            continue;
+        }
+        double v;
+        if (libres && p->entiereverifiee &&
+            programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeur))
+            [[likely]] {
+            // (appliquerfiltre(v) where nothing shapes the value)
+            if ((modefiltre | troncature) == 0) [[likely]]
+                valeurbrute = v;
+            else
+                v = appliquerfiltre(v);
+            valeur = v;
+            const int t = p->cibleverifiee;
+            ecrite = 10;
+            if (t != 0) {
+                std::memcpy(memoire.data() + static_cast<uint32_t>(locales + 8 * (t - 1)), &v, 8);
+                ecrite = static_cast<unsigned>(t - 1);
+            }
+            continue;
+        }
+        // (as evaluerplageenligne works it out; what the formula's words
+        // did to the memory looked at again)
+        valeur = creneauenligne(n, locales, true);
+        if (const int t = p->cibleverifiee; t != 0)
+            poserlocale(locales + 8 * (t - 1), valeur);
         ecrite = 10;
-        if (t != 0 && poserlocale(locales + 8 * (t - 1), valeur))
-            ecrite = static_cast<unsigned>(t - 1);
+        libres = localeslibres(locales);
     }
     return valeur;
 }
+
+} // namespace
 
 [[gnu::noinline, VEXO_PLAGE]] bool arrondirpasenligne(double& v)
 {
@@ -1967,9 +2085,9 @@ namespace
         if (tabformules[0][n].empty())
             continue;
         if (!parreprises(n)) {
-            // (its value and its target local as evaluerplageenligne
-            // gives them)
-            valeur = evaluerplageenligne(i, i, locales);
+            // (its value and its target local as plageentiere gives
+            // them)
+            valeur = plageentiere(i, i, locales);
             ecrite = 10;
             continue;
         }
@@ -1993,7 +2111,7 @@ namespace
             return programmes[static_cast<std::size_t>(r)]->dyadiques
                        ? plagedyadiques(premier, dernier, locales)
                        : plagereprises(premier, dernier, locales);
-    return evaluerplageenligne(premier, dernier, locales);
+    return plageentiere(premier, dernier, locales);
 }
 
 namespace
@@ -2187,9 +2305,9 @@ namespace
         if (tabformules[0][n].empty())
             continue;
         if (!parreprises(n)) {
-            // (its value and its target local as evaluerplageenligne
-            // gives them)
-            valeur = evaluerplageenligne(i, i, locales);
+            // (its value and its target local as plageentiere gives
+            // them)
+            valeur = plageentiere(i, i, locales);
             ecrite = 10;
             continue;
         }
