@@ -600,6 +600,13 @@ SECTIONS
     *(vexo.grille_rapide)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CHOICE B among literals (vexo_choixtextes.cpp: trouverlitteraux),
+     after them, likewise. */
+  vexo.choix_litteraux ALIGN(0x80) :
+  {
+    *(vexo.choix_litteraux)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -753,6 +760,9 @@ SECTIONS
   passes_filtrees ALIGN(0x80) : { *(passes_filtrees) }
   passes_filtrees_appels ALIGN(0x10) : { *(passes_filtrees_appels) }
   filtres_decodage ALIGN(0x10) : { *(filtres_decodage) }
+  /* The folding of the texts that CHOICE B seeks among literals
+     (vexo_choixtextes.cpp: plierlitteraux), made when decoding. */
+  choix_plies ALIGN(0x10) : { *(choix_plies) }
 }
 INSERT AFTER .fini;
 
