@@ -310,8 +310,6 @@ namespace
 // the statement; false when it goes to the byte path.
 [[gnu::noinline, gnu::section(VEXO_APRES_PROPRES)]] bool choixlitteraux(const Forme& f, const Enonce& e)
 {
-    if (e.court == chercheslitteraux)
-        return trouverlitteraux(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     const int n = e.nops;
     const uint8_t* m = mem();
@@ -449,7 +447,7 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
     if (e.court == 2) [[likely]]
         return choixpuislongueur(f, e, veille);
     if (e.court != 0)
-        return choixlitteraux(f, e);
+        return e.court == chercheslitteraux ? trouverlitteraux(f, e) : choixlitteraux(f, e);
     // A block's first statement (Sorte::premierbloc) that its routine left
     // at once: a C of literals runs as one, by the kind its step keeps.
     if (e.sorte == Sorte::premierbloc) [[unlikely]]
