@@ -600,6 +600,13 @@ SECTIONS
     *(vexo.grille_rapide)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CHOICE B among literals (vexo_choixtextes.cpp: trouverlitteraux),
+     after them, likewise. */
+  vexo.choix_litteraux ALIGN(0x80) :
+  {
+    *(vexo.choix_litteraux)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -764,6 +771,9 @@ SECTIONS
      formulas stored (vexo_formessignees.cpp: verifiercreneau,
      formulestockee), after them. */
   mathtools_plage_verifiee ALIGN(0x10) : { *(mathtools_plage_verifiee) }
+  /* The folding of the texts that CHOICE B seeks among literals
+     (vexo_choixtextes.cpp: plierlitteraux), made when decoding. */
+  choix_plies ALIGN(0x10) : { *(choix_plies) }
 }
 INSERT AFTER .fini;
 

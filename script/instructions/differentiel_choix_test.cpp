@@ -852,4 +852,77 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
     }
 }
 
+// The CHOICE B of script `script` that seek among literals alone (the run
+// loop's own road).
+long cherchesparmilitteraux(int script)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+    return f == nullptr ? -1 : std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::choixtexte && e.lettre == 'B' && e.court != 0;
+    });
+}
+
+// B seeking among literals alone: the text sought a literal, a variable, a
+// local, empty, of the length of several of them and differing by one byte
+// (first, middle, last), of each case (accented letters, the letters with
+// no other case), none equal; the first of two equal ones; 32 literals, a
+// long one, empty ones; into a named variable or a local that held a
+// number, -0, not a number, the sought text's own name read as a number.
+TEST_F(DifferentielChoix, ChercheParmiLitteraux)
+{
+    const CasDifferentiel cas[] = {
+        {"cherches",
+         {"p = 7\nCHOICE(B,vert, p,rouge,vert,bleu)\nCHOICE(B,VERT, p,rouge,vert,bleu)\n"
+          "CHOICE(B,noir, p,rouge,vert,bleu)\nCHOICE(B,, p,rouge,,bleu)\nCHOICE(B,, p,rouge,vert)\n"
+          "CHOICE(B,bleu, p,rouge,vert,bleu)\nCHOICE(B,rouge, p,rouge,ROUGE)\n"}},
+        {"octets",
+         {"m$(X,abcdef)\nCHOICE(B,m$, p,xbcdef,abxdef,abcdex,abcde,abcdefg,ABCDEF)\n"
+          "m$(X,abcdeF)\nCHOICE(B,m$, p,abcdex,abcdef)\nm$(X,abcdex)\nCHOICE(B,m$, p,abcdef,abcde,abcdefg)\n"
+          "m$(X,a)\nCHOICE(B,m$, p,b,A,a)\nm$(X,)\nCHOICE(B,m$, p,a,,b)\n"}},
+        {"casse",
+         {"m$(X,\xC9T\xC9)\nCHOICE(B,m$, p,ete,ETE,\xE9t\xE9)\nm$(X,\x8C"
+          "UVRE)\nCHOICE(B,m$, p,oeuvre,\x9C"
+          "uvre)\n"
+          "m$(X,\x9F)\nCHOICE(B,m$, p,y,\xFF)\nm$(X,\xDF)\nCHOICE(B,m$, p,SS,ss,\xDF)\n"
+          "m$(X,\xF7)\nCHOICE(B,m$, p,\xD7,\xF7)\nm$(X,\xD7)\nCHOICE(B,m$, p,\xF7,\xD7)\n"
+          "m$(X,\x8A\x8E)\nCHOICE(B,m$, p,\x9A\x9E,sz)\nm$(X,[@])\nCHOICE(B,m$, p,{`},[@])\n"
+          "CHOICE(B,vert, p,ROUGE,VERT)\nm$(X,\xE9t\xE9)\nCHOICE(B,m$, p,ETE,\xC9T\xC9)\n"
+          "m$(X,\x9C\xFF)\nCHOICE(B,m$, p,\x8C\x9F,\x9C\xFF)\n"}},
+        {"nombreux",
+         {"m$(X,31)\nCHOICE(B,m$, p,0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,"
+          "27,28,29,30,31)\nm$(X," +
+          longtexte + ")\nCHOICE(B,m$, p,a," + longtexte + ")\nCHOICE(B,m$, p,a,b)\n"}},
+        {"destinations",
+         {"p = 0 / 0\nCHOICE(B,b, p,a,b)\np = -0\nCHOICE(B,a, p,a,b)\nq = -0\nCHOICE(B,z, q,a,b)\n"
+          "CHOICE(B,a, r,a,b)\nm$(X,b)\nCHOICE(B,m$, m,a,b)\n"}},
+        {"locales",
+         {"CALL(A, 20, 1)\n", "V1$(X,Cd)\nCHOICE(B,V1$, V3,ab,cd)\nCHOICE(B,ab, V3,ab,cd)\n"
+                              "V3 = 0 / 0\nCHOICE(B,V1$, V3,ab,ef)\nCHOICE(B,V1$, p,ab,cd)\n"
+                              "m$(X,AB)\nCHOICE(B,m$, V3,ab,cd)\nENDSUB(A)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+    int compile = 0;
+    EXPECT_EQ(telsquels({"CHOICE(B,a, p,a,b)\nCHOICE(B,m$, p,A,b)\nCHOICE(B,m$, p,m$,b)\n"}, compile), "");
+    EXPECT_EQ(cherchesparmilitteraux(10), 2);
+}
+
+// The watch falls on every statement of a loop that seeks texts read from
+// the data among literals, compares them and counts them (the statements
+// before the loop shift it): the same statement and state on both paths.
+TEST_F(DifferentielChoix, ChercheParmiLitterauxSurveillee)
+{
+    essaisinstr::veilleschaqueenonce(
+        "TABLE(A, nb, 4)\nDATACHOICE(D, 1, 0)\n",
+        "LOOP(G, 1)\nDATACOLLECT(A, 1, c$, t$)\nCHOICE(B,c$, k,Banque,caisse,\xE9t\xE9,ventes)\nt$(C, 0,D, "
+        "d)\n"
+        "IF(C, k >= 0)\nnb[k] = nb[k] + 1 + d\nENDIF(A)\nENDLOOP(F, 70000, 1, i)\n"
+        "DATA(\"banque\", \"D\", \"VENTES\", \"C\", \"\xC9T\xC9\", \"d\", \"autre\", \"D\", \"\", \"C\", "
+        "\"caisses\", \"D\")\n",
+        [] {},
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::choixtexte && e.lettre == 'B' && e.court != 0;
+        },
+        1);
+}
+
 } // namespace

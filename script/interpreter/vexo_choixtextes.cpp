@@ -19,6 +19,9 @@
 // string operation L leaves after its code (cmake/interprete.ld): no
 // routine moves.
 #define VEXO_CHOIX_TEXTES_ELEMENTS "vexo.longueurs_choix"
+// B among literals, in a section of its own after the others
+// (cmake/interprete.ld): no routine moves.
+#define VEXO_CHOIX_LITTERAUX "vexo.choix_litteraux"
 
 namespace Vexo::rapide
 {
@@ -97,6 +100,72 @@ namespace
         w[o[1].adresse - 1] = tagnombre;
         std::memcpy(w + o[1].adresse, &v, 8);
     }
+    return true;
+}
+
+// The n bytes of t equal to the folded bytes `pliee` through the table of
+// small letters, as cp1252::equalsNoCase finds them of texts of n bytes.
+[[gnu::always_inline]] inline bool memecasse(const char* t, const char* pliee, std::size_t n)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        if (cp1252::lower(t[k]) != pliee[k])
+            return false;
+    }
+    return true;
+}
+
+// B among literals (court chercheslitteraux) seeking a text variable or a
+// local or a literal, into a numeric variable or a local: what trouvertexte
+// does for it, with the checks of the literals left out (they cannot fail)
+// and what reading them leaves their last one's; each compared by its
+// length first, then by its folded bytes (Forme::pliees). Any other shape
+// goes to trouvertexte.
+[[gnu::noinline, gnu::section(VEXO_CHOIX_LITTERAUX)]] bool trouverlitteraux(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int n = e.nops;
+    const Operande& d = o[1];
+    if (o[0].tag == tagindexee || (d.tag != tagvariable && d.tag != taglocale)) {
+        if (!trouvertexte(f, o, n))
+            return false;
+        ptrinstr = e.suivant;
+        return true;
+    }
+    const uint8_t* m = mem();
+    int32_t slot;
+    if (!slottexte(m, o[0], slot) || (d.tag == tagvariable && !genrenumerique(m[d.adresse - 2])))
+        return false;
+    ++evenementsexternes;
+    // The text sought, the destination, then the literals read: all that
+    // reading them sets the last literal's (the destination's read sets
+    // again all that the sought text's leaves, the last literal's all that
+    // the destination's leaves).
+    const std::string_view cherche = textede(f, m, o[0]);
+    const std::size_t longueur = cherche.size();
+    const char* pliees = f.textes.data() + f.pliees;
+    int pos = -1;
+    for (int k = 2; k < n; ++k) {
+        if (o[k].texte.longueur == longueur &&
+            memecasse(cherche.data(), pliees + o[k].texte.debut, longueur)) {
+            pos = k - 2;
+            break;
+        }
+    }
+    const Operande& dernier = o[n - 1];
+    adrdest = dernier.pos + 1;
+    effacerlecture();
+    typeoperande = typelitteral;
+    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+    // As rendrenombre writes it: a named variable gets its number mark.
+    const double v = pos;
+    uint8_t* w = mem();
+    if (d.tag == taglocale) {
+        std::memcpy(w + baselocales + d.adresse, &v, 8);
+    } else {
+        w[d.adresse - 1] = tagnombre;
+        std::memcpy(w + d.adresse, &v, 8);
+    }
+    ptrinstr = e.suivant;
     return true;
 }
 
@@ -378,7 +447,7 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
     if (e.court == 2) [[likely]]
         return choixpuislongueur(f, e, veille);
     if (e.court != 0)
-        return choixlitteraux(f, e);
+        return e.court == chercheslitteraux ? trouverlitteraux(f, e) : choixlitteraux(f, e);
     // A block's first statement (Sorte::premierbloc) that its routine left
     // at once: a C of literals runs as one, by the kind its step keeps.
     if (e.sorte == Sorte::premierbloc) [[unlikely]]
@@ -415,16 +484,45 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
            (o[1].tag == tagvariable || o[1].tag == taglocale);
 }
 
-[[gnu::section(VEXO_APRES_PROPRES)]] uint8_t litterauxchoix(const Forme& f, const Enonce& e)
+// litterauxchoix of a B: chercheslitteraux when the texts it seeks among
+// are all literals, the form's texts folded then (once) after them
+// (Forme::pliees).
+[[gnu::noinline, gnu::section("choix_plies")]] static uint8_t litterauxcherches(Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    if (e.lettre != 'A' || e.nops < 3 || (o[1].tag != tagvariable && o[1].tag != taglocale))
+    if (e.nops < 3)
+        return 0;
+    for (int k = 2; k < e.nops; ++k) {
+        if (o[k].tag != tagtexte)
+            return 0;
+    }
+    if (f.pliees == 0) {
+        const std::size_t n = f.textes.size();
+        f.textes.resize(2 * n);
+        for (std::size_t k = 0; k < n; ++k)
+            f.textes[n + k] = cp1252::lower(f.textes[k]);
+        f.pliees = static_cast<uint32_t>(n);
+    }
+    return chercheslitteraux;
+}
+
+// litterauxchoix of an A.
+[[gnu::noinline, gnu::section("choix_plies")]] static uint8_t litterauxchoisis(const Forme& f,
+                                                                               const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.nops < 3 || (o[1].tag != tagvariable && o[1].tag != taglocale))
         return 0;
     for (int k = 2; k < e.nops; ++k) {
         if (o[k].tag != tagtexte)
             return 0;
     }
     return avecsalongueur(f, e) ? 2 : 1;
+}
+
+[[gnu::section(VEXO_APRES_PROPRES)]] uint8_t litterauxchoix(Forme& f, const Enonce& e)
+{
+    return e.lettre == 'A' ? litterauxchoisis(f, e) : e.lettre == 'B' ? litterauxcherches(f, e) : 0;
 }
 
 } // namespace Vexo::rapide

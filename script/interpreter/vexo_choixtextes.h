@@ -30,7 +30,10 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille);
 // needs a check as it runs), 2 when
 // besides the statement after it is the string operation L of its
 // destination (a named text variable, no element) into a named variable or
-// a local, which then runs with it; else 0.
-uint8_t litterauxchoix(const Forme& f, const Enonce& e);
+// a local, which then runs with it; chercheslitteraux for B when all the
+// texts it seeks among are literals (compared by their lengths and their
+// folded bytes, which it appends to the form's texts: Forme::pliees); else 0.
+inline constexpr uint8_t chercheslitteraux = 3;
+uint8_t litterauxchoix(Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide

@@ -215,7 +215,8 @@ struct Enonce {
                      // engine's variables
     uint8_t court;   // an assignment of an element of one index of a short shape, run by its own
                      // reader (vexo_elementscourts.h: rapide::courtlu ...), or 0; of a CHOICE
-                     // of the kind choixtexte, its texts all literals (rapide::litterauxchoix)
+                     // of the kind choixtexte, its texts all literals (rapide::litterauxchoix:
+                     // 1 or 2 for A, 3 for B)
 };
 
 // The operators joined to their operand, each with what it does to the
@@ -789,6 +790,10 @@ struct Forme {
     int32_t taille = 0; // bytes covered, from the head to the closing byte inclusive
     int16_t numero = 0;
     bool vivante = true;
+    // When a CHOICE B seeks among literals (rapide::litterauxchoix), the
+    // size of textes as decoded: textes[pliees + k] is then textes[k]
+    // through the table of small letters (appended once); else 0.
+    uint32_t pliees = 0;
     std::vector<Enonce> enonces; // in the order of the bytes; the last one is the closing byte
     std::vector<Operande> operandes;
     std::vector<uint16_t> indices;   // statement number by offset from the head, or aucunenonce
