@@ -753,6 +753,11 @@ SECTIONS
   passes_filtrees ALIGN(0x80) : { *(passes_filtrees) }
   passes_filtrees_appels ALIGN(0x10) : { *(passes_filtrees_appels) }
   filtres_decodage ALIGN(0x10) : { *(filtres_decodage) }
+  /* The blocks that call themselves and go on after their calls, run
+     level after level (vexo_recursions.cpp), and their marking, after all
+     the code: they move no other routine. */
+  vexo.blocs_recursifs ALIGN(0x80) : { *(vexo.blocs_recursifs) }
+  recursions_decodage ALIGN(0x10) : { *(recursions_decodage) }
 }
 INSERT AFTER .fini;
 
