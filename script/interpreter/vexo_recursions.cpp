@@ -19,7 +19,6 @@
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
-#include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo::rapide
 {
@@ -233,10 +232,23 @@ static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Cal
         EtapeBloc q{};
         q.op = ops[j - s - 1];
         if (q.op == rsi) {
-            const int32_t x = o[0].adresse;
-            q.a = static_cast<int32_t>(f.expressions[static_cast<std::size_t>(x)].rapide);
-            q.issues = f.expressions[static_cast<std::size_t>(x)].comparaison;
-            q.b = x;
+            // (Its operand, a local, a named variable or a literal, and the
+            // literal it is compared with; the places that reading its
+            // expression leaves (apresplatlue); where the run goes on.)
+            const Expression& x = f.expressions[static_cast<std::size_t>(o[0].adresse)];
+            const PasCalcul* c = f.rapides.data() + x.rapide;
+            q.genrea = c[0].sorte == Calcul::locale ? 2 : c[0].sorte == Calcul::variable ? 1 : 0;
+            q.a = c[0].adresse;
+            q.va = c[0].valeur;
+            q.vb = c[1].valeur;
+            q.issues = x.comparaison;
+            q.l.locale = x.placelocale;
+            q.localebase = x.locale == Apres::locale;
+            q.type = x.dest != Apres::aucune ? 1 : 0;
+            q.l.dest = x.placedest;
+            q.destbase = x.dest == Apres::locale;
+            q.l.suivant = e.suivant;
+            q.l.arret = f.sauts[static_cast<std::size_t>(e.aux)].arret;
         } else if (q.op == rcalculee) {
             // (issues 1: of joined steps, worked out without the
             // evaluator.)
@@ -257,6 +269,9 @@ static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Cal
                     q.genrea = o[i].tag == taglocale ? 2 : 1;
                     q.a = o[i].adresse;
                 }
+                // (tests 1: a named variable among them, checked first.)
+                if (o[i].tag == tagvariable)
+                    q.tests = 1;
             }
         }
         f.etapesblocs[j] = q;
@@ -320,22 +335,40 @@ passe:
     ++pe;
     VEXO_RECURSIF_SUIVANT;
 si : {
-    // As siunique reads it: its steps, then what reading its expression
-    // leaves, the re-test position set.
-    const int r = tientcomparaison(f.rapides.data() + pe->a, pe->issues, m, base);
-    if (r < 0)
-        goto arret;
-    apresplatlue(f.expressions[static_cast<std::size_t>(pe->b)], base, r);
+    // As siunique reads it (tientcomparaison), then what reading its
+    // expression leaves (apresplatlue), the re-test position set.
+    double h = pe->va;
+    if (pe->genrea == 2) {
+        h = lire8(m, base + pe->a);
+    } else if (pe->genrea == 1) {
+        if (!genrenumerique(m[pe->a - 2]))
+            goto arret;
+        h = valeurvariable(m, pe->a);
+    }
+    const double l = pe->vb;
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    const int r = (pe->issues & issue) != 0 ? 1 : 0;
+    adrtableau = 0;
+    adrlocale = pe->l.locale + (pe->localebase ? base : 0);
+    if (pe->type != 0)
+        adrdest = pe->l.dest + (pe->destbase ? base : 0);
+    indtexte = 0;
+    numnom = 0;
+    valnum = r;
+    indtextetab = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
     if (e->lettre <= 'F')
         *retest = e->pos + 4;
     commande = e;
     if (r != 0) {
-        ptr = e->suivant;
+        ptr = pe->l.suivant;
         ++e;
         ++pe;
         VEXO_RECURSIF_SUIVANT;
     }
-    ptr = f.sauts[static_cast<std::size_t>(e->aux)].arret;
+    ptr = pe->l.arret;
     if (ptr == e->suivant) {
         ++e;
         ++pe;
@@ -415,7 +448,7 @@ appel : {
         goto arret;
     const Operande* o = f.operandes.data() + e->premier;
     const int nops = e->nops;
-    for (int k = 1; k < nops; ++k) {
+    for (int k = 1; pe->tests != 0 && k < nops; ++k) {
         if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
             goto arret;
     }
