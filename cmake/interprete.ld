@@ -774,6 +774,11 @@ SECTIONS
   /* The folding of the texts that CHOICE B seeks among literals
      (vexo_choixtextes.cpp: plierlitteraux), made when decoding. */
   choix_plies ALIGN(0x10) : { *(choix_plies) }
+  /* The blocks that call themselves and go on after their calls, run
+     level after level (vexo_recursions.cpp), and their marking, after all
+     the code: they move no other routine. */
+  vexo.blocs_recursifs ALIGN(0x80) : { *(vexo.blocs_recursifs) }
+  recursions_decodage ALIGN(0x10) : { *(recursions_decodage) }
 }
 INSERT AFTER .fini;
 

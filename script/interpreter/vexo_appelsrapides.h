@@ -153,6 +153,28 @@ inline constexpr int32_t appelindexe = 4;
 // variables, locals or empty (`CALL(B, 2)`, `CALL(B, 1, V1, k)`), run by a
 // road of its own (marquerappelspropres).
 inline constexpr int32_t appelplat = 6;
+// Whether the CALL B e goes into f's SUBROUTINE s: of the kinds that the
+// run loop makes straight into the running script (appelpropre and after),
+// its first number a literal key that the walk from the first SUBROUTINE
+// on, each of numbers, finds first among s's numbers.
+[[gnu::always_inline]] inline bool appelversbloc(const Forme& f, const Enonce& e, std::size_t s)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (e.aux < appelpropre || e.nops == 0 || o[0].tag != tagnombre)
+        return false;
+    const double cle = std::trunc(o[0].valeur);
+    for (std::size_t k = 0; k < f.blocs.size() && f.enonces[f.blocs[k]].sorte == Sorte::subroutineconstante;
+         ++k) {
+        const Enonce& b = f.enonces[f.blocs[k]];
+        const Operande* c = f.operandes.data() + b.premier;
+        for (int j = 0; j < b.nops; ++j) {
+            if ((c[j].n ? c[j].valeur : std::trunc(c[j].valeur)) == cle)
+                return f.blocs[k] == s;
+        }
+    }
+    return false;
+}
+
 // CALL C, D, E, F and G whose numbers are each a plain operand, a
 // comparison of one with a literal or a short chain of steps without
 // elements (calculjointsur), none calling a function that acts, and ten at

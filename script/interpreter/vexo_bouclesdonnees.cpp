@@ -24,6 +24,7 @@
 #include "script/interpreter/vexo_finboucled.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_recursions.h"
 #include "script/interpreter/vexo_sisimples.h"
 #include "script/interpreter/vexo_tenus.h"
 
@@ -216,8 +217,12 @@ Suite courirtables(const Forme& f, const Enonce& premier, uint32_t& n, const Eno
 [[gnu::noinline, gnu::section(VEXO_BOUCLES_PILES)]] Suite bouclestables(const Forme& f, const Enonce& premier,
                                                                         uint32_t& n, const Enonce* commande)
 {
-    if (f.etapesblocs[static_cast<std::size_t>(&premier - f.enonces.data())].premiertest == passespiles)
+    const int32_t t = f.etapesblocs[static_cast<std::size_t>(&premier - f.enonces.data())].premiertest;
+    if (t == passespiles)
         return courirpiles(f, premier, n, commande);
+    // (A block that calls itself, by its own routine.)
+    if (t == passesrecursives) [[unlikely]]
+        return blocrecursif(f, premier, n, commande);
     return courirtables(f, premier, n, commande);
 }
 

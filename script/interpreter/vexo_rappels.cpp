@@ -16,6 +16,7 @@
 #include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_nombres.h"
+#include "script/interpreter/vexo_recursions.h"
 #include "script/interpreter/vexo_tenus.h"
 
 namespace Vexo::rapide
@@ -1321,6 +1322,9 @@ clecomparee(const Forme& f, const Enonce& e)
     // and L whose first statement none of them took.
     marquerentiers(f);
     marquerbouclesdonnees(f);
+    // Then the block that calls itself and goes on after its calls, when
+    // none of them took it.
+    marquerrecursions(f);
 }
 
 } // namespace Vexo::rapide

@@ -10,6 +10,7 @@
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo_bouclesdonnees.h"
 #include "script/interpreter/vexo_passespiles.h"
+#include "script/interpreter/vexo_recursions.h"
 
 #include <algorithm>
 
@@ -205,6 +206,174 @@ TEST_F(DifferentielStockage, SommetDeLaPile)
     // the decoded road as on the bytes.
     const std::string corps = "STACK(G, 0, i)\nSTACK(G, 0, FIX(i / 3))\nSTACK(H, 0, v)\nSTACK(H, 0, w)\n";
     comptercorps("STACK(A, 10)\n", "i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", corps, 160);
+}
+
+// A block that calls itself and keeps a number on stack 0 across its call
+// (STACK G before it, H after it), run level after level by its routine
+// (vexo_recursions.h): the same state from the decoded forms as from the
+// bytes at the end (pairs of every sign, -0, fractions, NaN that goes down
+// to the depth limit, infinities; a stack too small for the levels, whose
+// G the run loop then refuses; H of an empty stack, into a local and into
+// a named variable), and at every watch, whichever statement of whichever
+// level it falls on.
+bool recursionpile()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f)
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size() && k < f->etapesblocs.size(); ++k) {
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
+            f->etapesblocs[k].premiertest == Vexo::rapide::passesrecursives)
+            return true;
+    }
+    return false;
+}
+const char* const euclide =
+    "! Euclide\nSUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, 1, 0)\nENDIF(A)\n"
+    "STACK(G, 0, FIX(V1 / V2))\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\nSTACK(H, 0, k)\nx = V3\n"
+    "y = V2 - (k * V3)\nRETURN(A, 0, 0, V1, x, y)\nENDSUB(A)\n";
+const char* const empilelocales =
+    "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nSTACK(G, 0, V1 - V2)\n"
+    "V5 = MOD(V1, V2)\nCALL(B, 1, V2, V5)\nSTACK(H, 0, V6)\nSTACK(H, 0, g)\nRETURN(A, 0, V0 + V6 + g)\n"
+    "ENDSUB(A)\n";
+
+TEST_F(DifferentielStockage, RappelsQuiEmpilent)
+{
+    const char* const paires[] = {
+        "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
+        "a = i - 6\nb = 4 - i\n",
+        "a = i * 0.75\nb = 1.5\n",
+        "z = 0\na = -z\nb = i\n",
+        "a = 123456789 * 987654321 * i\nb = 7\n",
+        "a = i\nb = i - i\nb = b / b\n",
+        "z = 0\na = 1 / z\nb = i\n",
+    };
+    for (const char* capacite : {"64", "5"})
+        for (const char* paire : paires)
+            for (const char* bloc : {euclide, empilelocales}) {
+                const std::vector<std::string> scripts = {
+                    std::string("STACK(A, ") + capacite + ")\ng = 0\ns = 0\ni = 0\nLOOP(G, 1)\n" + paire +
+                        "CALL(A, 20, 1, a, b)\ns = s + V0 + V1 + V2 + V3 + g\nENDLOOP(F, 12, 1, i)\n" +
+                        relirepile,
+                    bloc};
+                bool saisi = false;
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler(scripts), 0) << bloc;
+                    saisi = recursionpile();
+                    viderstockages();
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                });
+                EXPECT_TRUE(saisi) << bloc;
+                EXPECT_EQ(d, "") << capacite << paire << bloc;
+            }
+    // The watch on each statement in turn (0 to 47 statements before the
+    // loop shift it).
+    for (const char* bloc : {euclide, empilelocales})
+        for (int decalage = 0; decalage < 48; ++decalage) {
+            std::string source = "STACK(A, 64)\ng = 0\n";
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            // (DATATABLES B, another letter, before each call.)
+            source += "i = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
+                      "DATATABLES(B, nt)\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 30000, 1, i)\n";
+            std::vector<std::string> chemins[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                essaisinstr::vus.clear();
+                ASSERT_EQ(essais::compiler({source, bloc}), 0);
+                viderstockages();
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                chemins[chemin] = essaisinstr::vus;
+            }
+            EXPECT_TRUE(recursionpile());
+            EXPECT_GE(chemins[0].size(), 2u);
+            EXPECT_EQ(chemins[0], chemins[1]) << bloc << decalage;
+        }
+}
+
+// Their STACK G and H and their worked-out expressions, read and written by
+// the routine itself: G of a named variable (w, whose kind MEM(3) changes
+// between two calls), of a local, of expressions of functions (ENT, FIX,
+// ABS, SGN), a minus before a bracket, a product inside a difference, a
+// comparison, MAX joined to w; modes that take the top (0, 0.5, -3, NaN)
+// and the bottom one, left to the run loop; H into a local, into w and
+// into another named variable; a stack that fills up at a level, whose G
+// the run loop then refuses, and H of an empty one. The stack read back
+// after the loop; at every watch too.
+uint8_t genrew = 0;
+double memgenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrew);
+    return x;
+}
+
+TEST_F(DifferentielStockage, RappelsQuiCalculent)
+{
+    const char* const melanges =
+        "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1, w)\nENDIF(A)\nSTACK(G, 0.5, w)\n"
+        "STACK(G, 0, -(V1 + w) * ABS(V2 - 3))\nSTACK(G, 1, V2)\nn = ENT(V1 / 3) + SGN(V2 - V1)\nt = (V2 - 1) "
+        "> 2\nn = n - t\nu = u + n\n"
+        "STACK(G, -3, FIX(V1 / V2) - (n * V2))\nV5 = MOD(V1, V2)\nCALL(B, 1, V2, V5)\nSTACK(H, 0, V6)\n"
+        "STACK(H, 0, w)\nSTACK(H, nan, g)\nm = MAX(V6, w) / (g - n)\nu = u + m * (w - n)\nSTACK(G, 0, "
+        "V1)\nSTACK(H, 0, "
+        "V7)\n"
+        "RETURN(A, 0, V0 + V6 + g + m, V7)\nENDSUB(A)\n";
+    const char* const paires[] = {
+        "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
+        "a = i - 6\nb = 4 - i\n",
+        "a = i * 0.75\nb = 1.5\n",
+        "a = -z\nb = i\n",
+        "a = 123456789 * 987654321 * i\nb = 7\n",
+        "a = i\nb = i - i\nb = b / b\n",
+        "a = 1 / z\nb = i\n",
+    };
+    for (const char* capacite : {"64", "7"})
+        for (const char* paire : paires)
+            for (const uint8_t genre : {5, 8, 3}) {
+                genrew = genre;
+                const std::vector<std::string> scripts = {
+                    std::string("STACK(A, ") + capacite +
+                        ")\nz = 0\nnan = z / z\nw = 2\ng = 0\ns = 0\nu = 0\n" + "i = 0\nLOOP(G, 1)\n" +
+                        paire +
+                        "CALL(A, 20, 1, a, b)\ns = s + V0 + V1 + g\nq = MEM(i - 7)\nENDLOOP(F, 12, 1, i)\n" +
+                        relirepile,
+                    melanges};
+                bool saisi = false;
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler(scripts), 0);
+                    saisi = recursionpile();
+                    viderstockages();
+                    essais::remettreadepart();
+                    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
+                    Vexo::executer(10, 1);
+                });
+                EXPECT_TRUE(saisi);
+                EXPECT_EQ(d, "") << capacite << paire << static_cast<int>(genre);
+            }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    for (int decalage = 0; decalage < 48; ++decalage) {
+        std::string source = "STACK(A, 64)\nz = 0\nnan = z / z\nw = 2\ng = 0\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 0\n";
+        source += "i = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
+                  "DATATABLES(B, nt)\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 30000, 1, i)\n";
+        std::vector<std::string> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            essaisinstr::vus.clear();
+            ASSERT_EQ(essais::compiler({source, melanges}), 0);
+            viderstockages();
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            chemins[chemin] = essaisinstr::vus;
+        }
+        EXPECT_TRUE(recursionpile());
+        EXPECT_GE(chemins[0].size(), 2u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
 }
 
 // STACK J and K, stack 0's numbers used as an array, run from their

@@ -1,0 +1,200 @@
+// A block that calls itself by CALL B and goes on after the call (a RETURN
+// A of what the call handed back, a number kept on the stack across the
+// call), run level after level by one routine (vexo_recursions.h) exactly
+// as the run loop runs it statement by statement and as the bytes do: the
+// same state at the end, at every watch whichever statement of whichever
+// level it falls on, when the escape flag stops it there, at the depth
+// limit and past it, and when a check fails at a level (a named variable
+// of another kind). (Its STACK G and H: the storage tests.)
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/vexo_recursions.h"
+
+namespace
+{
+
+class DifferentielRecursions : public essais::EssaiSurveilleMem<2>
+{
+};
+
+using essais::genrenouveau;
+using essais::memagit;
+
+// True when script 20's block is run by the routine: its first statement
+// marked, its step the routine's.
+bool recursionsaisie()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f)
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size(); ++k) {
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc && k < f->etapesblocs.size() &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
+            f->etapesblocs[k].premiertest == Vexo::rapide::passesrecursives)
+            return true;
+    }
+    return false;
+}
+
+// Each program on both paths, once for each kind that MEM(3) gives w; its
+// script 20 run by the routine (on the decoded path, run last) when
+// `saisie`, else not.
+void deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool saisie = true)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 3}) {
+            genrenouveau = genre;
+            bool saisi = false;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0] << scripts[1];
+                saisi = recursionsaisie();
+                DifferentielRecursions::lancer();
+            });
+            EXPECT_EQ(saisi, saisie) << scripts[1];
+            EXPECT_EQ(d, "") << scripts[0] << scripts[1] << static_cast<int>(genre);
+        }
+}
+
+// The greatest common divisor handed back from level to level (after a
+// comment, first in the script, with a key the SUBROUTINE holds
+// truncated); the extended one with three numbers handed back, its
+// quotient worked out again after the call; MAX and MIN joined to a named
+// variable (w, whose kind MEM(3) changes) and a local with its minus, plain
+// assignments, a RETURN B; numbers of a named variable and with a minus.
+const char* const pgcd = "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2)\n"
+                         "CALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n";
+const char* const pgcdcle = "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1 * 2)\nENDIF(A)\nr = MOD(V1, V2)\n"
+                            "CALL(B, 1.75, V2, r)\nRETURN(A, 0, V0 - 1)\nENDSUB(A)\n";
+const char* const bezout =
+    "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, 1, 0)\nENDIF(A)\nr = MOD(V1, V2)\n"
+    "CALL(B, 1, V2, r)\nk = FIX((V1 - V2) / V2)\nx = V3\ny = V2 - (k * V3)\nRETURN(A, 0, 0, V1, x, y)\n"
+    "ENDSUB(A)\n";
+const char* const bornes = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, V2)\nENDIF(A)\nn = MIN(V1, w) - 1\n"
+                           "m = MAX(V2, -V1) + n\nV3 = m\nk = k + 1\nCALL(B, 1, n, w, -V3)\n"
+                           "RETURN(A, 0, V0 + V2)\nENDSUB(A)\n";
+const char* const retourB = "SUBROUTINE(1)\nIF(C, V1 <= 0)\nRETURN(B)\nENDIF(A)\nk = k + V1\nn = V1 - 2\n"
+                            "CALL(B, 1, n)\nIF(C, k > 1000)\nRETURN(A, 0, k)\nENDIF(A)\nk = k * 2\n"
+                            "ENDSUB(A)\n";
+const char* const nommes = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, -V2)\nENDIF(A)\nn = V1 - 1\n"
+                           "CALL(B, 1, n, w, -V2)\nRETURN(A, 0, V0 + V2)\nENDSUB(A)\n";
+
+// The calls of a loop, each pair of numbers first (every sign, zero, -0,
+// fractions, a huge one, NaN that goes down to the depth limit,
+// infinities), w's kind changed from the sixth pass on.
+std::string appels(const std::string& paire)
+{
+    return "STACK(A, 40)\nw = 2\nk = 0\ns = 0\ni = 0\nLOOP(G, 1)\n" + paire +
+           "CALL(A, 20, 1, a, b)\ns = s + V0 + V1 + V2 + V3 + k\nq = MEM(i - 3)\nENDLOOP(F, 12, 1, i)\n";
+}
+const char* const paires[] = {
+    "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
+    "a = i - 6\nb = 4 - i\n",
+    "a = i * 0.75\nb = 1.5\n",
+    "z = 0\na = -z\nb = i\n",
+    "z = 0\na = i\nb = -z\n",
+    "a = 123456789 * 987654321 * i\nb = 7\n",
+    "a = i\nb = i - i\nb = b / b\n",
+    "z = 0\na = 1 / z\nb = i\n",
+};
+
+TEST_F(DifferentielRecursions, NiveauxDesBlocsQuiSeRappellent)
+{
+    std::vector<std::vector<std::string>> prises;
+    for (const char* paire : paires)
+        for (const char* bloc : {pgcd, pgcdcle, bezout, bornes, retourB, nommes}) {
+            prises.push_back({appels(paire), bloc});
+            prises.push_back({appels(paire), std::string("! Niveaux\n") + bloc});
+        }
+    deuxchemins(prises);
+}
+
+// Up to the depth limit, at it and past it.
+TEST_F(DifferentielRecursions, ProfondeurLimite)
+{
+    const char* const descente = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nk = k + 1\n"
+                                 "n = V1 - 1\nCALL(B, 1, n)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\n";
+    std::vector<std::vector<std::string>> prises;
+    for (const int n : {3, 27, 28, 29, 30, 31, 45})
+        for (const char* bloc : {descente, pgcd, retourB}) {
+            const std::string appel = "k = 0\nCALL(A, 20, 1, " + std::to_string(n) + ", " +
+                                      std::to_string(n * 2 + 1) + ")\ns = k + V0 + V1\n";
+            prises.push_back({appel, bloc});
+            prises.push_back({appel, std::string("! Descente\n") + bloc});
+        }
+    deuxchemins(prises);
+}
+
+// Left to the run loop: a statement of another kind in the block (an
+// element's assignment, a LOOP, a function that acts), a CALL B into
+// another block, no CALL B at all, a RETURN A that hands the run over to
+// another script; and under the assignments' filter, the statements run
+// one by one.
+TEST_F(DifferentielRecursions, LaissesALaBoucle)
+{
+    const std::string appel = appels(paires[0]);
+    deuxchemins(
+        {{"TABLE(A, t, 40)\n" + appel,
+          "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\n"
+          "t[1] = V1\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n"},
+         {appel, "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2) + MEM(1)\n"
+                 "CALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n"},
+         {appel, "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2)\n"
+                 "CALL(B, 2, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\nSUBROUTINE(2)\nRETURN(A, 0, V1)\n"
+                 "ENDSUB(A)\n"},
+         {appel, "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2)\n"
+                 "RETURN(A, 0, r)\nENDSUB(A)\n"}},
+        false);
+    {
+        Vexo::installerfonction(Vexo::Instr::MEM, memagit);
+        const std::vector<std::string> scripts = {
+            "k = 0\nCALL(A, 20, 1, 4)\ns = k + V0 + V1\n",
+            "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 30, 1)\nENDIF(A)\nk = k + 1\n"
+            "n = V1 - 1\nCALL(B, 1, n)\nRETURN(A, 0, V0 + 1)\nENDSUB(A)\n",
+            "k = k + 100\n"};
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler(scripts), 0);
+            lancer();
+        });
+        EXPECT_EQ(d, "");
+    }
+    for (const int filtre : {1, 2})
+        for (const char* bloc : {pgcd, bornes}) {
+            const std::vector<std::string> scripts = {appel, bloc};
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0);
+                Vexo::modefiltre = static_cast<int16_t>(filtre);
+                Vexo::limitebasse = 0;
+                Vexo::limitehaute = 1;
+                lancer();
+                Vexo::modefiltre = 0;
+            });
+            EXPECT_EQ(d, "") << filtre << bloc;
+        }
+}
+
+// The whole state at every watch, whichever statement of whichever level
+// it falls on; the escape flag set there stops the recursion where it is.
+TEST_F(DifferentielRecursions, SurveillanceDesNiveaux)
+{
+    const std::string boucle = "STACK(A, 64)\nw = 2\nk = 0\ng = 0\ni = 0\nLOOP(G, 1)\n"
+                               "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
+                               "CALL(A, 20, 1, a, b)\nENDLOOP(F, 100000, 1, i)\n";
+    surveillerpartout(
+        {{boucle, std::string("! PGCD\n") + pgcd},
+         {boucle, pgcd},
+         {boucle, pgcdcle},
+         {boucle, std::string("! Bezout\n") + bezout},
+         {"w = 2\nk = 0\ni = 0\nLOOP(G, 1)\na = MOD(i, 6)\nCALL(A, 20, 1, a, 1)\n"
+          "ENDLOOP(F, 100000, 1, i)\n",
+          bornes},
+         {"k = 0\ni = 0\nLOOP(G, 1)\na = MOD(i, 9)\nCALL(A, 20, 1, a)\nENDLOOP(F, 100000, 1, i)\n", retourB}},
+        48, recursionsaisie);
+    echapperpartout({boucle, std::string("! PGCD\n") + pgcd}, 16);
+    echapperpartout({boucle, bezout}, 16);
+}
+
+} // namespace
