@@ -753,6 +753,9 @@ SECTIONS
   passes_filtrees ALIGN(0x80) : { *(passes_filtrees) }
   passes_filtrees_appels ALIGN(0x10) : { *(passes_filtrees_appels) }
   filtres_decodage ALIGN(0x10) : { *(filtres_decodage) }
+  /* The assignments of values that call FONC which the passes run, found
+     when decoding (vexo_corps.cpp: foncseul), last. */
+  fonc_decodage ALIGN(0x10) : { *(fonc_decodage) }
 }
 INSERT AFTER .fini;
 
