@@ -122,6 +122,21 @@ TEST_F(DifferentielFoncPasses, CreneauxEtValeurs)
           "MATHTOOLS(A, 2, 0, x#3-1)\nLOOP(G, 1)\nw = FONC(2) * x\nIF(J, FONC(2) > 0)\nn = n + x\n"
           "IF(C, FONC(2) + x > 7)\nm = m + 1\nENDIF(A)\nENDLOOP(F, 12, 1, x)\n"},
          false},
+        // the bounding switched on and off inside the loop (MATHTOOLS K,
+        // whose loops write their assignments through a call)
+        {"bornage_dans_la_boucle",
+         {departfonc + "MATHTOOLS(A, 1, 0, V1*V1-4)\nMATHTOOLS(M, -3, 3)\ni = 1\nLOOP(G, 1)\nV1 = i / 4\n"
+                       "MATHTOOLS(K, MOD(i, 2))\nv = FONC(1)\nw = FONC(1) * 2 + v\ns = s + v + w\n"
+                       "ENDLOOP(F, 30, 1, i)\nMATHTOOLS(K, 0)\nMATHTOOLS(S, r)\n"},
+         true},
+        // the slot read from an element whose index leaves the array's
+        // bounds at the end: the run stops there with its status
+        {"indice_hors_bornes",
+         {departfonc + "MATHTOOLS(A, 1, 0, V1+1)\nMATHTOOLS(A, 2, 0, V1*3)\nTABLE(A, u, 6)\nu[3] = 1\n"
+                       "u[4] = 2\ni = 0\nLOOP(A, 9)\nV1 = i\nm = MOD(i, 5)\nv = FONC(u[m]) * 2\n"
+                       "s = s + v\ni = i + 1\nENDLOOP(A)\nLOOP(G, 1)\nV1 = i\nv = FONC(u[i])\n"
+                       "s = s + v\nENDLOOP(F, 12, 1, i)\n"},
+         true},
         // radians and degrees, values the formula's steps round to 15
         // digits
         {"arrondis",
