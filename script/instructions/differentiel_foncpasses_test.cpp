@@ -137,6 +137,20 @@ TEST_F(DifferentielFoncPasses, CreneauxEtValeurs)
                        "s = s + v\ni = i + 1\nENDLOOP(A)\nLOOP(G, 1)\nV1 = i\nv = FONC(u[i])\n"
                        "s = s + v\nENDLOOP(F, 12, 1, i)\n"},
          true},
+        // formulas that read no value twice, of whole numbers and of
+        // fractions, over locals that are fractions, -0, NaN and infinite,
+        // a slot's text changed between two runs of the loop into one of
+        // the same length that reads a value twice and back
+        {"sans_valeur_relue",
+         {departfonc +
+          "TABLE(A, u, 7)\nu[0] = 0 * -1\nu[1] = 1 / 3\nu[2] = 0 / 0\nu[3] = 1E300 * 1E300\n"
+          "u[4] = -2.5\nu[5] = 7\nu[6] = 0.1\nu[7] = 1E15\nk = 0\nLOOP(A, 3)\n"
+          "IF(J, k = 1)\nMATHTOOLS(A, 2, 0, V1^2-V2)\nIF(J, k = 2)\nMATHTOOLS(A, 2, 0, V1*V2-2)\n"
+          "IF(J, k = 0)\nMATHTOOLS(A, 2, 0, V1*V2-2)\nMATHTOOLS(A, 3, 0, V1/3+V2)\n"
+          "MATHTOOLS(A, 4, 0, [V1*V2]&7)\ni = 0\nLOOP(A, 40)\nm = MOD(i, 8)\nV1 = u[m]\n"
+          "V2 = i / 8 - 2\nv = FONC(2)\nw = FONC(3) * 2 - FONC(4)\ns = s + v + w\ni = i + 1\n"
+          "ENDLOOP(A)\nk = k + 1\nENDLOOP(A)\n"},
+         true},
         // radians and degrees, values the formula's steps round to 15
         // digits
         {"arrondis",
