@@ -779,6 +779,9 @@ SECTIONS
      the code: they move no other routine. */
   vexo.blocs_recursifs ALIGN(0x80) : { *(vexo.blocs_recursifs) }
   recursions_decodage ALIGN(0x10) : { *(recursions_decodage) }
+  /* The assignments of values that call FONC which the passes run, found
+     when decoding (vexo_corps.cpp: foncseul), last. */
+  fonc_decodage ALIGN(0x10) : { *(fonc_decodage) }
 }
 INSERT AFTER .fini;
 

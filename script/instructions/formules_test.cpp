@@ -1140,6 +1140,79 @@ TEST_F(FormulesVariables, WholeFormulasAtTheirBoundsLikeFonc)
     }
 }
 
+// Formulas that read no value twice (each local once, or one read by a
+// product of its own), of whole numbers and of fractions, worked out by
+// FONC and by MATHTOOLS D over locals that are fractions, whole, -0, large,
+// not a number or infinite, against the text with the values written in
+// (bit for bit, FONC's raw value as MATHTOOLS D's; bounds off and on): the values taken in
+// turn by each formula in its slot, and the formulas taken in turn in the
+// slot for each set of values (the slot's program made again each time).
+TEST_F(FormulesVariables, FormulasReadingNoValueTwiceLikeTheirText)
+{
+    const std::string programme = "V1 = w1\nV2 = w2\nV3 = w3\nMATHTOOLS(A, 3, 0, f$)\na = FONC(3)\n"
+                                  "MATHTOOLS(S, ra)\nMATHTOOLS(D, 3, d)\nMATHTOOLS(S, rd)\n";
+    const char* const formules[] = {
+        "V1*V1-2",      "V1*V2-2",      "V1*3+1",    "V1-V2*7",   "2-V1",       "[V1+V2]*V3",
+        "V1/3+V2",      "V1*0.1-V2",    "V1\\2",     "V1&V2",     "-V1",        "V1",
+        "V1#3",         "V1*V2*V3+0.5", "V3-V2/V1",  "INT[V1]",   "V1*V2-V3*7", "0.5*V1+V2*V3",
+        "[V1-V2]*2.25", "V2*V2*0.3",    "[V2/V1]#3", "[V1*V2]&7", "V2\\V1",
+    };
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::array<double, 3> valeurs[] = {
+        {0.5, 3, 7},
+        {1.0 / 3, 2, -0.5},
+        {2, 3, 4},
+        {-0.0, 5, 1},
+        {5, -0.0, -0.0},
+        {0.1, 0.2, 0.3},
+        {-2.0 / 3, 1e20, 1},
+        {123456.789, -0.001, 4},
+        {2.5e-7, -3, 3},
+        {1e15, 1, 2},
+        {999999999999999, 0.5, 1},
+        {7.0 / 4096, 3.0 / 8, 5},
+        {-1.0 / 7, 1.0 / 7, 7},
+        {nan, 1, 2},
+        {2, INFINITY, 1},
+        {-INFINITY, 2, 3},
+        {0.25, 0.75, 0.125},
+    };
+    const char* const reglages[] = {"MATHTOOLS(K, 0)", "MATHTOOLS(M, -1000, 1000)\nMATHTOOLS(K, 1)"};
+    for (const char* reglage : reglages) {
+        ASSERT_EQ(essais::compiler({std::string(reglage) + "\n" + programme}), 0);
+        const std::size_t f = creneau("f$");
+        const int32_t w[] = {valeurde("w1"), valeurde("w2"), valeurde("w3")};
+        const bool borne = reglage != reglages[0];
+        const auto essayer = [&](const char* formule, const std::array<double, 3>& v) {
+            Vexo::vartextes[f] = formule;
+            for (int k = 0; k < 3; ++k)
+                Vexo::poserreel(w[k], v[static_cast<std::size_t>(k)]);
+            Vexo::executer(10, 1);
+            const auto ecrit = [](double x) { return std::isnan(x) ? "NaN" : ecritecommetexte(x); };
+            const std::string quoi = std::string(formule) + " V1=" + ecrit(v[0]) + " V2=" + ecrit(v[1]) +
+                                     " V3=" + ecrit(v[2]) + (borne ? " bounded" : "");
+            ASSERT_EQ(Vexo::etatexec, 0) << quoi;
+            const uint64_t a = bits(essais::nombre("a"));
+            EXPECT_EQ(bits(essais::nombre("d")), a) << quoi;
+            if (borne)
+                return;
+            EXPECT_EQ(bits(essais::nombre("rd")), bits(essais::nombre("ra"))) << quoi;
+            if (std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])) {
+                const double attendu = partexte(formule, {{"V1", ecritecommetexte(v[0])},
+                                                          {"V2", ecritecommetexte(v[1])},
+                                                          {"V3", ecritecommetexte(v[2])}});
+                EXPECT_EQ(a, bits(attendu)) << quoi;
+            }
+        };
+        for (const char* formule : formules)
+            for (const auto& v : valeurs)
+                essayer(formule, v);
+        for (const auto& v : valeurs)
+            for (const char* formule : formules)
+                essayer(formule, v);
+    }
+}
+
 // A kept formula worked out by FONC and by MATHTOOLS D follows its slot's
 // text of every length from 1 to 20 characters when one character changes,
 // first, in the middle or last, the length kept.

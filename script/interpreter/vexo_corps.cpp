@@ -8,6 +8,10 @@
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_sautsboucles.h"
 
+// (the assignments of values that call FONC, found when decoding: after
+// all the code, cmake/interprete.ld)
+#define VEXO_FONC_DECODAGE "fonc_decodage"
+
 namespace Vexo
 {
 
@@ -15,6 +19,9 @@ namespace
 {
 
 using namespace rapide;
+
+// FONC's number among the functions (Calcul::fonction1's n).
+constexpr int numerofonc = 11;
 
 // True when s is a command statement of the instruction c.
 bool commandede(const Enonce& s, Instr c)
@@ -82,8 +89,11 @@ bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCo
 // values at most at a time (the last one in the value, the one before kept
 // aside, the first under it) joined two by two by an operator, a function,
 // a comparison or an element of two indices. False for another step (a
-// function that acts, brackets that keep more values aside).
-bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector<MouvementCorps>& v)
+// function that acts, brackets that keep more values aside); with `fonc`,
+// FONC among the functions of one number (the value of an assignment whose
+// expression calls no other function that acts: foncseul).
+bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector<MouvementCorps>& v,
+                      bool fonc = false)
 {
     auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
     auto dans = [&](Calcul s, Calcul premier, int n) {
@@ -166,7 +176,8 @@ bool mouvementsvaleur(const PasCalcul* c, int nombre, uint8_t etape, std::vector
             ajouter(Mouvement::egal, genre(s, Calcul::egalnombre), p, 0, p.index);
         } else if (s == Calcul::oppose) {
             seul(Mouvement::oppose);
-        } else if ((s == Calcul::fonction1 || s == Calcul::fonction2nombre) && !fonctionagit(p.n)) {
+        } else if ((s == Calcul::fonction1 || s == Calcul::fonction2nombre) &&
+                   (!fonctionagit(p.n) || (fonc && s == Calcul::fonction1 && p.n == numerofonc))) {
             ajouter(s == Calcul::fonction1 ? Mouvement::fonction1 : Mouvement::fonction2nombre, 0, p, 0, p.n);
         } else if (s == Calcul::element && p.n == 1) {
             ajouter(Mouvement::elementvaleur, 0, p, p.adresse, 0);
@@ -207,6 +218,30 @@ bool mobile(const Forme& f, const Expression& x)
         return false;
     std::vector<MouvementCorps> v;
     return mouvementsvaleur(f.rapides.data() + x.rapide, x.nombrerapide, 0, v);
+}
+
+// True when the value x of an assignment calls FONC and no other function
+// that acts, and the moves work it out with FONC among them: each FONC a
+// move of the value as in the run loop's road (fonctiondecodee), which reads
+// the slot's text, the locals and the named variables as they stand when it
+// runs and writes the raw value, which the assignment writes again after
+// it. (Made when decoding, after all the code.)
+[[gnu::noinline, gnu::section(VEXO_FONC_DECODAGE)]] bool foncseul(const Forme& f, const Expression& x)
+{
+    if (!x.effets || x.elementapres)
+        return false;
+    const PasCalcul* const c = f.rapides.data() + x.rapide;
+    for (int k = 0; k < x.nombrerapide; ++k) {
+        const Calcul s = c[k].sorte;
+        const bool fonction =
+            s == Calcul::fonction1 || s == Calcul::fonction2 || s == Calcul::fonction2nombre;
+        if (fonction && fonctionagit(c[k].n) && !(s == Calcul::fonction1 && c[k].n == numerofonc))
+            return false;
+    }
+    if (!formeparties(c, x.nombrerapide))
+        return false;
+    std::vector<MouvementCorps> v;
+    return mouvementsvaleur(c, x.nombrerapide, 0, v, true);
 }
 
 // True when the numbers of e, from `premier` on, are all plain numbers
@@ -417,7 +452,7 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         // element of plain or worked-out indices.
         const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
         const Operande& d = f.operandes[e.premier];
-        if (!mobile(f, x))
+        if (!mobile(f, x) && !foncseul(f, x))
             return false;
         p.calcul = x.rapide;
         p.nombre = x.nombrerapide;
@@ -779,13 +814,20 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             vers();
             break;
         }
-        case Geste::calcule:
-            if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
+        case Geste::calcule: {
+            // (a value that calls FONC, into a named variable: the
+            // variable's kind read first, as the run loop's road checks it
+            // before it works the value out, foncseul)
+            const bool fonc = f.expressions[static_cast<std::size_t>(f.enonces[p.enonce].aux)].effets;
+            if (fonc && !p.destlocale)
+                v.push_back(MouvementCorps{Mouvement::variable, etape, 0, p.cible, 0, 0});
+            if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v, fonc))
                 return false;
             if (p.elements)
                 fin(Mouvement::tracer, 0);
             vers();
             break;
+        }
         case Geste::element: {
             // The destination read (its place the trace of the last element
             // read), then the value; a value that reads elements leaves the
@@ -799,7 +841,8 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 return false;
             if (p.elements)
                 fin(Mouvement::destination, 0);
-            if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v))
+            if (!mouvementsvaleur(f.rapides.data() + p.calcul, p.nombre, etape, v,
+                                  f.expressions[static_cast<std::size_t>(f.enonces[p.enonce].aux)].effets))
                 return false;
             fin(p.elements ? Mouvement::versdestination : Mouvement::verselement, 0);
             break;
