@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaisrappels.h"
 
 namespace
 {
@@ -2296,41 +2297,23 @@ TEST_F(DifferentielBlocs, RetoursImmediatsDesBlocsEntiers)
 namespace
 {
 
+using namespace essaisrappels;
+
 // Scripts that call themselves by CALL B of plain numbers and return by
-// RETURN A, the numbers handed back from level to level: the greatest
-// common divisor (after a comment, and first in the script; a fractional
-// key that the SUBROUTINE holds truncated), the extended one with its
-// quotients kept in an array by depth and its three numbers handed back;
-// numbers of a named variable (w, whose kind MEM(3) changes) and with a
-// minus, returns of worked-out numbers.
-const char* const pgcdrendu = "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2)\n"
-                              "CALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n";
-const char* const pgcdrenducle =
-    "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1 * 2)\nENDIF(A)\nr = MOD(V1, V2)\n"
-    "CALL(B, 1.75, V2, r)\nRETURN(A, 0, V0 - 1)\nENDSUB(A)\n";
+// RETURN A, the numbers handed back from level to level (essaisrappels.h),
+// and the extended greatest common divisor with its quotients kept in an
+// array by depth and its three numbers handed back.
 const char* const bezoutrendu =
     "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, 1, 0)\nENDIF(A)\nd = d + 1\nt[d] = FIX(V1 / V2)\n"
     "r = MOD(V1, V2)\nCALL(B, 1, V2, r)\nk = t[d]\nd = d - 1\nx = V3\ny = V2 - (k * V3)\n"
     "RETURN(A, 0, 0, V1, x, y)\nENDSUB(A)\n";
-const char* const nommesrendu = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, -V2)\nENDIF(A)\nn = V1 - 1\n"
-                                "CALL(B, 1, n, w, -V2)\nRETURN(A, 0, V0 + V2)\nENDSUB(A)\n";
-// Pairs of every sign, zero, -0, fractions, a huge one, NaN (which goes
-// down to the depth limit) and infinities.
+// The loop that calls them from each pair of numbers (w's kind, which
+// MEM(3) changes, from the sixth pass on).
 std::string pgcdappels(const std::string& paire)
 {
     return "TABLE(A, t, 40)\nw = 2\nd = 0\ns = 0\ni = 0\nLOOP(G, 1)\n" + paire +
            "CALL(A, 20, 1, a, b)\ns = s + V0 + V1 + V2 + V3\nq = MEM(i - 8)\nENDLOOP(F, 12, 1, i)\n";
 }
-const char* const paires[] = {
-    "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
-    "a = i - 6\nb = 4 - i\n",
-    "a = i * 0.75\nb = 1.5\n",
-    "z = 0\na = -z\nb = i\n",
-    "z = 0\na = i\nb = -z\n",
-    "a = 123456789 * 987654321 * i\nb = 7\n",
-    "a = i\nb = i - i\nb = b / b\n",
-    "z = 0\na = 1 / z\nb = i\n",
-};
 
 } // namespace
 
@@ -2338,15 +2321,15 @@ TEST_F(DifferentielBlocs, RetoursANombresDesRappels)
 {
     std::vector<std::vector<std::string>> prises;
     for (const char* paire : paires) {
-        prises.push_back({pgcdappels(paire), std::string("! PGCD\n") + pgcdrendu});
-        prises.push_back({pgcdappels(paire), pgcdrendu});
-        prises.push_back({pgcdappels(paire), pgcdrenducle});
+        prises.push_back({pgcdappels(paire), std::string("! PGCD\n") + pgcd});
+        prises.push_back({pgcdappels(paire), pgcd});
+        prises.push_back({pgcdappels(paire), pgcdcle});
         prises.push_back({pgcdappels(paire), std::string("! Bezout\n") + bezoutrendu});
     }
     // (w's kind changed from the sixth pass on.)
-    prises.push_back({pgcdappels("a = MOD(i, 5)\nb = 0\nq = MEM(i - 3)\n"), nommesrendu});
+    prises.push_back({pgcdappels("a = MOD(i, 5)\nb = 0\nq = MEM(i - 3)\n"), nommes});
     prises.push_back(
-        {pgcdappels("a = MOD(i, 5)\nb = 0\nq = MEM(i - 3)\n"), std::string("! Noms\n") + nommesrendu});
+        {pgcdappels("a = MOD(i, 5)\nb = 0\nq = MEM(i - 3)\n"), std::string("! Noms\n") + nommes});
     deuxcheminsgenres(prises);
     // Up to the depth limit, at it and past it.
     const char* const descendrendu = "SUBROUTINE(1)\nIF(C, V1 = 0)\nRETURN(A, 0, 0)\nENDIF(A)\nk = k + 1\n"
@@ -2378,15 +2361,15 @@ TEST_F(DifferentielBlocs, SurveillanceDesRetoursANombres)
     const std::string boucle = "TABLE(A, t, 40)\nw = 2\nd = 0\ni = 0\nLOOP(G, 1)\n"
                                "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
                                "CALL(A, 20, 1, a, b)\nENDLOOP(F, 100000, 1, i)\n";
-    surveillerpartout({{boucle, std::string("! PGCD\n") + pgcdrendu},
-                       {boucle, pgcdrendu},
-                       {boucle, pgcdrenducle},
-                       {boucle, std::string("SUBROUTINE(1)\n! Un niveau\n") + (pgcdrenducle + 14)},
+    surveillerpartout({{boucle, std::string("! PGCD\n") + pgcd},
+                       {boucle, pgcd},
+                       {boucle, pgcdcle},
+                       {boucle, std::string("SUBROUTINE(1)\n! Un niveau\n") + (pgcdcle + 14)},
                        {boucle, std::string("! Bezout\n") + bezoutrendu},
                        {"w = 2\ni = 0\nLOOP(G, 1)\na = MOD(i, 6)\nCALL(A, 20, 1, a, 1)\n"
                         "ENDLOOP(F, 100000, 1, i)\n",
-                        nommesrendu}},
+                        nommes}},
                       48);
-    echapperpartout({boucle, std::string("! PGCD\n") + pgcdrendu}, 16);
+    echapperpartout({boucle, std::string("! PGCD\n") + pgcd}, 16);
     echapperpartout({boucle, bezoutrendu}, 16);
 }

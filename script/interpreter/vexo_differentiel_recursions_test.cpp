@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "script/interpreter/essaisdifferentiels.h"
+#include "script/interpreter/essaisrappels.h"
 #include "script/interpreter/vexo_recursions.h"
 
 namespace
@@ -59,16 +60,13 @@ void deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool s
         }
 }
 
-// The greatest common divisor handed back from level to level (after a
-// comment, first in the script, with a key the SUBROUTINE holds
-// truncated); the extended one with three numbers handed back, its
-// quotient worked out again after the call; MAX and MIN joined to a named
-// variable (w, whose kind MEM(3) changes) and a local with its minus, plain
-// assignments, a RETURN B; numbers of a named variable and with a minus.
-const char* const pgcd = "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nr = MOD(V1, V2)\n"
-                         "CALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n";
-const char* const pgcdcle = "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1 * 2)\nENDIF(A)\nr = MOD(V1, V2)\n"
-                            "CALL(B, 1.75, V2, r)\nRETURN(A, 0, V0 - 1)\nENDSUB(A)\n";
+using namespace essaisrappels;
+
+// Beside the greatest common divisor handed back from level to level
+// (essaisrappels.h: pgcd, pgcdcle, nommes): the extended one with three
+// numbers handed back, its quotient worked out again after the call; MAX
+// and MIN joined to a named variable (w, whose kind MEM(3) changes) and a
+// local with its minus, plain assignments, a RETURN B.
 const char* const bezout =
     "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, 1, 0)\nENDIF(A)\nr = MOD(V1, V2)\n"
     "CALL(B, 1, V2, r)\nk = FIX((V1 - V2) / V2)\nx = V3\ny = V2 - (k * V3)\nRETURN(A, 0, 0, V1, x, y)\n"
@@ -79,9 +77,6 @@ const char* const bornes = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, V2)\nENDI
 const char* const retourB = "SUBROUTINE(1)\nIF(C, V1 <= 0)\nRETURN(B)\nENDIF(A)\nk = k + V1\nn = V1 - 2\n"
                             "CALL(B, 1, n)\nIF(C, k > 1000)\nRETURN(A, 0, k)\nENDIF(A)\nk = k * 2\n"
                             "ENDSUB(A)\n";
-const char* const nommes = "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, -V2)\nENDIF(A)\nn = V1 - 1\n"
-                           "CALL(B, 1, n, w, -V2)\nRETURN(A, 0, V0 + V2)\nENDSUB(A)\n";
-
 // The calls of a loop, each pair of numbers first (every sign, zero, -0,
 // fractions, a huge one, NaN that goes down to the depth limit,
 // infinities), w's kind changed from the sixth pass on.
@@ -90,16 +85,6 @@ std::string appels(const std::string& paire)
     return "STACK(A, 40)\nw = 2\nk = 0\ns = 0\ni = 0\nLOOP(G, 1)\n" + paire +
            "CALL(A, 20, 1, a, b)\ns = s + V0 + V1 + V2 + V3 + k\nq = MEM(i - 3)\nENDLOOP(F, 12, 1, i)\n";
 }
-const char* const paires[] = {
-    "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
-    "a = i - 6\nb = 4 - i\n",
-    "a = i * 0.75\nb = 1.5\n",
-    "z = 0\na = -z\nb = i\n",
-    "z = 0\na = i\nb = -z\n",
-    "a = 123456789 * 987654321 * i\nb = 7\n",
-    "a = i\nb = i - i\nb = b / b\n",
-    "z = 0\na = 1 / z\nb = i\n",
-};
 
 TEST_F(DifferentielRecursions, NiveauxDesBlocsQuiSeRappellent)
 {
