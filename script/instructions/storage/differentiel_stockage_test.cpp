@@ -8,6 +8,7 @@
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
+#include "script/interpreter/essaisrappels.h"
 #include "script/interpreter/vexo_bouclesdonnees.h"
 #include "script/interpreter/vexo_passespiles.h"
 #include "script/interpreter/vexo_recursions.h"
@@ -228,6 +229,33 @@ bool recursionpile()
     }
     return false;
 }
+
+// The watch on each statement in turn of a loop of calls of `bloc` (0 to 47
+// statements before the loop shift it; DATATABLES B, another letter, before
+// each call): the same statements seen on both roads.
+void surveillerrappels(const std::string& debut, const char* decale, const char* bloc)
+{
+    for (int decalage = 0; decalage < 48; ++decalage) {
+        std::string source = debut;
+        for (int k = 0; k < decalage; ++k)
+            source += decale;
+        source += "i = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
+                  "DATATABLES(B, nt)\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 30000, 1, i)\n";
+        std::vector<std::string> chemins[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            essaisinstr::vus.clear();
+            ASSERT_EQ(essais::compiler({source, bloc}), 0);
+            viderstockages();
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            chemins[chemin] = essaisinstr::vus;
+        }
+        EXPECT_TRUE(recursionpile());
+        EXPECT_GE(chemins[0].size(), 2u);
+        EXPECT_EQ(chemins[0], chemins[1]) << bloc << decalage;
+    }
+}
 const char* const euclide =
     "! Euclide\nSUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, 1, 0)\nENDIF(A)\n"
     "STACK(G, 0, FIX(V1 / V2))\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\nSTACK(H, 0, k)\nx = V3\n"
@@ -239,17 +267,8 @@ const char* const empilelocales =
 
 TEST_F(DifferentielStockage, RappelsQuiEmpilent)
 {
-    const char* const paires[] = {
-        "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
-        "a = i - 6\nb = 4 - i\n",
-        "a = i * 0.75\nb = 1.5\n",
-        "z = 0\na = -z\nb = i\n",
-        "a = 123456789 * 987654321 * i\nb = 7\n",
-        "a = i\nb = i - i\nb = b / b\n",
-        "z = 0\na = 1 / z\nb = i\n",
-    };
     for (const char* capacite : {"64", "5"})
-        for (const char* paire : paires)
+        for (const char* paire : essaisrappels::paires)
             for (const char* bloc : {euclide, empilelocales}) {
                 const std::vector<std::string> scripts = {
                     std::string("STACK(A, ") + capacite + ")\ng = 0\ns = 0\ni = 0\nLOOP(G, 1)\n" + paire +
@@ -267,30 +286,9 @@ TEST_F(DifferentielStockage, RappelsQuiEmpilent)
                 EXPECT_TRUE(saisi) << bloc;
                 EXPECT_EQ(d, "") << capacite << paire << bloc;
             }
-    // The watch on each statement in turn (0 to 47 statements before the
-    // loop shift it).
+    // The watch on each statement in turn.
     for (const char* bloc : {euclide, empilelocales})
-        for (int decalage = 0; decalage < 48; ++decalage) {
-            std::string source = "STACK(A, 64)\ng = 0\n";
-            for (int k = 0; k < decalage; ++k)
-                source += "z = z + 1\n";
-            // (DATATABLES B, another letter, before each call.)
-            source += "i = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
-                      "DATATABLES(B, nt)\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 30000, 1, i)\n";
-            std::vector<std::string> chemins[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                essaisinstr::vus.clear();
-                ASSERT_EQ(essais::compiler({source, bloc}), 0);
-                viderstockages();
-                essais::remettreadepart();
-                Vexo::executer(10, 1);
-                chemins[chemin] = essaisinstr::vus;
-            }
-            EXPECT_TRUE(recursionpile());
-            EXPECT_GE(chemins[0].size(), 2u);
-            EXPECT_EQ(chemins[0], chemins[1]) << bloc << decalage;
-        }
+        surveillerrappels("STACK(A, 64)\ng = 0\n", "z = z + 1\n", bloc);
 }
 
 // Their STACK G and H and their worked-out expressions, read and written by
@@ -321,17 +319,8 @@ TEST_F(DifferentielStockage, RappelsQuiCalculent)
         "V1)\nSTACK(H, 0, "
         "V7)\n"
         "RETURN(A, 0, V0 + V6 + g + m, V7)\nENDSUB(A)\n";
-    const char* const paires[] = {
-        "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
-        "a = i - 6\nb = 4 - i\n",
-        "a = i * 0.75\nb = 1.5\n",
-        "a = -z\nb = i\n",
-        "a = 123456789 * 987654321 * i\nb = 7\n",
-        "a = i\nb = i - i\nb = b / b\n",
-        "a = 1 / z\nb = i\n",
-    };
     for (const char* capacite : {"64", "7"})
-        for (const char* paire : paires)
+        for (const char* paire : essaisrappels::paires)
             for (const uint8_t genre : {5, 8, 3}) {
                 genrew = genre;
                 const std::vector<std::string> scripts = {
@@ -354,26 +343,7 @@ TEST_F(DifferentielStockage, RappelsQuiCalculent)
                 EXPECT_EQ(d, "") << capacite << paire << static_cast<int>(genre);
             }
     Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
-    for (int decalage = 0; decalage < 48; ++decalage) {
-        std::string source = "STACK(A, 64)\nz = 0\nnan = z / z\nw = 2\ng = 0\n";
-        for (int k = 0; k < decalage; ++k)
-            source += "z = z + 0\n";
-        source += "i = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
-                  "DATATABLES(B, nt)\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 30000, 1, i)\n";
-        std::vector<std::string> chemins[2];
-        for (int chemin = 0; chemin < 2; ++chemin) {
-            Vexo::activerdecodage(chemin == 1);
-            essaisinstr::vus.clear();
-            ASSERT_EQ(essais::compiler({source, melanges}), 0);
-            viderstockages();
-            essais::remettreadepart();
-            Vexo::executer(10, 1);
-            chemins[chemin] = essaisinstr::vus;
-        }
-        EXPECT_TRUE(recursionpile());
-        EXPECT_GE(chemins[0].size(), 2u);
-        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
-    }
+    surveillerrappels("STACK(A, 64)\nz = 0\nnan = z / z\nw = 2\ng = 0\n", "z = z + 0\n", melanges);
 }
 
 // STACK J and K, stack 0's numbers used as an array, run from their
