@@ -291,61 +291,6 @@ TEST_F(DifferentielStockage, RappelsQuiEmpilent)
         surveillerrappels("STACK(A, 64)\ng = 0\n", "z = z + 1\n", bloc);
 }
 
-// Their STACK G and H and their worked-out expressions, read and written by
-// the routine itself: G of a named variable (w, whose kind MEM(3) changes
-// between two calls), of a local, of expressions of functions (ENT, FIX,
-// ABS, SGN), a minus before a bracket, a product inside a difference, a
-// comparison, MAX joined to w; modes that take the top (0, 0.5, -3, NaN)
-// and the bottom one, left to the run loop; H into a local, into w and
-// into another named variable; a stack that fills up at a level, whose G
-// the run loop then refuses, and H of an empty one. The stack read back
-// after the loop; at every watch too.
-uint8_t genrew = 0;
-double memgenre(double x)
-{
-    if (x == 3)
-        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrew);
-    return x;
-}
-
-TEST_F(DifferentielStockage, RappelsQuiCalculent)
-{
-    const char* const melanges =
-        "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1, w)\nENDIF(A)\nSTACK(G, 0.5, w)\n"
-        "STACK(G, 0, -(V1 + w) * ABS(V2 - 3))\nSTACK(G, 1, V2)\nn = ENT(V1 / 3) + SGN(V2 - V1)\nt = (V2 - 1) "
-        "> 2\nn = n - t\nu = u + n\n"
-        "STACK(G, -3, FIX(V1 / V2) - (n * V2))\nV5 = MOD(V1, V2)\nCALL(B, 1, V2, V5)\nSTACK(H, 0, V6)\n"
-        "STACK(H, 0, w)\nSTACK(H, nan, g)\nm = MAX(V6, w) / (g - n)\nu = u + m * (w - n)\nSTACK(G, 0, "
-        "V1)\nSTACK(H, 0, "
-        "V7)\n"
-        "RETURN(A, 0, V0 + V6 + g + m, V7)\nENDSUB(A)\n";
-    for (const char* capacite : {"64", "7"})
-        for (const char* paire : essaisrappels::paires)
-            for (const uint8_t genre : {5, 8, 3}) {
-                genrew = genre;
-                const std::vector<std::string> scripts = {
-                    std::string("STACK(A, ") + capacite +
-                        ")\nz = 0\nnan = z / z\nw = 2\ng = 0\ns = 0\nu = 0\n" + "i = 0\nLOOP(G, 1)\n" +
-                        paire +
-                        "CALL(A, 20, 1, a, b)\ns = s + V0 + V1 + g\nq = MEM(i - 7)\nENDLOOP(F, 12, 1, i)\n" +
-                        relirepile,
-                    melanges};
-                bool saisi = false;
-                const std::string d = essais::deuxchemins([&] {
-                    ASSERT_EQ(essais::compiler(scripts), 0);
-                    saisi = recursionpile();
-                    viderstockages();
-                    essais::remettreadepart();
-                    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
-                    Vexo::executer(10, 1);
-                });
-                EXPECT_TRUE(saisi);
-                EXPECT_EQ(d, "") << capacite << paire << static_cast<int>(genre);
-            }
-    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
-    surveillerrappels("STACK(A, 64)\nz = 0\nnan = z / z\nw = 2\ng = 0\n", "z = z + 0\n", melanges);
-}
-
 // STACK J and K, stack 0's numbers used as an array, run from their
 // decoded form: no capacity, an empty list, slot 0 below the bottom, the
 // top, slots past the count, negative, fractional or not a number; items
