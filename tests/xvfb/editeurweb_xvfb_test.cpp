@@ -844,7 +844,9 @@ TEST_F(EditeurWebX, ABookPageImportedInBothModesLeavesTheClipboardAlone)
     };
     const QByteArray garde = "rien a voir";
     pressepapiers(&garde);
-    ASSERT_EQ(pressepapiers(nullptr), garde);
+    // (xclip serves the selection from a process of its own, which may not
+    // hold it yet when the first read runs.)
+    ASSERT_TRUE(t.attendre([&] { return pressepapiers(nullptr) == garde; }));
 
     for (const bool modetexte : {false, true}) {
         aufond(t, "importer");
