@@ -4,6 +4,12 @@
 // after level share.
 #pragma once
 
+#include <cstddef>
+
+#include "script/compiler/stockscripts.h"
+#include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_recursions.h"
+
 namespace essaisrappels
 {
 
@@ -30,5 +36,21 @@ inline const char* const paires[] = {
     "a = i\nb = i - i\nb = b / b\n",
     "z = 0\na = 1 / z\nb = i\n",
 };
+
+// True when script 20's block is run level after level by its routine: its
+// first statement marked, its step the routine's.
+inline bool recursionsaisie()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+    if (!f)
+        return false;
+    for (std::size_t k = 0; k < f->enonces.size(); ++k) {
+        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc && k < f->etapesblocs.size() &&
+            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
+            f->etapesblocs[k].premiertest == Vexo::rapide::passesrecursives)
+            return true;
+    }
+    return false;
+}
 
 } // namespace essaisrappels

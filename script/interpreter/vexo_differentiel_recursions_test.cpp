@@ -24,21 +24,7 @@ class DifferentielRecursions : public essais::EssaiSurveilleMem<2>
 using essais::genrenouveau;
 using essais::memagit;
 
-// True when script 20's block is run by the routine: its first statement
-// marked, its step the routine's.
-bool recursionsaisie()
-{
-    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
-    if (!f)
-        return false;
-    for (std::size_t k = 0; k < f->enonces.size(); ++k) {
-        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc && k < f->etapesblocs.size() &&
-            f->etapesblocs[k].sorte == Vexo::PasBloc::aucun &&
-            f->etapesblocs[k].premiertest == Vexo::rapide::passesrecursives)
-            return true;
-    }
-    return false;
-}
+using essaisrappels::recursionsaisie;
 
 // Each program on both paths, once for each kind that MEM(3) gives w; its
 // script 20 run by the routine (on the decoded path, run last) when

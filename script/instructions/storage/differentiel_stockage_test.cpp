@@ -209,27 +209,6 @@ TEST_F(DifferentielStockage, SommetDeLaPile)
     comptercorps("STACK(A, 10)\n", "i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", corps, 160);
 }
 
-// A block that calls itself and keeps a number on stack 0 across its call
-// (STACK G before it, H after it), run level after level by its routine
-// (vexo_recursions.h): the same state from the decoded forms as from the
-// bytes at the end (pairs of every sign, -0, fractions, NaN that goes down
-// to the depth limit, infinities; a stack too small for the levels, whose
-// G the run loop then refuses; H of an empty stack, into a local and into
-// a named variable), and at every watch, whichever statement of whichever
-// level it falls on.
-bool recursionpile()
-{
-    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
-    if (!f)
-        return false;
-    for (std::size_t k = 0; k < f->enonces.size() && k < f->etapesblocs.size(); ++k) {
-        if (f->enonces[k].sorte == Vexo::Sorte::premierbloc &&
-            f->etapesblocs[k].premiertest == Vexo::rapide::passesrecursives)
-            return true;
-    }
-    return false;
-}
-
 // The watch on each statement in turn of a loop of calls of `bloc` (0 to 47
 // statements before the loop shift it; DATATABLES B, another letter, before
 // each call): the same statements seen on both roads.
@@ -251,11 +230,19 @@ void surveillerrappels(const std::string& debut, const char* decale, const char*
             Vexo::executer(10, 1);
             chemins[chemin] = essaisinstr::vus;
         }
-        EXPECT_TRUE(recursionpile());
+        EXPECT_TRUE(essaisrappels::recursionsaisie());
         EXPECT_GE(chemins[0].size(), 2u);
         EXPECT_EQ(chemins[0], chemins[1]) << bloc << decalage;
     }
 }
+// A block that calls itself and keeps a number on stack 0 across its call
+// (STACK G before it, H after it), run level after level by its routine
+// (vexo_recursions.h): the same state from the decoded forms as from the
+// bytes at the end (pairs of every sign, -0, fractions, NaN that goes down
+// to the depth limit, infinities; a stack too small for the levels, whose
+// G the run loop then refuses; H of an empty stack, into a local and into
+// a named variable), and at every watch, whichever statement of whichever
+// level it falls on.
 const char* const euclide =
     "! Euclide\nSUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, 1, 0)\nENDIF(A)\n"
     "STACK(G, 0, FIX(V1 / V2))\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\nSTACK(H, 0, k)\nx = V3\n"
@@ -278,7 +265,7 @@ TEST_F(DifferentielStockage, RappelsQuiEmpilent)
                 bool saisi = false;
                 const std::string d = essais::deuxchemins([&] {
                     ASSERT_EQ(essais::compiler(scripts), 0) << bloc;
-                    saisi = recursionpile();
+                    saisi = essaisrappels::recursionsaisie();
                     viderstockages();
                     essais::remettreadepart();
                     Vexo::executer(10, 1);
