@@ -607,6 +607,14 @@ SECTIONS
     *(vexo.choix_litteraux)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The CALL A that the passes make into blocks of worked-out values that
+     hold CONDITION C or more statements (vexo_passes.cpp: blocpourchoix),
+     after them, likewise. */
+  vexo.appels_choix ALIGN(0x80) :
+  {
+    *(vexo.appels_choix)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -782,6 +790,10 @@ SECTIONS
   /* The assignments of values that call FONC which the passes run, found
      when decoding (vexo_corps.cpp: foncseul), last. */
   fonc_decodage ALIGN(0x10) : { *(fonc_decodage) }
+  /* What the passes find and check once of the CALL A into blocks that hold
+     CONDITION C or more statements (vexo_passes.cpp: prendrechoix), last,
+     in the room that the page before the read-only data leaves. */
+  enligne_choix_trouves ALIGN(0x10) : { *(enligne_choix_trouves) }
 }
 INSERT AFTER .fini;
 

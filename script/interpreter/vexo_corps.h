@@ -116,10 +116,13 @@ struct BlocEnLigne {
                          // that the passes decide, each a frame of its own (its retours 1,
                          // sortie its place among the nested blocks' plans); calculees: a
                          // block without returns some of whose assignments are of worked-out
-                         // values (affectationcalculee, run as the run loop runs them)
+                         // values (affectationcalculee, run as the run loop runs them);
+                         // choixplats (with calculees): a block of such assignments that
+                         // holds CONDITION C of plain numbers or more than blocenlignemax
+                         // statements (vexo_passes.cpp: blocpourchoix)
 };
 inline constexpr uint8_t lusparpas = 1, retourscodes = 2, genressurs = 4, brutesecrites = 8, renduA = 16,
-                         imbriques = 32, calculees = 64;
+                         imbriques = 32, calculees = 64, choixplats = 128;
 static_assert(sizeof(BlocEnLigne) <= 4 * sizeof(double));
 
 // The CALL A of plain numbers that the passes come to, handed to

@@ -6,10 +6,12 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_controleselements.h"
 #include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_courts.h"
 #include "script/interpreter/vexo_horlogeappel.h"
+#include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_lettrespixels.h"
 #include "script/interpreter/vexo_nombres.h"
 #include "script/interpreter/vexo_rejets.h"
@@ -255,6 +257,14 @@ template <typename R> [[gnu::always_inline]] inline R* cache(R* r)
 // among its statements), b what was found for it.
 const Enonce* laissercalculees(const Forme& f, const Enonce& e, int32_t base, double v, const BlocEnLigne& b);
 
+// The blocks of worked-out values that hold CONDITION C of plain numbers,
+// or more statements than blocenlignemax (choixplats: below, after the
+// calls' routines): what is found for the call e, its kinds, its run and
+// what it leaves, as those of the blocks of worked-out values.
+int prendrechoix(const Forme& f, const Enonce& e, double* plan);
+double appelerchoix(const Forme& f, const Enonce& e, uint32_t n, double* plan);
+const Enonce* laisserchoix(const Forme& f, const Enonce& e, int32_t base, double v, const BlocEnLigne& b);
+
 // What the CALL A e that appelerenligne made (`plan`: BlocEnLigne) leaves,
 // with its block's statements, the last assignment's value v: its numbers read
 // from the caller's locals at base, its SUBROUTINE reading its key
@@ -321,6 +331,8 @@ laisserappelA(const Forme& f, const Enonce& e, int32_t base, double v, const dou
 [[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] const Enonce*
 laissercalculees(const Forme& f, const Enonce& e, int32_t base, double v, const BlocEnLigne& b)
 {
+    if ((b.lecture & choixplats) != 0) [[unlikely]]
+        return cache(laisserchoix)(f, e, base, v, b);
     const Operande* o = f.operandes.data() + e.premier;
     int32_t adr = adrdest;
     if ((b.lecture & lusparpas) != 0) {
@@ -3016,17 +3028,24 @@ genresdecalculees(const uint8_t* m, const Forme& f, const Enonce& e, const BlocE
 
 } // namespace
 
-[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] int prendrecalculees(const Forme& f, const Enonce& e,
-                                                                            double* plan)
+[[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES), gnu::optimize("Os")]] int
+prendrecalculees(const Forme& f, const Enonce& e, double* plan)
 {
     // (found again each time the passes come to the call, which they do
     // once a run; a call into the running script refused, as the road of
-    // plain assignments refuses it)
+    // plain assignments refuses it; a block of CONDITION C or of more
+    // statements, prendrechoix. Made small: its section holds no more room.)
     BlocEnLigne b;
-    if (!blocpourcalculees(e, b) || !b.forme || b.locales == baselocales)
+    if (!blocpourcalculees(e, b))
         return 0;
-    if (std::none_of(f.etapes.begin(), f.etapes.end(),
-                     [](const EtapeCorps& p) { return p.geste == Geste::lettre; })) {
+    if (!b.forme) [[unlikely]]
+        return cache(prendrechoix)(f, e, plan);
+    if (b.locales == baselocales)
+        return 0;
+    bool lettres = false;
+    for (const EtapeCorps& p : f.etapes)
+        lettres = lettres || p.geste == Geste::lettre;
+    if (!lettres) {
         if (((b.lecture & lusparpas) != 0 && !apresverifications(mem(), f.courts.data() + e.cible)) ||
             !genresdecalculees(mem(), f, e, b))
             return -1;
@@ -3080,6 +3099,8 @@ appelercalculees(const Forme& f, const Enonce& e, uint32_t n, double* plan)
 {
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
+    if ((b.lecture & choixplats) != 0) [[unlikely]]
+        return cache(appelerchoix)(f, e, n, plan);
     uint8_t* const m = mem();
     // (the kinds checked here, before entrer's checks, which write nothing
     // either)
@@ -3094,8 +3115,304 @@ appelercalculees(const Forme& f, const Enonce& e, uint32_t n, double* plan)
     return valeur;
 }
 
+// The blocks of worked-out values whose statements are also CONDITION C of
+// plain numbers (`CONDITION(C, V2, 1, 2, 1, 0, V5)`), or more than
+// blocenlignemax of them, up to blocchoixmax, the last an assignment, in a
+// script that opens with their SUBROUTINE or with comments before it: the
+// CALL A into such a block made by the passes as into a block of worked-out
+// values (calculees), the comments counted as the run counts them, each
+// CONDITION run as its marked routine runs it (vexo_conditionsmarquees.cpp:
+// lettreCmarquee). (In a section of their own before the line of 64 KB,
+// cmake/interprete.ld, in the page of room left there: they move none of
+// the calls' routines.)
+#define VEXO_PASSES_CHOIX "vexo.appels_choix"
+// (What is found and checked once for the passes that run, after all the
+// code, in the room of the page before the read-only data.)
+#define VEXO_PASSES_CHOIX_TROUVES "enligne_choix_trouves"
+inline constexpr int blocchoixmax = etapesmax;
+// The comments before the SUBROUTINE that the call goes through at most
+// (BlocEnLigne::sortie of such a block: the run counts them with its
+// statements, BlocEnLigne::affectations when it enters, below 128).
+inline constexpr int commentaireschoixmax = 64;
+
 namespace
 {
+
+// A CONDITION C of the block's form g run by its marked routine: five
+// numbers that are literals, locals or named variables (a minus with
+// them), into a named variable or a local.
+[[gnu::section(VEXO_PASSES_CHOIX), gnu::optimize("Os", "no-jump-tables")]] bool choixplat(const Forme& g,
+                                                                                          const Enonce& s)
+{
+    if (s.sorte != Sorte::lettredecodee || s.code != octetinstr(Instr::CONDITION) || s.lettre != 'C' ||
+        s.nops != 6 || s.aux != Vexo::lettredecodee(s.code, 'C') ||
+        lettresdecodees[static_cast<std::size_t>(s.aux)].verifiee != conditionmarqueeC)
+        return false;
+    const Operande* o = g.operandes.data() + s.premier;
+    for (int k = 0; k < 5; ++k) {
+        if (o[k].tag != tagnombre && o[k].tag != taglocale && o[k].tag != tagvariable)
+            return false;
+    }
+    return o[5].tag == tagvariable || o[5].tag == taglocale;
+}
+
+// A number of such a CONDITION, the block's locals at base.
+[[gnu::always_inline]] inline double nombrechoix(const Operande& o, const uint8_t* m, int32_t base)
+{
+    if (o.tag == tagnombre)
+        return o.valeur;
+    const double v = o.tag == taglocale ? lire8(m, base + o.adresse) : valeurvariable(m, o.adresse);
+    return o.moins ? -v : v;
+}
+
+// What such a CONDITION leaves in the decoder's variables, its place d
+// (rendremarquee's; its valnum, the place's old value, is written over by
+// the assignment that ends the block).
+[[gnu::always_inline]] inline void laisserunchoix(const Operande& d, int32_t base)
+{
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    if (d.tag == taglocale) {
+        adrdest = base + d.adresse;
+        typeoperande = typelocale;
+        return;
+    }
+    adrdest = adrvariable = d.adresse;
+    typeoperande = typenombre;
+}
+
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_PASSES_CHOIX), gnu::optimize("Os", "no-jump-tables")]] bool
+blocpourchoix(const Forme& f, const Enonce& e, BlocEnLigne& b)
+{
+    const Appele* p = &appelesconnus.de(&e);
+    if (p->e != &e) {
+        p = &appelesconnus.autres[Appeles::place(&e)];
+        if (p->e != &e)
+            return false;
+    }
+    if (p->generation != generationformes)
+        return false;
+    b.forme = nullptr;
+    const bool courts = p->nombres == 0 && e.sorte == Sorte::callAcible && e.cible != aucunenonce;
+    if (p->nombres == 2 || (p->nombres == 0 && !courts))
+        return true;
+    const Forme& g = *p->forme;
+    const Enonce* bloc = p->bloc;
+    double cle = p->cle;
+    int commentaires = 0;
+    if (!bloc) {
+        // Through the comments (and indentations) the called script opens
+        // with, which leave nothing but ptrinstr, to the block that its
+        // first SUBROUTINE's walk finds for the call's literal key.
+        const Operande* o = f.operandes.data() + e.premier;
+        if ((p->nombres != 1 && !courts) || p->entree != g.enonces.data() || e.nops < 2 ||
+            o[1].tag != tagnombre)
+            return true;
+        const Enonce* s = p->entree;
+        while (s->sorte == Sorte::commentaire || s->sorte == Sorte::indentation)
+            ++s;
+        commentaires = static_cast<int>(s - p->entree);
+        if (commentaires == 0 || commentaires > commentaireschoixmax ||
+            s->sorte != Sorte::subroutineconstante)
+            return true;
+        // (the SUBROUTINE's first number that holds it, clebloc's, else
+        // the walk's)
+        const Operande* c = g.operandes.data() + s->premier;
+        int j = 0;
+        while (j < s->nops && !tientcle(c[j], o[1].valeur))
+            ++j;
+        bloc = j < s->nops ? s : blocplusloin(g, s, o[1].valeur, cle);
+        if (!bloc)
+            return true;
+        if (j < s->nops)
+            cle = c[j].valeur;
+    }
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* t = bloc + 1;
+    int enonces = 0;
+    // (whether the last statement taken is an assignment)
+    bool choix = false, affecte = false;
+    for (; t < dernier && enonces < blocchoixmax; ++t, ++enonces) {
+        const bool a = affectationcalculeeplate(g, *t) || affectationplate(g, *t);
+        if (!a && !choixplat(g, *t))
+            break;
+        choix = choix || !a;
+        affecte = a;
+    }
+    // (the road of worked-out values takes the others)
+    if (t == dernier || t->sorte != Sorte::endsub || !affecte || (!choix && enonces <= blocenlignemax))
+        return true;
+    b.forme = &g;
+    b.bloc = bloc;
+    b.cle = cle;
+    b.locales = p->locales;
+    b.affectations = static_cast<int8_t>(enonces);
+    b.retours = 0;
+    b.sortie = static_cast<uint8_t>(commentaires);
+    b.lecture = static_cast<uint8_t>((courts ? lusparpas : 0) | calculees | choixplats);
+    return true;
+}
+
+// genresdecalculees of such a block: of a CONDITION, the named variables
+// it reads hold numbers and its place is a numeric one, its handler the
+// one whose marked routine it was found for (lettreCmarquee's checks).
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_PASSES_CHOIX_TROUVES),
+  gnu::optimize("Os", "no-jump-tables")]] bool
+genresdechoix(const uint8_t* m, const Forme& f, const Enonce& e, const BlocEnLigne& b)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = (b.lecture & lusparpas) != 0 ? 1 : e.nops;
+    for (int k = 1; k < nops; ++k) {
+        if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+            return false;
+    }
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        const Sorte origine = sortedorigine(g, *s);
+        if (origine == Sorte::lettredecodee) {
+            if (tabhandlers[s->code] != lettresdecodees[static_cast<std::size_t>(s->aux)].l.handler)
+                return false;
+            for (int t = 0; t < 6; ++t) {
+                if (q[t].tag == tagvariable && !genrenumerique(m[q[t].adresse - 2]))
+                    return false;
+            }
+            continue;
+        }
+        if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
+            return false;
+        if (origine == Sorte::affectationcalculee) {
+            if (!calculvalide(g, g.expressions[static_cast<std::size_t>(s->aux)], m))
+                return false;
+            continue;
+        }
+        for (int t = 1; t < s->nops; ++t) {
+            if (q[t].op % 3 == 1 && !genrenumerique(m[q[t].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// prendrecalculees of such a block: what is found for the call into plan,
+// its kinds checked once for the passes when the form holds no letter; 1
+// when the passes make it so, 0 when they do not, -1 when a kind stops them
+// before it.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CHOIX_TROUVES), gnu::optimize("Os", "no-jump-tables")]] int
+prendrechoix(const Forme& f, const Enonce& e, double* plan)
+{
+    BlocEnLigne b;
+    if (!blocpourchoix(f, e, b) || !b.forme || b.locales == baselocales)
+        return 0;
+    bool lettres = false;
+    for (const EtapeCorps& p : f.etapes)
+        lettres = lettres || p.geste == Geste::lettre;
+    if (!lettres) {
+        if (((b.lecture & lusparpas) != 0 && !apresverifications(mem(), f.courts.data() + e.cible)) ||
+            !genresdechoix(mem(), f, e, b))
+            return -1;
+        b.lecture |= genressurs;
+    }
+    std::memcpy(plan, &b, sizeof b);
+    return 1;
+}
+
+// appelercalculees of such a block: each CONDITION's numbers read, tabargs
+// written (the two to choose from, the last compared), the statement
+// counted in evenementsexternes and the one chosen written into its place,
+// as lettreCmarquee does; the last assignment's value answered.
+[[gnu::noinline, gnu::section(VEXO_PASSES_CHOIX), gnu::optimize("Os", "no-jump-tables")]] double
+appelerchoix(const Forme& f, const Enonce& e, uint32_t n, double* plan)
+{
+    BlocEnLigne b;
+    std::memcpy(&b, plan, sizeof b);
+    uint8_t* const m = mem();
+    if ((b.lecture & genressurs) == 0 && !genresdechoix(m, f, e, b))
+        return 0;
+    BlocEnLigne c = b;
+    c.lecture |= genressurs;
+    c.affectations = static_cast<int8_t>(b.affectations + b.sortie);
+    if (!entrer<false>(f, e, n, c, m))
+        return 0;
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Operande* q = g.operandes.data() + s->premier;
+        const Sorte origine = sortedorigine(g, *s);
+        double r;
+        if (origine == Sorte::affectation) {
+            valeur = affecterplat(m, q, s->nops, b.locales);
+            continue;
+        }
+        if (origine == Sorte::affectationcalculee) {
+            r = valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
+        } else {
+            double v[5];
+            for (int k = 0; k < 5; ++k)
+                v[k] = nombrechoix(q[k], m, b.locales);
+            tabargs[0] = v[3];
+            tabargs[1] = v[4];
+            tabargs[2] = v[2];
+            ++evenementsexternes;
+            r = compnombres(v[1], v[0], v[2]) ? v[3] : v[4];
+            q += 5;
+        }
+        if (q[0].tag == taglocale) {
+            ecrire8(m, b.locales + q[0].adresse, r);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, r);
+        }
+    }
+    appelpasses.compte = n + 3u + static_cast<uint32_t>(b.affectations) + b.sortie;
+    return valeur;
+}
+
+// laissercalculees of such a block: each statement's leavings in turn, a
+// CONDITION's laisserunchoix.
+[[gnu::noinline, gnu::flatten, gnu::section(VEXO_PASSES_CHOIX),
+  gnu::optimize("Os", "no-jump-tables")]] const Enonce*
+laisserchoix(const Forme& f, const Enonce& e, int32_t base, double v, const BlocEnLigne& b)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t adr = adrdest;
+    if ((b.lecture & lusparpas) != 0) {
+        const PasCourt* p = f.courts.data() + e.cible;
+        while (static_cast<Court>(p->sorte) != Court::fin)
+            ++p;
+        adr = adressecourts(*p, base);
+        if (p->expression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+    } else {
+        for (int k = 1; k < e.nops; ++k) {
+            if (o[k].tag == tagvariable)
+                adr = o[k].adresse;
+            else if (o[k].tag == taglocale)
+                adr = base + o[k].adresse;
+        }
+    }
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Sorte origine = sortedorigine(g, *s);
+        if (origine == Sorte::affectationcalculee)
+            laissercalculee(g, *s, b.locales, v, Traces{});
+        else if (origine == Sorte::affectation)
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+        else
+            laisserunchoix(g.operandes[s->premier + 5], b.locales);
+    }
+    ptrinstr = e.suivant;
+    return s;
+}
 
 // (The routines of those calls in a section after that of the passes'
 // CALL A: they move none of its routines.)
