@@ -782,6 +782,18 @@ SECTIONS
   /* The assignments of values that call FONC which the passes run, found
      when decoding (vexo_corps.cpp: foncseul), last. */
   fonc_decodage ALIGN(0x10) : { *(fonc_decodage) }
+  /* CHOICE D to G with array elements among their numbers or for their
+     destination (script/instructions/choixrapports.cpp:
+     choisirrapportselements and the choosing routines of choixnombres.h),
+     last, ending at the offset within 64 KB where fonc_decodage ends: the
+     read-only data and the data after them move by 64 KB, the code before
+     them not at all. (Laid after .fini without that end, they moved the
+     data by three pages: two loops lost 12 and 25 %.) */
+  vexo.choix_rapports ALIGN(0x80) :
+  {
+    *(vexo.choix_rapports)
+    . += ((ADDR(fonc_decodage) + SIZEOF(fonc_decodage) - .) & 0xffff);
+  }
 }
 INSERT AFTER .fini;
 
