@@ -794,6 +794,18 @@ SECTIONS
      CONDITION C or more statements (vexo_passes.cpp: prendrechoix), last,
      in the room that the page before the read-only data leaves. */
   enligne_choix_trouves ALIGN(0x10) : { *(enligne_choix_trouves) }
+  /* CHOICE D to G with array elements among their numbers or for their
+     destination (script/instructions/choixrapports.cpp:
+     choisirrapportselements and the choosing routines of choixnombres.h),
+     last, ending at the offset within 64 KB where enligne_choix_trouves ends: the
+     read-only data and the data after them move by 64 KB, the code before
+     them not at all. (Laid after .fini without that end, they moved the
+     data by three pages: two loops lost 12 and 25 %.) */
+  vexo.choix_rapports ALIGN(0x80) :
+  {
+    *(vexo.choix_rapports)
+    . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
+  }
 }
 INSERT AFTER .fini;
 

@@ -47,6 +47,8 @@ void installerinstructionspropres()
     installerhandler(Instr::ALIAS, execalias);
     ajouterinitmoteur(initinstructions);
     initinstructions();
+    // (last: the letters installed before keep their numbers)
+    installerchoixrapports();
 }
 
 } // namespace Vexo

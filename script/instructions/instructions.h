@@ -31,6 +31,9 @@ void execclock();
 void execchoice();
 // CHOICE's handler, and its numeric letters in their decoded form.
 void installerchoice();
+// CHOICE D to G's twins among array elements (choixrapports.cpp), installed
+// after all the other letters.
+void installerchoixrapports();
 void execscript();
 void execscripttool();
 void execmanager();
