@@ -87,6 +87,16 @@ QImage image(const SANE_Parameters& p, const QByteArray& donnees)
     return r;
 }
 
+// Over the window the user acquires from, when it is on the screen.
+void placer(QProgressDialog& boite)
+{
+    const QWidget* fenetre = QApplication::activeWindow();
+    if (!fenetre || !fenetre->isVisible())
+        return;
+    boite.adjustSize();
+    boite.move(fenetre->frameGeometry().center() - boite.rect().center());
+}
+
 struct Ouvert {
     const GardeLecteurs& garde;
     SANE_Handle h = nullptr;
@@ -111,13 +121,17 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
         appareil.h = nullptr;
         return {};
     }
-    // Over the window the user acquires from.
-    QProgressDialog boite(QStringLiteral("Acquisition de l'image…"), QStringLiteral("Annuler"), 0, 0,
-                          QApplication::activeWindow());
+    // The transfer's own box, a window of its own: as a child of the window
+    // the user acquires from, it would go with that window, which the
+    // events let through below may delete (an unloaded form's window goes
+    // by a deferred delete, and may still be the active one when the next
+    // acquisition starts), in the middle of the loop or of its own setValue.
+    QProgressDialog boite(QStringLiteral("Acquisition de l'image…"), QStringLiteral("Annuler"), 0, 0);
     boite.setWindowTitle(QStringLiteral("Acquisition"));
     boite.setWindowModality(Qt::ApplicationModal);
     boite.setMinimumDuration(0);
     boite.setAutoReset(false);
+    placer(boite);
     boite.show();
     const auto cede = [&] {
         if (ceder)

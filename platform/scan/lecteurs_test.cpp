@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
@@ -263,6 +264,61 @@ TEST(Acquisition, ACancelAtEveryStageEndsTheScanAndTheNextOneRuns)
     ASSERT_TRUE(configsane.ecrire("test.conf", "number_of_devices 1\nresolution 50\n"));
     ASSERT_TRUE(Vexo2::acqueririmage(0, 0, 0, chemin, [] {}));
     EXPECT_EQ(QImage(dossier.filePath("scan.bmp")).size(), QSize(157, 196));
+}
+
+// The window the box stands over goes during the scan: unloaded, it is
+// hidden and deleted by a deferred delete, which the transfer's own events
+// carry out. Or it went just before: the next run may acquire at once,
+// while the window unloaded is still the active one (under X the focus
+// leaves an unmapped window a while later), its deferred delete posted.
+// The box stays up past the window's end and ends the scan when the user
+// answers.
+TEST(Acquisition, TheBoxOutlivesTheWindowItStandsOver)
+{
+    QTemporaryDir dossier;
+    const std::string chemin = chemins::versWindows(dossier.filePath("scan.bmp"));
+    ASSERT_TRUE(configsane.ecrire("test.conf", "number_of_devices 1\nresolution 200\nread-limit true\n"
+                                               "read-limit-size 1\n"));
+    const auto boite = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QProgressDialog*>(w); b && b->isVisible())
+                return b;
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    for (const bool avant : {false, true}) {
+        SCOPED_TRACE(avant);
+        QPointer<QWidget> fenetre = new QWidget;
+        fenetre->setGeometry(100, 100, 500, 300);
+        fenetre->show();
+        fenetre->activateWindow();
+        ASSERT_TRUE(testenv::attendre([&] { return QApplication::activeWindow() == fenetre; }));
+        const auto decharger = [&] {
+            fenetre->hide();
+            fenetre->deleteLater();
+        };
+        if (avant) {
+            fenetre->deleteLater();
+            ASSERT_EQ(QApplication::activeWindow(), fenetre.data());
+        }
+        int appels = 0, apres = 0;
+        const bool acquise = Vexo2::acqueririmage(0, 0, 0, chemin, [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QProgressDialog* b = boite();
+            if (!b)
+                return;
+            if (++appels == 1 && fenetre) {
+                EXPECT_TRUE(fenetre->frameGeometry().contains(b->frameGeometry().center()));
+                decharger();
+            } else if (!fenetre && ++apres == 3) {
+                b->cancel();
+            }
+        });
+        EXPECT_TRUE(fenetre.isNull());
+        EXPECT_EQ(apres, 3);
+        EXPECT_FALSE(acquise);
+        EXPECT_FALSE(QFile::exists(dossier.filePath("scan.bmp")));
+        EXPECT_EQ(boite(), nullptr);
+    }
 }
 
 } // namespace

@@ -130,9 +130,12 @@ TEST_F(FenetreX, TheThumbnailLeavesTheClipboardAlone)
 
 // A slow device of SANE's test backend, named alone in a private
 // configuration: the box stays up long enough for the user's answer.
+// SANE reads where its configuration lies once per process: one folder
+// serves every run of the test, its files written again by each.
 TEST_F(FenetreX, AnnulerOrEscapeEndTheScan)
 {
-    QTemporaryDir sane;
+    static const QTemporaryDir sane;
+    ASSERT_TRUE(sane.isValid());
     for (const auto& [nom, texte] :
          {std::pair{"dll.conf", "test\n"},
           std::pair{"test.conf", "number_of_devices 1\nresolution 600\nread-limit true\nread-limit-size 1\n"
