@@ -784,12 +784,14 @@ SECTIONS
   choix_plies ALIGN(0x10) : { *(choix_plies) }
   /* The blocks that call themselves and go on after their calls, run
      level after level (vexo_recursions.cpp), and their marking, after all
-     the code: they move no other routine. */
+     the code: they move no other routine. The marking and the section
+     after it each at its place within its page, whatever the routine's
+     size. */
   vexo.blocs_recursifs ALIGN(0x80) : { *(vexo.blocs_recursifs) }
-  recursions_decodage ALIGN(0x10) : { *(recursions_decodage) }
+  recursions_decodage (. + ((0xa80 - .) & 0xfff)) : { *(recursions_decodage) }
   /* The assignments of values that call FONC which the passes run, found
      when decoding (vexo_corps.cpp: foncseul), last. */
-  fonc_decodage ALIGN(0x10) : { *(fonc_decodage) }
+  fonc_decodage (. + ((0x990 - .) & 0xfff)) : { *(fonc_decodage) }
   /* What the passes find and check once of the CALL A into blocks that hold
      CONDITION C or more statements (vexo_passes.cpp: prendrechoix), last,
      in the room that the page before the read-only data leaves. */

@@ -17,8 +17,19 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_bouclecourte.h"
 #include "script/interpreter/vexo_courts.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_lecture.h"
+#include "script/interpreter/vexo_lecturesverifiees.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_piles.h"
+
+namespace Vexo
+{
+// The stacks, which the storage letters hold: reached weakly, so that a
+// program without them links (no STACK is decoded there).
+extern std::array<Pile, 3> piles [[gnu::weak]];
+extern int16_t capacitepiles [[gnu::weak]];
+} // namespace Vexo
 
 namespace Vexo::rapide
 {
@@ -128,9 +139,6 @@ bool jointe(const PasCalcul* c, int nombre)
     }
     return true;
 }
-static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Calcul::restevariable) == 4 &&
-                  static_cast<int>(Calcul::pluspetitvariable) - static_cast<int>(Calcul::restevariable) == 8,
-              "MOD, MAX and MIN joined, four steps each");
 
 // Their value worked out as the evaluator works it out (calculerpas, whose
 // steps they are), v the value: false, having changed nothing, when a named
@@ -160,6 +168,193 @@ static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Cal
     }
     v = h;
     return true;
+}
+
+// The most values an expression that the routine works out itself keeps
+// at once.
+constexpr int valeursmax = 3;
+
+// Whether the steps c of an expression (`nombre` of them with Calcul::fin)
+// are of the kinds the routine works out itself: plain operands (a minus
+// or not), the four operators, a minus before a bracket, ENT, FIX, ABS and
+// SGN, the operators, MOD and the comparisons joined to their operand
+// (`FIX(V1 / V2)`, `V2 - (k * V3)`, `-(V1 + w) * ABS(V2 - 3)`); valeursmax
+// values at most at once. (MOD, MAX and MIN of a named variable or a local:
+// the joined chains' alone, whose MOD stays inline there.)
+bool courte(const PasCalcul* c, int nombre)
+{
+    auto dans = [](Calcul s, Calcul premier, int n) {
+        const int k = static_cast<int>(s) - static_cast<int>(premier);
+        return k >= 0 && k < n;
+    };
+    if (nombre < 2 || c[nombre - 1].sorte != Calcul::fin)
+        return false;
+    int valeurs = 0;
+    for (int k = 0; k < nombre - 1; ++k) {
+        const Calcul s = c[k].sorte;
+        if (dans(s, Calcul::nombre, 5)) {
+            if (++valeurs > valeursmax)
+                return false;
+        } else if (valeurs == 0) {
+            return false;
+        } else if (dans(s, Calcul::plusnombre, 12) || s == Calcul::restenombre ||
+                   dans(s, Calcul::egalnombre, 6) || s == Calcul::oppose ||
+                   (s == Calcul::fonction1 && (c[k].n == 0 || c[k].n == 1 || c[k].n == 4 || c[k].n == 21))) {
+            // (On the value on top.)
+        } else if (valeurs >= 2 && dans(s, Calcul::plus, 4)) {
+            --valeurs;
+        } else {
+            return false;
+        }
+    }
+    return valeurs == 1;
+}
+static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Calcul::restevariable) == 4 &&
+                  static_cast<int>(Calcul::pluspetitvariable) - static_cast<int>(Calcul::restevariable) == 8,
+              "MOD, MAX and MIN joined, four steps each");
+
+// Their value worked out as the evaluator works it out (calculerpas, whose
+// steps they are), each named variable they read holding a number
+// (calculvalide). The same operations in the same order give the same
+// numbers, -0 and the infinities included, but for the sign of a NaN: where
+// both operands of an operator are NaN, the one the result takes is the one
+// the compiler made the destination, which may differ from the evaluator's
+// code to this one. Their callers hand a NaN back to the run loop.
+[[gnu::always_inline]] inline double calculcourt(const PasCalcul* c, const uint8_t* m, int32_t base)
+{
+    double pile[valeursmax + 1];
+    double* h = pile;
+    double haut = 0;
+    for (;; ++c) {
+        switch (c->sorte) {
+        case Calcul::nombre:
+            *h++ = haut;
+            haut = c->valeur;
+            break;
+        case Calcul::variable:
+            *h++ = haut;
+            haut = valeurvariable(m, c->adresse);
+            break;
+        case Calcul::locale:
+            *h++ = haut;
+            haut = lire8(m, base + c->adresse);
+            break;
+        case Calcul::variablemoins:
+            *h++ = haut;
+            haut = -valeurvariable(m, c->adresse);
+            break;
+        case Calcul::localemoins:
+            *h++ = haut;
+            haut = -lire8(m, base + c->adresse);
+            break;
+        case Calcul::plus:
+            haut = *--h + haut;
+            break;
+        case Calcul::moins:
+            haut = *--h - haut;
+            break;
+        case Calcul::fois:
+            haut = *--h * haut;
+            break;
+        case Calcul::divise:
+            haut = *--h / haut;
+            break;
+        case Calcul::oppose:
+            haut = -haut;
+            break;
+        case Calcul::fonction1:
+            // (ENT, FIX, ABS, SGN, as fonctiondecodee works them out.)
+            haut = c->n == 0   ? plancher(haut)
+                   : c->n == 1 ? tronquer(haut)
+                   : c->n == 4 ? std::fabs(haut)
+                               : (haut > 0 ? 1 : (haut < 0 ? -1 : 0));
+            break;
+#define VEXO_JOINT(nom, calcul)                                                                              \
+    case Calcul::nom##nombre:                                                                                \
+        haut calcul c->valeur;                                                                               \
+        break;                                                                                               \
+    case Calcul::nom##variable:                                                                              \
+        haut calcul valeurvariable(m, c->index);                                                             \
+        break;                                                                                               \
+    case Calcul::nom##locale:                                                                                \
+        haut calcul lire8(m, base + c->index);                                                               \
+        break;
+            VEXO_OPERATEURS(VEXO_JOINT)
+#undef VEXO_JOINT
+        case Calcul::restenombre:
+            haut = restelitteral(haut, c->index, c->valeur);
+            break;
+#define VEXO_COMPARE(nom, test)                                                                              \
+    case Calcul::nom##nombre:                                                                                \
+        haut = haut test c->valeur ? 1 : 0;                                                                  \
+        break;
+            VEXO_COMPARAISONS(VEXO_COMPARE)
+#undef VEXO_COMPARE
+        default: // fin
+            return haut;
+        }
+    }
+}
+
+// The number operand o of a statement worked out as the decoded road reads
+// it (o a plain one, or an expression of steps that courte takes): false,
+// having changed nothing, when a named variable holds no number or the
+// expression comes out NaN (calculcourt).
+[[gnu::always_inline]] inline bool nombrecourt(const Forme& f, const Operande& o, const uint8_t* m,
+                                               int32_t base, double& v)
+{
+    double x;
+    switch (o.tag) {
+    case tagnombre:
+        v = o.valeur;
+        return true;
+    case tagvariable:
+        if (!genrenumerique(m[o.adresse - 2]))
+            return false;
+        x = valeurvariable(m, o.adresse);
+        break;
+    case taglocale:
+        x = lire8(m, base + o.adresse);
+        break;
+    default: {
+        const Expression& e = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (!calculvalide(f, e, m))
+            return false;
+        const double r = calculcourt(f.rapides.data() + e.rapide, m, base);
+        if (r != r)
+            return false;
+        v = r;
+        return true;
+    }
+    }
+    v = o.moins ? -x : x;
+    return true;
+}
+
+// A literal mode of STACK G and H that takes the top of the list, as their
+// decoded road bounds it (NaN gives 0).
+bool ausommet(const Operande& mode)
+{
+    return mode.tag == tagnombre && (mode.valeur == 0 || borner(std::trunc(mode.valeur), 0, 1) != 1);
+}
+
+// Whether STACK G or H e (its operands o) is one the routine runs itself:
+// a mode that takes the top of stack 0, G's number a plain one or an
+// expression of steps that courte takes, H's place a local or a named
+// variable without a minus.
+bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (e.nops != 2 || !ausommet(o[0]))
+        return false;
+    const Operande& d = o[1];
+    if (e.lettre == 'H')
+        return !d.moins && (d.tag == taglocale || d.tag == tagvariable);
+    if (d.tag == tagnombre || d.tag == tagvariable || d.tag == taglocale)
+        return true;
+    if (d.tag != tagexpression)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+    return !x.elements && !x.effets && courte(f.rapides.data() + x.rapide, x.nombrerapide);
 }
 
 // The assignment e of a worked-out expression of another shape, as
@@ -250,10 +445,14 @@ static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Cal
             q.l.suivant = e.suivant;
             q.l.arret = f.sauts[static_cast<std::size_t>(e.aux)].arret;
         } else if (q.op == rcalculee) {
-            // (issues 1: of joined steps, worked out without the
-            // evaluator.)
+            // (issues 1: of joined steps, 2: of other steps that courte
+            // takes, each worked out without the evaluator.)
             const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
-            q.issues = jointe(f.rapides.data() + x.rapide, x.nombrerapide) ? 1 : 0;
+            const PasCalcul* c = f.rapides.data() + x.rapide;
+            q.issues = jointe(c, x.nombrerapide) ? 1 : courte(c, x.nombrerapide) ? 2 : 0;
+        } else if (q.op == rpile) {
+            // (issues 1: read and written here.)
+            q.issues = pileenplace(f, e, o) ? 1 : 0;
         } else if (q.op == rappel) {
             // (The SUBROUTINE's number that holds the key, as it tests
             // them with the key in V0; the place that the call's numbers
@@ -424,9 +623,19 @@ calculee : {
     const Operande& dest = f.operandes[e->premier];
     const Expression& x = f.expressions[static_cast<std::size_t>(e->aux)];
     double r;
-    if ((dest.tag != taglocale && m[dest.adresse - 2] != genrenombre) ||
-        !calculjointe(f.rapides.data() + x.rapide, x.nombrerapide, m, base, r))
+    if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
         goto arret;
+    if (pe->issues == 1) {
+        if (!calculjointe(f.rapides.data() + x.rapide, x.nombrerapide, m, base, r))
+            goto arret;
+    } else {
+        if (!calculvalide(f, x, m))
+            goto arret;
+        // (A NaN: the run loop's, as calculcourt tells.)
+        r = calculcourt(f.rapides.data() + x.rapide, m, base);
+        if (r != r)
+            goto arret;
+    }
     // (What affectationcalculee leaves of such an expression: apresexpression
     // without elements, after a local destination's reading.)
     if (dest.tag == taglocale)
@@ -513,6 +722,47 @@ pile : {
         goto arret;
     codeencours = e->code;
     corpsencours = e->pos + 4;
+    if (pe->issues != 0) {
+        // Read and written here, as the checked routines do: G's number
+        // worked out, then pushed onto a list with room left; H's place
+        // read (its old value left in valnum), then the top number (0 from
+        // an empty list) written there.
+        const Operande& d = f.operandes[e->premier + 1];
+        Pile& p = piles[0];
+        if (e->lettre == 'G') {
+            double v;
+            if (p.nbnombres >= capacitepiles || !nombrecourt(f, d, m, base, v))
+                goto arret;
+            ++evenementsexternes;
+            stockage::apreslu(f, d, base, v);
+            ++p.nbnombres;
+            p.nombres[static_cast<std::size_t>(p.nbnombres)] = v;
+        } else {
+            const bool locale = d.tag == taglocale;
+            if (!locale && !genrenumerique(m[d.adresse - 2]))
+                goto arret;
+            ++evenementsexternes;
+            double v = 0;
+            if (p.nbnombres > 0 && capacitepiles > 0) {
+                double& haut = p.nombres[static_cast<std::size_t>(p.nbnombres)];
+                v = haut;
+                haut = 0;
+                --p.nbnombres;
+            }
+            const int32_t place = locale ? base + d.adresse : d.adresse;
+            stockage::apreslu(f, d, base, locale ? lire8(m, place) : valeurvariable(m, place));
+            if (locale)
+                adrlocale = 0;
+            else
+                m[place - 1] = tagnombre;
+            ecrire8(m, place, v);
+        }
+        commande = e;
+        ptr = e->suivant;
+        ++e;
+        ++pe;
+        VEXO_RECURSIF_SUIVANT;
+    }
     if (!c.verifiee(f, *e, f.operandes.data() + e->premier))
         goto arret;
     commande = e;

@@ -209,17 +209,18 @@ TEST_F(DifferentielStockage, SommetDeLaPile)
     comptercorps("STACK(A, 10)\n", "i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", corps, 160);
 }
 
-// The watch on each statement in turn of a loop of calls of `bloc` (0 to 47
-// statements before the loop shift it; DATATABLES B, another letter, before
-// each call): the same statements seen on both roads.
-void surveillerrappels(const std::string& debut, const char* decale, const char* bloc)
+// The watch on each statement in turn of a loop of `passes` calls of `bloc`
+// (0 to 47 statements before the loop shift it; DATATABLES B, another
+// letter, before each call): the same statements seen on both roads.
+void surveillerrappels(const std::string& debut, const char* decale, const char* bloc, int passes = 30000)
 {
     for (int decalage = 0; decalage < 48; ++decalage) {
         std::string source = debut;
         for (int k = 0; k < decalage; ++k)
             source += decale;
         source += "i = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n"
-                  "DATATABLES(B, nt)\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 30000, 1, i)\n";
+                  "DATATABLES(B, nt)\nCALL(A, 20, 1, a, b)\nENDLOOP(F, " +
+                  std::to_string(passes) + ", 1, i)\n";
         std::vector<std::string> chemins[2];
         for (int chemin = 0; chemin < 2; ++chemin) {
             Vexo::activerdecodage(chemin == 1);
@@ -276,6 +277,134 @@ TEST_F(DifferentielStockage, RappelsQuiEmpilent)
     // The watch on each statement in turn.
     for (const char* bloc : {euclide, empilelocales})
         surveillerrappels("STACK(A, 64)\ng = 0\n", "z = z + 1\n", bloc);
+}
+
+// Their STACK G and H and their worked-out expressions, read and written by
+// the routine itself: G of a named variable (w, whose kind MEM(3) changes
+// between two calls), of a local, of expressions of functions (ENT, FIX,
+// ABS, SGN), a minus before a bracket, a product inside a difference, a
+// comparison, MAX joined to w; modes that take the top (0, 0.5, -3, NaN)
+// and the bottom one, left to the run loop; H into a local, into w and
+// into another named variable; a stack that fills up at a level, whose G
+// the run loop then refuses, and H of an empty one. The stack read back
+// after the loop; at every watch too.
+uint8_t genrew = 0;
+double memgenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrew);
+    return x;
+}
+
+TEST_F(DifferentielStockage, RappelsQuiCalculent)
+{
+    const char* const melanges =
+        "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1, w)\nENDIF(A)\nSTACK(G, 0.5, w)\n"
+        "STACK(G, 0, -(V1 + w) * ABS(V2 - 3))\nSTACK(G, 1, V2)\nn = ENT(V1 / 3) + SGN(V2 - V1)\nt = (V2 - 1) "
+        "> 2\nn = n - t\nu = u + n\n"
+        "STACK(G, -3, FIX(V1 / V2) - (n * V2))\nSTACK(G, 0, -(V2 - V2) / (V1 * z))\nV5 = MOD(V1, V2)\n"
+        "CALL(B, 1, V2, V5)\nSTACK(H, 0, V6)\nSTACK(H, 0, V8)\n"
+        "STACK(H, 0, w)\nSTACK(H, nan, g)\nm = MAX(V6, w) / (g - n)\nu = u + m * (w - n)\nSTACK(G, 0, "
+        "V1)\nSTACK(H, 0, "
+        "V7)\n"
+        "RETURN(A, 0, V0 + V6 + m, V7 - V8)\nENDSUB(A)\n";
+    const char* const paires[] = {
+        "a = MOD(i * 7919, 1009) + 1\nb = MOD(i * 1223, 997) + 1\n",
+        "a = i - 6\nb = 4 - i\n",
+        "a = i * 0.75\nb = 1.5\n",
+        "a = -z\nb = i\n",
+        "a = 123456789 * 987654321 * i\nb = 7\n",
+        "a = i\nb = i - i\nb = b / b\n",
+        "a = 1 / z\nb = i\n",
+    };
+    for (const char* capacite : {"64", "7"})
+        for (const char* paire : paires)
+            for (const uint8_t genre : {5, 8, 3}) {
+                genrew = genre;
+                const std::vector<std::string> scripts = {
+                    std::string("STACK(A, ") + capacite +
+                        ")\nz = 0\nnan = z / z\nw = 2\ng = 0\ns = 0\nu = 0\n" + "i = 0\nLOOP(G, 1)\n" +
+                        paire +
+                        "CALL(A, 20, 1, a, b)\ns = s + V0 + V1 + g\nq = MEM(i - 7)\nENDLOOP(F, 12, 1, i)\n" +
+                        relirepile,
+                    melanges};
+                bool saisi = false;
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler(scripts), 0);
+                    saisi = essaisrappels::recursionsaisie();
+                    viderstockages();
+                    essais::remettreadepart();
+                    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
+                    Vexo::executer(10, 1);
+                });
+                EXPECT_TRUE(saisi);
+                EXPECT_EQ(d, "") << capacite << paire << static_cast<int>(genre);
+            }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+    // The watch on each statement in turn.
+    surveillerrappels("STACK(A, 64)\nz = 0\nnan = z / z\nw = 2\ng = 0\n", "z = z + 0\n", melanges, 1500);
+}
+
+// Each expression the routine works out itself, pushed by STACK G, worked
+// out into a local (V7) and into a named variable (k), and at every level
+// read back by H (into V8 at once, into V6 after the call, k's): the values
+// of every level kept in their frames, whose memory the two roads leave
+// alike bit for bit. A minus
+// before a bracket of -0 and of NaN, the products and quotients of inf and
+// 0 and of 0 and 0, ABS, SGN, ENT and FIX of -0, of negative and fractional
+// numbers and of NaN, the order of a quotient's and a difference's
+// operands, steps joined to a literal; w, which E reads, of another kind
+// when MEM(3) changes it before the call.
+TEST_F(DifferentielStockage, RappelsQuiCalculentChaqueNiveau)
+{
+    const char* const expressions[] = {
+        "-(V1 + w) * ABS(V2 - 3)",
+        "-(V2 - V2) / (V1 * z)",
+        "-(V1 * z) * 5",
+        "ABS(V1 * z) * -1",
+        "ABS(V1 / -8) - SGN(V2 - V1) * 10",
+        "ENT(V1 / -3) - FIX(V2 / -4) * 100",
+        "FIX(V1 / V2) - (w * V2)",
+        "(V1 - V2) / (w - V1)",
+        "SGN(V1 * z) + SGN(V2 / z) * 2 + ENT(-V2 / 7)",
+        "(V1 + 1) * (V2 - 1) + (V2 * 2) / (V1 * 2) - (V1 - V2)",
+    };
+    const char* const paires[] = {
+        "a = 1009\nb = 997\n",
+        "a = -7.5\nb = 2.25\n",
+        "a = 4\nb = -6\n",
+        "a = -z\nb = 3\n",
+        "a = 1 / z\nb = 3\n",
+        "a = 5\nb = z / z\n",
+        "a = 123456789 * 987654321\nb = 7\n",
+        "a = z / z\nb = -a\n",
+        "b = z / z\na = -b\n",
+    };
+    for (const char* expression : expressions)
+        for (const char* paire : paires)
+            for (const uint8_t genre : {0, 3, 5}) {
+                genrew = genre;
+                const std::string x = expression;
+                const std::vector<std::string> scripts = {
+                    "STACK(A, 64)\nz = 0\nw = 2\nk = 0\ns = 0\n" + std::string(paire) +
+                        (genre != 0 ? "q = MEM(3)\n" : "") + "CALL(A, 20, 1, a, b)\ns = V0\n" + relirepile,
+                    "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\nSTACK(G, 0, " + x +
+                        ")\nV7 = " + x + "\nk = " + x +
+                        "\nSTACK(H, 0, V8)\nSTACK(G, 0, k)\nV5 = MOD(V1, V2)\nCALL(B, 1, V2, V5)\n"
+                        "STACK(H, 0, V6)\nRETURN(A, 0, V0)\nENDSUB(A)\n"};
+                bool saisi = false;
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler(scripts), 0);
+                    saisi = essaisrappels::recursionsaisie();
+                    viderstockages();
+                    essais::remettreadepart();
+                    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
+                    Vexo::executer(10, 1);
+                });
+                EXPECT_TRUE(saisi);
+                EXPECT_EQ(d, "") << expression << " / " << paire << static_cast<int>(genre);
+            }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
 }
 
 // STACK J and K, stack 0's numbers used as an array, run from their
