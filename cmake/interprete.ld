@@ -766,7 +766,10 @@ SECTIONS
      routines of vexo_passes.cpp they call and the making of their moves
      when decoding (vexo_passesfiltrees.cpp), last. */
   passes_filtrees ALIGN(0x80) : { *(passes_filtrees) }
-  passes_filtrees_appels ALIGN(0x10) : { *(passes_filtrees_appels) }
+  /* (at the offset in its page where it lay when those passes were tuned:
+     the passes before it that grow move it and what follows by whole
+     pages) */
+  passes_filtrees_appels (. + ((0x980 - .) & 0xfff)) : { *(passes_filtrees_appels) }
   filtres_decodage ALIGN(0x10) : { *(filtres_decodage) }
   /* The conditional calls that the passes decide into blocks that hold
      returns (vexo_passes.cpp: prendresiretours), after all of them and after
@@ -792,6 +795,10 @@ SECTIONS
   /* The assignments of values that call FONC which the passes run, found
      when decoding (vexo_corps.cpp: foncseul), last. */
   fonc_decodage (. + ((0x990 - .) & 0xfff)) : { *(fonc_decodage) }
+  /* The passes' reads of the variables that do not hold a number of the
+     plain kind (vexo_passes.cpp: placelente), after all the code: they
+     move no routine. */
+  passes_lentes ALIGN(0x10) : { *(passes_lentes) }
   /* What the passes find and check once of the CALL A into blocks that hold
      CONDITION C or more statements (vexo_passes.cpp: prendrechoix), last,
      in the room that the page before the read-only data leaves. */

@@ -59,6 +59,10 @@
 // of their own after all the code (cmake/interprete.ld): they move none of
 // the calls' routines.
 #define VEXO_PASSES_CALCULEES "enligne_calculees"
+// The reads of variables that the passes' short read leaves (placelente),
+// of every file that compiles these passes, in a section of their own after
+// all the code: they move no routine.
+#define VEXO_PASSES_LENTES "passes_lentes"
 
 namespace Vexo
 {
@@ -71,6 +75,74 @@ namespace
 
 // The walk of an IF found none of its tests held.
 constexpr uint8_t sanssortie = 255;
+
+// The kind and the number mark of the named variable whose value area is
+// at p (at p - 2 and p - 1), read as one word; motnombre, those of a
+// variable of the plain kind that holds a number. (The passes write the
+// mark with its kind as that word, marquernombre: a read of the word just
+// after a write of the mark alone would wait for that write to reach the
+// memory.)
+[[gnu::always_inline]] inline uint16_t motvariable(const uint8_t* p)
+{
+    uint16_t w;
+    std::memcpy(&w, p - 2, 2);
+    return w;
+}
+constexpr uint16_t motnombre = genrenombre | tagnombre << 8;
+[[gnu::always_inline]] inline void marquernombre(uint8_t* m, int32_t a)
+{
+    auto w = static_cast<uint16_t>(m[a - 2] | tagnombre << 8);
+    // (the word hidden from the compiler, which would write the mark alone
+    // where it knows the kind)
+    asm("" : "+r"(w));
+    std::memcpy(m + a - 2, &w, 2);
+}
+// (a kind that the check of every variable read, VEXO_LU, takes)
+static_assert(genresnumeriques[genrenombre]);
+
+// Where the passes read the value of a named variable at p whose word is
+// not motnombre, as VEXO_LU then valeurvariable read it (placelente, in
+// %rdi): p when its kind is numeric and it holds a number, a zero when it
+// holds none, nullptr when its kind is not numeric. Written by hand, out
+// of the passes' code and touching no register but %rdi and the flags, so
+// that the passes save none around the call and their reads stay short.
+// (The call pushes its return below the stack pointer: the passes, which
+// call routines, keep nothing there. Every file that compiles these passes
+// has its own copy, a symbol local to that file.)
+static_assert(genretableaunombres == 5 && genretableautextes == 8 && genretexte == 9 && tagnombre == 0xf1);
+static_assert([] {
+    for (uint32_t g = 0; g < 256; ++g)
+        if ((g == 5 || g == 8 || g == 9) == genresnumeriques[g])
+            return false;
+    return true;
+}());
+asm(".pushsection " VEXO_PASSES_LENTES ",\"ax\",@progbits\n\t"
+    ".p2align 4\n"
+    "vexo_placelente:\n\t"
+    "cmpb $5, -2(%rdi)\n\t"
+    "je 2f\n\t"
+    "cmpb $8, -2(%rdi)\n\t"
+    "je 2f\n\t"
+    "cmpb $9, -2(%rdi)\n\t"
+    "je 2f\n\t"
+    "cmpb $0xf1, -1(%rdi)\n\t"
+    "je 1f\n\t"
+    "lea 3f(%rip), %rdi\n"
+    "1:\n\t"
+    "ret\n"
+    "2:\n\t"
+    "xor %edi, %edi\n\t"
+    "ret\n\t"
+    ".p2align 3\n"
+    "3:\n\t"
+    ".quad 0\n\t"
+    ".popsection");
+[[gnu::always_inline]] inline const uint8_t* placelente(const uint8_t* p)
+{
+    // (what it reads, its kind and mark, told to the compiler)
+    asm("call vexo_placelente" : "+D"(p) : "m"(*reinterpret_cast<const uint8_t(*)[2]>(p - 2)) : "cc");
+    return p;
+}
 
 // What a handler's letter of numbers e leaves in the decoder's variables,
 // v being the value that its last read gave (its last number's, or its
@@ -726,6 +798,13 @@ template <bool paires>
                                                                uint32_t& compte, const Enonce*& ou,
                                                                const Enonce*& commande, uint32_t depuis)
 {
+#if !VEXO_PAIRESSEULES && !VEXO_TESTSSEULS && !VEXO_FILTRESSEULS
+    // The routines after these passes in the suite (cmake/interprete.ld)
+    // kept at the offsets in their pages where they were tuned: the passes'
+    // code, made shorter by their reads of variables (VEXO_VALEUR), kept as
+    // long as it was by a room jumped over once a run of passes.
+    asm volatile("jmp 1f\n\t.skip 0x165, 0xcc\n1:");
+#endif
     commande = nullptr;
 #if VEXO_FILTRESSEULS
     // (the loop's moves that write through the filter: filtrerboucles)
@@ -850,6 +929,19 @@ template <bool paires>
 #define VEXO_LU(lu)                                                                                          \
     if (!genrenumerique(m[lu - 2]))                                                                          \
         goto echec;
+    // The value of the named variable at lu into v, as VEXO_LU then
+    // valeurvariable read it: a number of the plain kind read at once, a
+    // variable of any other kind or mark read where placelente says.
+#define VEXO_VALEUR(lu, v)                                                                                   \
+    {                                                                                                        \
+        const uint8_t* p_ = m + (lu);                                                                        \
+        if (motvariable(p_) != motnombre) [[unlikely]] {                                                     \
+            p_ = placelente(p_);                                                                             \
+            if (p_ == nullptr)                                                                               \
+                goto echec;                                                                                  \
+        }                                                                                                    \
+        v = lire8(p_, 0);                                                                                    \
+    }
     // The place x of the element of one index i of the array named at
     // g->adresse, as placeelement1 finds it; the array kept for the next one.
     Tableau1 connu;
@@ -902,8 +994,7 @@ nombre:
     h = g->valeur;
     VEXO_SUITE;
 variable:
-    VEXO_LU(g->adresse)
-    h = valeurvariable(m, g->adresse);
+    VEXO_VALEUR(g->adresse, h)
     VEXO_SUITE;
 locale:
     h = lire8(m, base + g->adresse);
@@ -911,7 +1002,12 @@ locale:
 #define VEXO_JOINT(nom, calcul)                                                                              \
     nom##nombre : h calcul g->valeur;                                                                        \
     VEXO_SUITE;                                                                                              \
-    nom##variable : VEXO_LU(g->index) h calcul valeurvariable(m, g->index);                                  \
+    nom##variable:                                                                                           \
+    {                                                                                                        \
+        double v_;                                                                                           \
+        VEXO_VALEUR(g->index, v_)                                                                            \
+        h calcul v_;                                                                                         \
+    }                                                                                                        \
     VEXO_SUITE;                                                                                              \
     nom##locale : h calcul lire8(m, base + g->index);                                                        \
     VEXO_SUITE;
@@ -930,8 +1026,7 @@ elementnombre:
     i = g->valeur;
     goto element;
 elementvariable:
-    VEXO_LU(g->index)
-    i = valeurvariable(m, g->index);
+    VEXO_VALEUR(g->index, i)
     goto element;
 elementlocale:
     i = lire8(m, base + g->index);
@@ -948,8 +1043,7 @@ indicenombre:
     premier = g->valeur;
     VEXO_SUITE;
 indicevariable:
-    VEXO_LU(g->index)
-    premier = valeurvariable(m, g->index);
+    VEXO_VALEUR(g->index, premier)
     VEXO_SUITE;
 indicelocale:
     premier = lire8(m, base + g->index);
@@ -958,8 +1052,7 @@ element2nombre:
     i = g->valeur;
     goto element2;
 element2variable:
-    VEXO_LU(g->index)
-    i = valeurvariable(m, g->index);
+    VEXO_VALEUR(g->index, i)
     goto element2;
 element2locale:
     i = lire8(m, base + g->index);
@@ -1029,11 +1122,14 @@ sitenu:
     VEXO_COMPTE
     g = tenu ? g + 1 : debut + g->saut;
     VEXO_ALLER;
-versvariable:
-    if (m[g->adresse - 2] != genrenombre)
+versvariable : {
+    // (its place read once: the write of the mark may alias the move)
+    const int32_t a_ = g->adresse;
+    if (m[a_ - 2] != genrenombre)
         goto echec;
-    m[g->adresse - 1] = tagnombre;
-    ecrire8(m, g->adresse, VEXO_FILTRE(h));
+    std::memcpy(m + a_ - 2, &motnombre, 2);
+    ecrire8(m, a_, VEXO_FILTRE(h));
+}
     r[g->etape] = h;
     VEXO_COMPTE
     VEXO_SUITE;
@@ -1066,20 +1162,24 @@ sortir:
     tour = Tour::fin;
     goto fini;
 fin : {
+#if VEXO_FILTRESSEULS
     VEXO_LU(a)
-    double v = b.compte + pas;
     r[g->etape] = valeurvariable(m, a);
+#else
+    VEXO_VALEUR(a, r[g->etape])
+#endif
+    double v = b.compte + pas;
     vu[g->etape] = ++n;
     if (monte ? v > limite : v < limite) {
         depilerboucle();
         v -= pas;
-        m[a - 1] = tagnombre;
+        marquernombre(m, a);
         ecrire8(m, a, v);
         tour = Tour::fin;
         goto fini;
     }
     b.compte = v;
-    m[a - 1] = tagnombre;
+    marquernombre(m, a);
     ecrire8(m, a, v);
     goto encore;
 }
@@ -1128,7 +1228,7 @@ compteversvariable:
     VEXO_LU(g->adresse)
     ++evenementsexternes;
     r[g->etape] = valeurvariable(m, g->adresse);
-    m[g->adresse - 1] = tagnombre;
+    marquernombre(m, g->adresse);
     ecrire8(m, g->adresse, b.compte);
     VEXO_COMPTE
     VEXO_SUITE;
@@ -1157,7 +1257,7 @@ finBvariable:
     VEXO_LU(g->adresse)
     ++evenementsexternes;
     r[g->etape] = valeurvariable(m, g->adresse);
-    m[g->adresse - 1] = tagnombre;
+    marquernombre(m, g->adresse);
     ecrire8(m, g->adresse, b.compte);
     goto finA;
 finBlocale:
@@ -1238,8 +1338,7 @@ element2valeurnombre:
     i = g->valeur;
     goto element2valeur;
 element2valeurvariable:
-    VEXO_LU(g->index)
-    i = valeurvariable(m, g->index);
+    VEXO_VALEUR(g->index, i)
     goto element2valeur;
 element2valeurlocale:
     i = lire8(m, base + g->index);
@@ -1256,8 +1355,7 @@ valeurelementnombre:
     i = g->valeur;
     goto valeurelement;
 valeurelementvariable:
-    VEXO_LU(g->index)
-    i = valeurvariable(m, g->index);
+    VEXO_VALEUR(g->index, i)
     goto valeurelement;
 valeurelementlocale:
     i = lire8(m, base + g->index);
@@ -1311,7 +1409,7 @@ finF : {
     } else {
         VEXO_LU(a)
         r[g->etape] = valeurvariable(m, a);
-        m[a - 1] = tagnombre;
+        marquernombre(m, a);
     }
     double v = b.compte + h;
     vu[g->etape] = ++n;
@@ -1400,7 +1498,7 @@ lettre:
 lettrevariable:
     VEXO_LU(g->adresse)
     r[g->etape] = valeurvariable(m, g->adresse);
-    VEXO_APPELER(VEXO_REFUS m[g->adresse - 1] = tagnombre; ecrire8(m, g->adresse, v))
+    VEXO_APPELER(VEXO_REFUS marquernombre(m, g->adresse); ecrire8(m, g->adresse, v))
 lettrelocale:
     r[g->etape] = lire8(m, base + g->adresse);
     VEXO_APPELER(VEXO_REFUS ecrire8(m, base + g->adresse, v))
@@ -1493,7 +1591,7 @@ pixelvariable : {
     VEXO_PIXEL(3, true)
     VEXO_PIXELMANQUE(3, true)
     r[g->etape] = valeurvariable(m, g->adresse);
-    m[g->adresse - 1] = tagnombre;
+    marquernombre(m, g->adresse);
     if constexpr (paires) {
         VEXO_PIXELLU(g->adresse)
     } else {
@@ -1550,6 +1648,7 @@ veiller:
 #undef VEXO_ECRIT
 #undef VEXO_PLACE1
 #undef VEXO_COMPTE
+#undef VEXO_VALEUR
 #undef VEXO_LU
 #undef VEXO_SUITE
 #undef VEXO_ALLER
