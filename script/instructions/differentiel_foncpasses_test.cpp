@@ -151,6 +151,19 @@ TEST_F(DifferentielFoncPasses, CreneauxEtValeurs)
           "V2 = i / 8 - 2\nv = FONC(2)\nw = FONC(3) * 2 - FONC(4)\ns = s + v + w\ni = i + 1\n"
           "ENDLOOP(A)\nk = k + 1\nENDLOOP(A)\n"},
          true},
+        // formulas of the short programs whose values are fractions run
+        // after run, then whole numbers, -0, NaN and the infinities, a
+        // slot's text changed into one of the same length on the way, and
+        // powers of fractions
+        {"courts_abandonnes",
+         {departfonc + "MATHTOOLS(A, 1, 0, V1*V2+3)\nMATHTOOLS(A, 2, 0, V1*V1-2)\n"
+                       "MATHTOOLS(A, 3, 0, V1^3-6*V1^2+11*V1-6)\nTABLE(A, u, 4)\nu[0] = 0 * -1\n"
+                       "u[1] = 0 / 0\nu[2] = 1E300 * 1E300\nu[3] = -1E300 * 1E300\nu[4] = 1E15\ni = 0\n"
+                       "LOOP(A, 70)\nm = MOD(i, 5)\nV1 = i / 8\nIF(J, i > 20)\nV1 = i - 30\n"
+                       "IF(J, i > 45)\nV1 = u[m]\nIF(J, i > 60)\nV1 = i / 5000\nV2 = MOD(i, 7) - 3\n"
+                       "IF(J, i = 33)\nMATHTOOLS(A, 1, 0, V1*V2+4)\nv = FONC(1)\nw = FONC(2) * 2 - FONC(3)\n"
+                       "s = s + v + w\ni = i + 1\nENDLOOP(A)\n"},
+         true},
         // radians and degrees, values the formula's steps round to 15
         // digits
         {"arrondis",

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/text/numbers.h"
 #include "script/instructions/essaisinstr.h"
@@ -1428,6 +1430,124 @@ TEST_F(FormulesVariables, TextComingBackAfterTheNamesChanged)
     EXPECT_EQ(encore(), tous(7)) << "the second one the only number";
     Vexo::ecrireoctet(Vexo::adressevariable(zq) + 10, Vexo::genrenombre);
     EXPECT_EQ(encore(), tous(4)) << "the first a number again";
+}
+
+// FONC of a slot run after run, the values moving between fractions, whole
+// numbers, -0, large values, NaN and the infinities in the order below
+// (runs in a row of fractions first, then of whole numbers, then of
+// fractions again), of formulas of powers whole and fractional, of huge
+// exponents, of quotients by 0 and of the products, sums and differences
+// of locals that the short programs take while the values stay whole:
+// FONC's value, raw (in an assignment and in a condition) and bounded
+// (and in a difference), as MATHTOOLS D's and, where the values are
+// finite, as the text with the values written in, bit for bit; the text
+// then changed into one of the same length after those runs, in each
+// order.
+TEST_F(FormulesVariables, FoncRunAfterRunLikeTheText)
+{
+    const std::string programme = "V1 = w1\nV2 = w2\nMATHTOOLS(A, 3, 0, f$)\na = FONC(3)\n"
+                                  "MATHTOOLS(S, ra)\nb = FONC(3) - 1\nMATHTOOLS(D, 3, d)\n"
+                                  "MATHTOOLS(S, rd)\ne = d - 1\nIF(J, FONC(3) > -1E300)\nMATHTOOLS(S, rc)\n";
+    const char* const formules[] = {
+        "V1^3 - 6*V1^2 + 11*V1 - 6",
+        "V1*V1 - 2",
+        "V1*V1 - 3",
+        "2*V1^2 - 3*V1 - 1",
+        "V1*V2+3",
+        "V1*V2+4",
+        "V2*V1-V1*7",
+        "V1-V2-V2",
+        "V1^0.5+V2",
+        "V1^-2-V2",
+        "V2^V1",
+        "[V1-V2]^3",
+        "V1^400",
+        "V1^-400*V2",
+        "V1*V1*V1/7",
+        "V1/[V2-V2]",
+        "1/V1+V2",
+        "-V1*V2-0.1",
+    };
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::pair<double, double>> valeurs;
+    for (int i = 1; i <= 12; ++i)
+        valeurs.push_back({i / 5000.0, 0.5 - i / 7.0});
+    const std::pair<double, double> autres[] = {
+        {1.0 / 3, 2},
+        {-2.5, 3},
+        {3, 7},
+        {-3, 2},
+        {0, 5},
+        {-0.0, 5},
+        {5, -0.0},
+        {2, 0},
+        {-0.0, -0.0},
+        {7, -1},
+        {16777217, 3},
+        {999999999999999, 2},
+        {1e15, 1},
+        {1e20, -1},
+        {1e-9, 3},
+        {-1e-9, 3},
+        {1e300, 2},
+        {nan, 1},
+        {2, nan},
+        {INFINITY, 1},
+        {-INFINITY, 2},
+        {2, INFINITY},
+        {0.1, 0.2},
+        {7.0 / 4096, 3.0 / 8},
+        {-1.0 / 7, 1.0 / 7},
+        {-0.5, 0.25},
+    };
+    valeurs.insert(valeurs.end(), std::begin(autres), std::end(autres));
+    for (int i = 1; i <= 12; ++i)
+        valeurs.push_back({i * 0.37 - 2, i});
+    const char* const reglages[] = {"MATHTOOLS(K, 0)", "MATHTOOLS(M, -1000, 1000)\nMATHTOOLS(K, 1)"};
+    for (const char* reglage : reglages) {
+        ASSERT_EQ(essais::compiler({std::string(reglage) + "\n" + programme}), 0);
+        const std::size_t f = creneau("f$");
+        const int32_t w1 = valeurde("w1"), w2 = valeurde("w2");
+        const bool borne = reglage != reglages[0];
+        const auto essayer = [&](const char* formule, double x, double y) {
+            Vexo::vartextes[f] = formule;
+            Vexo::poserreel(w1, x);
+            Vexo::poserreel(w2, y);
+            Vexo::executer(10, 1);
+            const auto ecrit = [](double v) { return std::isnan(v) ? "NaN" : ecritecommetexte(v); };
+            const std::string quoi =
+                std::string(formule) + " V1=" + ecrit(x) + " V2=" + ecrit(y) + (borne ? " bounded" : "");
+            ASSERT_EQ(Vexo::etatexec, 0) << quoi;
+            const uint64_t a = bits(essais::nombre("a"));
+            EXPECT_EQ(bits(essais::nombre("d")), a) << quoi;
+            EXPECT_EQ(bits(essais::nombre("e")), bits(essais::nombre("b"))) << quoi;
+            if (borne)
+                return;
+            EXPECT_EQ(bits(essais::nombre("rd")), bits(essais::nombre("ra"))) << quoi;
+            if (essais::nombre("a") > -1e300) {
+                EXPECT_EQ(bits(essais::nombre("rc")), bits(essais::nombre("ra"))) << quoi;
+            }
+            if (std::isfinite(x) && std::isfinite(y)) {
+                const double attendu =
+                    partexte(formule, {{"V1", ecritecommetexte(x)}, {"V2", ecritecommetexte(y)}});
+                EXPECT_EQ(a, bits(attendu)) << quoi;
+            }
+        };
+        for (const char* formule : formules)
+            for (const auto& [x, y] : valeurs)
+                essayer(formule, x, y);
+        // (each text after the runs of the one before it, of the same
+        // length: its own values at once)
+        for (std::size_t k = 0; k + 1 < std::size(formules); ++k) {
+            for (int r = 0; r < 10; ++r)
+                essayer(formules[k], (r + 1) / 3.0, 0.25);
+            essayer(formules[k + 1], 3, 2);
+            essayer(formules[k], 2.5, 3);
+        }
+        for (const auto& [x, y] : valeurs)
+            for (const char* formule : formules)
+                essayer(formule, x, y);
+    }
 }
 
 } // namespace
