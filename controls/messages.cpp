@@ -1,5 +1,6 @@
 #include "controls/messages.h"
 
+#include "platform/forms/boites.h"
 #include "platform/text/cp1252.h"
 
 #include <QApplication>
@@ -35,8 +36,10 @@ void boiteMessage(std::string_view texte, IconeMessage icone)
         i = QMessageBox::Critical;
     else if (icone == IconeMessage::Exclamation)
         i = QMessageBox::Warning;
-    QMessageBox boite(i, QApplication::applicationName(), cp1252::toUnicode(texte), QMessageBox::Ok,
-                      QApplication::activeWindow());
+    // Over the active window, not its child: the events let through while the
+    // box waits may unload that window, which would take the box with it.
+    QMessageBox boite(i, QApplication::applicationName(), cp1252::toUnicode(texte), QMessageBox::Ok);
+    forms::placerDessus(boite);
     boite.exec();
 }
 

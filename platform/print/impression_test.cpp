@@ -2,15 +2,19 @@
 #include "platform/print/impression_texte.h"
 #include "platform/print/imprimante.h"
 
+#include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
+#include "tests/support/attendre.h"
 #include "tests/support/nomsfrancais.h"
 #include "tests/support/testenv.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -249,6 +253,46 @@ TEST(Impression, CancelledDialogChangesNothing)
     EXPECT_FALSE(choix.valide);
     EXPECT_EQ(imprimanteCourante().fichier, avant.fichier);
     choisirImprimante({});
+}
+
+// The form the print dialog belongs to is unloaded while the dialog is up
+// (by a timer's handler): its window goes by a deferred delete, which the
+// dialog's loop carries out. The dialog, over that window, stays up past
+// its end until answered.
+TEST(Impression, TheDialogOutlivesTheFormItBelongsTo)
+{
+    forms::Form form("FormImpression");
+    form.move(1500, 1500, 7500, 4500); // twips
+    form.show();
+    const QPointer<QWidget> fenetre = form.fenetreQt();
+    ASSERT_TRUE(fenetre);
+    fenetre->activateWindow();
+    ASSERT_TRUE(testenv::attendre([&] { return QApplication::activeWindow() == fenetre; }));
+    bool vue = false;
+    int apres = 0;
+    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
+    limite.start();
+    QTimer pas;
+    pas.setInterval(10);
+    QObject::connect(&pas, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (!vue) {
+            vue = true;
+            EXPECT_TRUE(fenetre->frameGeometry().contains(d->frameGeometry().center()));
+            form.unload();
+        } else if ((!fenetre && ++apres == 3) || limite.hasExpired(30000)) {
+            d->reject();
+        }
+    });
+    pas.start();
+    const ChoixImpression choix = dialogueImpression("Imprimer", false, &form);
+    pas.stop();
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(fenetre.isNull());
+    EXPECT_EQ(apres, 3);
+    EXPECT_FALSE(choix.valide);
 }
 
 // PDF files named as French users name them, in folders of such names.

@@ -1,6 +1,5 @@
 #include "platform/scan/acquisition.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -14,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/forms/boites.h"
 #include "platform/fs/chemins.h"
 #include "platform/scan/appareils.h"
 #include "platform/scan/lecteurs.h"
@@ -87,16 +87,6 @@ QImage image(const SANE_Parameters& p, const QByteArray& donnees)
     return r;
 }
 
-// Over the window the user acquires from, when it is on the screen.
-void placer(QProgressDialog& boite)
-{
-    const QWidget* fenetre = QApplication::activeWindow();
-    if (!fenetre || !fenetre->isVisible())
-        return;
-    boite.adjustSize();
-    boite.move(fenetre->frameGeometry().center() - boite.rect().center());
-}
-
 struct Ouvert {
     const GardeLecteurs& garde;
     SANE_Handle h = nullptr;
@@ -131,7 +121,7 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
     boite.setWindowModality(Qt::ApplicationModal);
     boite.setMinimumDuration(0);
     boite.setAutoReset(false);
-    placer(boite);
+    forms::placerDessus(boite);
     boite.show();
     const auto cede = [&] {
         if (ceder)

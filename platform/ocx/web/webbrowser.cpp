@@ -1,5 +1,6 @@
 #include "platform/ocx/web/webbrowser.h"
 
+#include "platform/forms/boites.h"
 #include "platform/fs/cheminlocal.h"
 #include "platform/fs/fichiers.h"
 #include "platform/gdi/peripherique.h"
@@ -7,7 +8,6 @@
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/text/cp1252.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -271,11 +271,17 @@ void WebBrowser::enregistrer(bool sousNom)
         return;
     const QString titre =
         sousNom ? QStringLiteral("Enregistrer la page sous") : QStringLiteral("Enregistrer la page");
-    const QString chemin =
-        QFileDialog::getSaveFileName(vue_->widget(), titre, vue_->titre() + QStringLiteral(".html"),
-                                     QStringLiteral("Pages web (*.html *.htm)"));
-    if (!chemin.isEmpty())
-        vue_->enregistrer(chemin);
+    // Over the page, not a child of its frame: the frame goes by a deferred
+    // delete when its window unloads, which the box's events may carry out.
+    QFileDialog boite(nullptr, titre, vue_->titre() + QStringLiteral(".html"),
+                      QStringLiteral("Pages web (*.html *.htm)"));
+    boite.setAcceptMode(QFileDialog::AcceptSave);
+    forms::placerDessus(boite, vue_->widget());
+    if (boite.exec() != QDialog::Accepted || !vue_)
+        return;
+    const QStringList chemins = boite.selectedFiles();
+    if (!chemins.isEmpty() && !chemins.constFirst().isEmpty())
+        vue_->enregistrer(chemins.constFirst());
 }
 
 void WebBrowser::miseEnPage()
@@ -307,6 +313,9 @@ void WebBrowser::imprimer()
 // after the wait gave up: it lands in a state the callback shares.
 void WebBrowser::imprimersur(impression::Peripherique& imprimante)
 {
+    // The page may have gone with its window while a print box was up.
+    if (!vue_)
+        return;
     const auto fini = std::make_shared<bool>(false);
     vue_->imprimer(imprimante, [fini](bool) { *fini = true; });
     attendreque([fini] { return *fini; });
@@ -369,9 +378,12 @@ void ouvrirsite(const QRect& place, std::string_view adresse)
     web::Moteur* moteur = web::preparermoteur();
     if (!moteur)
         return;
-    QDialog fenetre(QApplication::activeWindow());
+    // Over the active window, not its child, which the page's events may
+    // unload (and delete) while the site is shown.
+    QDialog fenetre;
     fenetre.setWindowTitle(cp1252::toUnicode(adresse));
     fenetre.setGeometry(place);
+    forms::placerDessus(fenetre);
     auto* disposition = new QVBoxLayout(&fenetre);
     disposition->setContentsMargins(0, 0, 0, 0);
     web::Page* vue = moteur->creerVue(&fenetre);

@@ -13,12 +13,16 @@
 #include "tests/support/testenv.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -233,4 +237,134 @@ TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
     EXPECT_FALSE(f.vue.menuBar() || f.vue.addressBar() || f.vue.statusBar() || f.vue.theaterMode());
     ASSERT_NE(f.vue.widgetQt(), nullptr);
     EXPECT_EQ(f.vue.widgetQt()->findChild<QLabel*>(), nullptr);
+}
+
+// The page's form is unloaded while the box that saves the page is up (by
+// a timer's handler): the page's frame goes with the form's window, by a
+// deferred delete that the box's loop carries out. The box, over the page,
+// stays up past the frame's end; answered, it saves nothing, the page gone.
+TEST(WebBrowser, TheSaveBoxOutlivesThePageItStandsOver)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(dossier + "/page.html", "<html><body>Page</body></html>"));
+    Fenetre f;
+    f.show();
+    f.vue.navigate(chemins::versWindows(dossier + "/page.html"));
+    ASSERT_TRUE(f.vue.attendre());
+    const QPointer<QWidget> cadre = f.vue.widgetQt();
+    ASSERT_TRUE(cadre);
+    const QString cible = dossier + "/copie.html";
+    bool vue = false;
+    int apres = 0;
+    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
+    limite.start();
+    QTimer pas;
+    pas.setInterval(10);
+    QObject::connect(&pas, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (!vue) {
+            vue = true;
+            EXPECT_TRUE(cadre->window()->frameGeometry().contains(d->frameGeometry().center()));
+            f.unload();
+        } else if ((!cadre && ++apres == 3) || limite.hasExpired(30000)) {
+            d->selectFile(cible);
+            static_cast<QDialog*>(d)->accept(); // the file dialog's own checks, as a click on its button
+        }
+    });
+    pas.start();
+    f.vue.enregistrer(true);
+    pas.stop();
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(cadre.isNull());
+    EXPECT_EQ(apres, 3);
+    EXPECT_FALSE(QFile::exists(cible));
+}
+
+// The window active when a site opens in a window of its own is unloaded
+// while the site is shown (by a timer's handler), its window gone by a
+// deferred delete: the site's window stays where it was asked, until closed.
+TEST(WebBrowser, TheSitesWindowOutlivesTheWindowItStandsOver)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(dossier + "/site.html", "<html><body>Site</body></html>"));
+    forms::Form form("FormSite");
+    form.show();
+    const QPointer<QWidget> fenetre = form.fenetreQt();
+    ASSERT_TRUE(fenetre);
+    fenetre->activateWindow();
+    ASSERT_TRUE(testenv::attendre([&] { return QApplication::activeWindow() == fenetre; }));
+    const QRect place(200, 150, 640, 480);
+    bool vue = false;
+    int apres = 0;
+    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
+    limite.start();
+    QTimer pas;
+    pas.setInterval(10);
+    QObject::connect(&pas, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (!vue) {
+            vue = true;
+            form.unload();
+        } else if (!fenetre && ++apres == 3) {
+            EXPECT_EQ(d->geometry(), place);
+            d->reject();
+        } else if (limite.hasExpired(30000)) {
+            d->reject();
+        }
+    });
+    pas.start();
+    ocx::ouvrirsite(place, chemins::versWindows(dossier + "/site.html"));
+    pas.stop();
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(fenetre.isNull());
+    EXPECT_EQ(apres, 3);
+}
+
+// The page's form is unloaded while the print dialog of the page is up (by
+// a timer's handler): the dialog, over the page, stays up past the frame's
+// end; accepted, the printing ends there, the page gone.
+TEST(WebBrowser, ThePrintDialogOutlivesThePageItStandsOver)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(dossier + "/page.html", "<html><body>Page</body></html>"));
+    Fenetre f;
+    f.show();
+    f.vue.navigate(chemins::versWindows(dossier + "/page.html"));
+    ASSERT_TRUE(f.vue.attendre());
+    const QPointer<QWidget> cadre = f.vue.widgetQt();
+    ASSERT_TRUE(cadre);
+    bool vue = false;
+    int apres = 0;
+    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
+    limite.start();
+    QTimer pas;
+    pas.setInterval(10);
+    QObject::connect(&pas, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (!vue) {
+            vue = true;
+            EXPECT_TRUE(cadre->window()->frameGeometry().contains(d->frameGeometry().center()));
+            f.unload();
+        } else if ((!cadre && ++apres == 3) || limite.hasExpired(30000)) {
+            d->accept();
+        }
+    });
+    pas.start();
+    f.vue.imprimer();
+    pas.stop();
+    EXPECT_TRUE(vue);
+    EXPECT_TRUE(cadre.isNull());
+    EXPECT_EQ(apres, 3);
 }

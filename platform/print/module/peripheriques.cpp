@@ -2,6 +2,8 @@
 // dialogs over Qt PrintSupport.
 #include "platform/gdi/peripherique.h"
 
+#include "platform/forms/boites.h"
+
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
@@ -83,7 +85,10 @@ public:
                                bool selectionPossible) override
     {
         QPrinter& p = static_cast<PeripheriqueQt&>(peripherique).imprimante();
-        QPrintDialog dialogue(&p, parent);
+        // Over the parent, never its child: the parent (a form's window, a
+        // page's frame) may go by a deferred delete while the box is up.
+        QPrintDialog dialogue(&p);
+        forms::placerDessus(dialogue, parent);
         dialogue.setWindowTitle(titre);
         QAbstractPrintDialog::PrintDialogOptions options =
             QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile;
@@ -106,13 +111,16 @@ public:
     void miseEnPage(QWidget* parent) override
     {
         QPrinter p;
-        QPageSetupDialog(&p, parent).exec();
+        QPageSetupDialog boite(&p);
+        forms::placerDessus(boite, parent);
+        boite.exec();
     }
 
     void apercu(QWidget* parent, std::function<void(impression::Peripherique&)> peindre) override
     {
         QPrinter p;
-        QPrintPreviewDialog apercu(&p, parent);
+        QPrintPreviewDialog apercu(&p);
+        forms::placerDessus(apercu, parent);
         QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, [&peindre](QPrinter* montre) {
             PeripheriqueQt peripherique(*montre);
             peindre(peripherique);
@@ -123,7 +131,9 @@ public:
     std::unique_ptr<impression::Peripherique> choisir(QWidget* parent) override
     {
         auto p = std::make_unique<QPrinter>();
-        if (QPrintDialog(p.get(), parent).exec() != QDialog::Accepted)
+        QPrintDialog dialogue(p.get());
+        forms::placerDessus(dialogue, parent);
+        if (dialogue.exec() != QDialog::Accepted)
             return nullptr;
         return std::make_unique<PeripheriqueQt>(std::move(p));
     }
