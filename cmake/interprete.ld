@@ -782,6 +782,9 @@ SECTIONS
   /* The assignments of values that call FONC which the passes run, found
      when decoding (vexo_corps.cpp: foncseul), last. */
   fonc_decodage ALIGN(0x10) : { *(fonc_decodage) }
+  /* MATHTOOLS W of 8 and 16 bits straight (mathtools.cpp: bitsWproches),
+     after all the code: lettreWnombres, which calls it, keeps its place. */
+  mathtools_bits ALIGN(0x80) : { *(mathtools_bits) }
 }
 INSERT AFTER .fini;
 
