@@ -785,6 +785,9 @@ SECTIONS
   /* MATHTOOLS W of 8 and 16 bits straight (mathtools.cpp: bitsWproches),
      after all the code: lettreWnombres, which calls it, keeps its place. */
   mathtools_bits ALIGN(0x80) : { *(mathtools_bits) }
+  /* PN of 2 and a whole exponent on the decoded roads (vexo_fonctions.cpp:
+     puissancedecodee), after them: fonctionsdecodees keeps its page. */
+  fonctions_puissances ALIGN(0x10) : { *(fonctions_puissances) }
 }
 INSERT AFTER .fini;
 
