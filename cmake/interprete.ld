@@ -799,6 +799,12 @@ SECTIONS
      plain kind (vexo_passes.cpp: placelente), after all the code: they
      move no routine. */
   passes_lentes ALIGN(0x10) : { *(passes_lentes) }
+  /* MATHTOOLS W of 8 and 16 bits straight (mathtools.cpp: bitsWproches),
+     after all the code: lettreWnombres, which calls it, keeps its place. */
+  mathtools_bits ALIGN(0x80) : { *(mathtools_bits) }
+  /* PN of 2 and a whole exponent on the decoded roads (vexo_fonctions.cpp:
+     puissancedecodee), after them: fonctionsdecodees keeps its page. */
+  fonctions_puissances ALIGN(0x10) : { *(fonctions_puissances) }
   /* What the passes find and check once of the CALL A into blocks that hold
      CONDITION C or more statements (vexo_passes.cpp: prendrechoix), last,
      in the room that the page before the read-only data leaves. */

@@ -551,6 +551,16 @@ TEST_F(DifferentielFormules, Bits)
            "MATHTOOLS(W, 2 + i * 1E299 * 1E299, 1E300 * 1E300 * (i - 6), -k, i - 2147483650, c)\n"
            "t = t + a + b + c\nENDLOOP(F, 12, 1, i)\n"}},
          true},
+        // 8 and 16 bits, each operation, numbers across each word's bounds,
+        // fractional, -0, infinite and none
+        {{"mots_de_8_et_16_bits",
+          {"i = 0\nLOOP(G, 0)\nk = i * 23 - 300\nMATHTOOLS(W, 0, MOD(i, 3), k, i * 7 - 40, a)\n"
+           "MATHTOOLS(W, 1, MOD(i, 3), k * 131, 65600 - k * 97, b)\n"
+           "MATHTOOLS(W, 0.5, 2, -0 * k, 255.5 - i, c)\nMATHTOOLS(W, 1.5, 1, k / (i - 13), -32767.5 + i, d)\n"
+           "MATHTOOLS(W, 0, 0, (i - 20) / (i - 20), k, e)\nMATHTOOLS(W, -0 * i, 1, -128.5 + i, 127.5 + i, "
+           "f)\n"
+           "t = t + a + b + c + d + e + f\nENDLOOP(F, 40, 1, i)\n"}},
+         true},
         {{"seules_et_elements",
           {"TABLE(A, u, 5)\nu[1] = 77\nMATHTOOLS(W, 2, 1, u[1], 512, u[2])\ni = 3\n"
            "MATHTOOLS(W, 1, 0, -1, u[1] * 3, u[i])\nMATHTOOLS(W, 2, 2, u[9], 5, a)\nMATHTOOLS(W, 2, 2, 6, 5, "
@@ -563,7 +573,8 @@ TEST_F(DifferentielFormules, Bits)
 
 TEST_F(DifferentielFormules, BitsDUneVariableDUnAutreGenre)
 {
-    essaisregards::autresgenres({"MATHTOOLS(W, 2, 2, 6, n, v)", "MATHTOOLS(W, 2, 2, 6, 5, n)"});
+    essaisregards::autresgenres({"MATHTOOLS(W, 2, 2, 6, n, v)", "MATHTOOLS(W, 2, 2, 6, 5, n)",
+                                 "MATHTOOLS(W, 0, 2, n, 5, v)", "MATHTOOLS(W, 1, 1, -6, n, v)"});
 }
 
 // The watch falls on every statement in turn of a loop of W that the
@@ -573,6 +584,16 @@ TEST_F(DifferentielFormules, BitsSurveillesDansLesPasses)
     const std::string boucle = "x = 12345\ni = 1\nLOOP(G, 1)\nMATHTOOLS(W, 2, 2, x, i, y)\n"
                                "MATHTOOLS(W, MOD(i, 2), 0, y, 1000 - i, v)\ns = s + v\n"
                                "x = MOD(y * 3 + 1, 1000003)\nENDLOOP(F, 50000, 1, i)\n";
+    veillesenpasses(boucle, 5);
+}
+
+// The same of a loop of W of 8 and 16 bits, its operands crossing the
+// words' bounds.
+TEST_F(DifferentielFormules, BitsDeMotsCourtsSurveillesDansLesPasses)
+{
+    const std::string boucle = "x = 200\ni = 1\nLOOP(G, 1)\nMATHTOOLS(W, 0, 2, x, i, y)\n"
+                               "MATHTOOLS(W, 1, MOD(i, 3), y * 300 - 40000, x - 129, v)\ns = s + v\n"
+                               "x = MOD(y * 7 + v, 400) - 140\nENDLOOP(F, 14000, 1, i)\n";
     veillesenpasses(boucle, 5);
 }
 

@@ -240,13 +240,42 @@ int32_t entier32(double v)
     return static_cast<int32_t>(r);
 }
 
+// W of 8 and 16 bits (a width below 1, none or not; below 2) of two numbers
+// within the words' limits straight: borner leaves such a number as it is,
+// its truncation converts it, and the operation of the two truncations'
+// low words is that of the words (an 8-bit word's result unsigned, a 16-bit
+// one's signed); the others by bitsloin (in a section of its own after the
+// code: lettreWnombres keeps its size and its place).
+[[gnu::noinline, gnu::section("mathtools_bits")]] double bitsproches()
+{
+    const double* t = tabargs.data();
+    const double l = t[0], a = t[2], b = t[3];
+    int32_t masque;
+    if (l < 1) {
+        if (!(a >= -128 && a <= 255 && b >= 0 && b <= 255))
+            return bitsloin(t);
+        masque = 0xFF;
+    } else if (l < 2) {
+        if (!(a >= -32767 && a <= 65535 && b >= -32767 && b <= 65535))
+            return bitsloin(t);
+        masque = -1;
+    } else {
+        return bitsloin(t);
+    }
+    const auto x = static_cast<int32_t>(a);
+    const auto y = static_cast<int32_t>(b);
+    const double op = t[1];
+    const int32_t r = op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y);
+    return masque == 0xFF ? r & 0xFF : static_cast<int16_t>(r);
+}
+
 // W as a letter of numbers (installerlettrenombres): its four numbers read
 // whole into tabargs, as lirenombres leaves them (the handler's W reads
 // them so too and calls this): every conversion here truncates them, which
 // spares the reads a truncation each. 32 bits (a width of 2 or more) of two
 // numbers within 64 bits straight, where every operation's low word is the
 // operands' low words' (the operation 2 or more, 1 or more, else 0, as
-// bitsloin limits it); the others by bitsloin. Loops of such statements run
+// bitsloin limits it); the others by bitsproches. Loops of such statements run
 // in passes.
 [[gnu::noinline]] double lettreWnombres()
 {
@@ -259,7 +288,7 @@ int32_t entier32(double v)
         const uint32_t r = op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y);
         return static_cast<int32_t>(r);
     }
-    return bitsloin(t);
+    return bitsproches();
 }
 
 // One number read in mode 2, truncated, limited.
@@ -436,6 +465,17 @@ void installermathtools()
     installerbornesmathtools();
     installerreglages();
     installertextesformules();
+}
+
+// W's four numbers in tabargs on the straight roads and by bitsloin,
+// every one of them (for the tests of the former).
+[[gnu::section("mathtools_bits")]] double bitsWproches()
+{
+    return bitsproches();
+}
+[[gnu::section("mathtools_bits")]] double bitsWloin()
+{
+    return bitsloin(tabargs.data());
 }
 
 } // namespace Vexo

@@ -6,4 +6,9 @@ namespace Vexo
 
 void installermathtools();
 
+// W's result of the four numbers in tabargs (width, operation, operands):
+// on the straight roads of 8 and 16 bits, and by the general one.
+double bitsWproches();
+double bitsWloin();
+
 } // namespace Vexo

@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "platform/text/numbers.h"
 
 #include "script/instructions/essaisinstr.h"
+#include "script/instructions/mathtools.h"
+#include "script/interpreter/vexo.h"
 
 namespace
 {
@@ -361,6 +364,41 @@ TEST_F(Mathtools, StepsOfEachShapeLikeTheText)
                     ASSERT_EQ(essais::lancer({locales}), 0) << locales;
                     EXPECT_EQ(bitsde(essais::locale(10, 4)), bitsde(attendu)) << locales;
                     EXPECT_EQ(bitsde(essais::locale(10, 5)), bitsde(attendu)) << locales;
+                }
+            }
+        }
+    }
+}
+
+// W's straight roads of 8 and 16 bits give what the general road gives, bit
+// for bit, of every width (below 0, fractional, across 1 and 2, none,
+// infinite), operation and pair of operands: whole or fractional, at and
+// across each word's bounds, negative, -0, beyond 32 and 64 bits, infinite
+// and none.
+TEST_F(Mathtools, BitsOfSmallWordsAsTheGeneralRoad)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double largeurs[] = {-inf, -1E300, -1, -0.0, 0, 0.5, 0.99, 1, 1.5, 1.99, 2, 3, 1E300, inf, nan};
+    const double operations[] = {-inf, -1, -0.0, 0, 0.7, 1, 1.5, 1.99, 2, 2.5, 7, inf, nan};
+    const double nombres[] = {-inf,       -1E300,   -9.3E18, -4294967297, -65536, -65535.5, -32768,  -32767.5,
+                              -32767,     -32766.9, -256,    -129,        -128.9, -128.5,   -128,    -127.9,
+                              -2,         -1,       -0.5,    -5E-324,     -0.0,   0,        5E-324,  0.5,
+                              1,          2.5,      127,     128,         254.6,  255,      255.9,   256,
+                              256.5,      32767,    32767.9, 32768,       65535,  65535.5,  65535.9, 65536,
+                              4294967295, 1E10,     9.3E18,  1E300,       inf,    nan};
+    for (double l : largeurs) {
+        for (double op : operations) {
+            for (double a : nombres) {
+                for (double b : nombres) {
+                    Vexo::tabargs[0] = l;
+                    Vexo::tabargs[1] = op;
+                    Vexo::tabargs[2] = a;
+                    Vexo::tabargs[3] = b;
+                    const double general = Vexo::bitsWloin();
+                    const double droit = Vexo::bitsWproches();
+                    ASSERT_EQ(bitsde(droit), bitsde(general)) << "W(" << l << ", " << op << ", " << a << ", "
+                                                              << b << ") = " << droit << ", not " << general;
                 }
             }
         }

@@ -272,11 +272,13 @@ TEST_F(DifferentielFonctions, PremiersDesEntiers)
     const char* const premiers =
         "t[i] = PRM(i) + PRM(i + 0.5) * 2\nIF(J, PRM(i), PRM(1802 - i))\nc = c + 1\n";
     const char* const autres =
-        "q = 1 / (i - 2)\nr = 0 * q\nv = 2147483647 - i\nw = 4294967296 - 5 * i\n"
-        "a = PRM(v) + PRM(w) * 2 + PRM(-v) * 4 + PRM(v + 0.5) * 8 + PRM(q) * 16 + PRM(r) * 32 + PRM(-q) * "
-        "64\n"
-        "b = PRM(1) + PRM(2) * 2 + PRM(-7) * 4 + PRM(-0) * 8 + PRM(i - 3) * 16 + PRM(1681 + i) * 32\n"
-        "s = s * 4 + a * 128 + b\n";
+        "q = 1 / (i - 2)\nr = 0 * q\nh = i * 0.5 - 3\n"
+        "a = PN(2, h)\nb = PN(2, r)\nc = PN(2, q)\nd = PN(2, -q)\ne = PN(2, 0 / 0)\nf = PN(2, 2147483648 + "
+        "i)\n"
+        "g = PN(2, -2147483648 - i)\nj = PN(2, 4294967296 * i)\nk = PN(-2, i)\nl = PN(2.0000000000000004, "
+        "i)\n"
+        "m = PN(1.9999999999999998, 1023)\nn = PN(-0 * i, -i)\no = PN(0 / 0, i)\np = PN(2, -0 * i)\n"
+        "u = PN(q, 2)\nv = PN(2, 1023 + i - 4) + PN(2, i - 1026)\nw = SQRN(i * 7, 2) + SQRN(2, h)\n";
     const Cas cas[] = {
         {"dans les passes",
          {std::string("TABLE(A, t, 1800)\nLOOP(G, 1)\n") + premiers + "ENDLOOP(F, 1800, 1, i)\n"},
@@ -288,6 +290,56 @@ TEST_F(DifferentielFonctions, PremiersDesEntiers)
         {"hors des entiers", {std::string("LOOP(G, 1)\n") + autres + "ENDLOOP(F, 20, 1, i)\n"}, true},
     };
     verifier(cas);
+}
+
+// PN of 2 and every whole exponent across the normal numbers' (-1022 to
+// 1023) into the subnormal ones and past the largest, kept in an array; of
+// fractional, -0, infinite and missing exponents, exponents beyond 32 bits,
+// and of other numbers than 2 (-2, beside 2, -0, none).
+TEST_F(DifferentielFonctions, PuissancesDeDeux)
+{
+    const char* const entiers = "t[i] = PN(2, i - 1080) + PN(2, 1080 - i) * 0.5\nIF(C, PN(2, i - 1076) = 0)\n"
+                                "c = c + 1\nENDIF(A)\n";
+    const char* const autres =
+        "q = 1 / (i - 2)\nr = 0 * q\nh = i * 0.5 - 3\n"
+        "a = PN(2, h) + PN(2, r) * 3 + PN(2, q) + PN(2, -q) + PN(2, 0 / 0) + PN(2, 2147483648 + i)\n"
+        "b = PN(2, -2147483648 - i) + PN(2, 4294967296 * i) + PN(-2, i) + PN(2.0000000000000004, i) + "
+        "PN(1.9999999999999998, 1023)\n"
+        "c = PN(-0 * i, -i) + PN(0 / 0, i) + PN(2, -0 * i) + PN(q, 2) + PN(2, 1023) * 2 + PN(2, -1022) / 2\n"
+        "s = s + a + b + c\n";
+    const Cas cas[] = {
+        {"dans les passes",
+         {std::string("TABLE(A, t, 2200)\nLOOP(G, 1)\n") + entiers + "ENDLOOP(F, 2160, 1, i)\n"},
+         true},
+        {"pas a pas",
+         {std::string("TABLE(A, t, 2200)\nLOOP(G, 1)\nk = k + HAZ(1) * 0\n") + entiers +
+          "ENDLOOP(F, 2160, 1, i)\n"},
+         false},
+        {"hors des entiers", {std::string("LOOP(G, 1)\n") + autres + "ENDLOOP(F, 20, 1, i)\n"}, true},
+        {"locales",
+         {"CALL(A, 20, 2, -1023, 0.5)\n",
+          "LOOP(A, 8)\nV2 = V2 + 1\nV4 = PN(V1, V2) + PN(V1, V2 + V3)\ns = s + V4\nENDLOOP(A)\nENDSUB(A)\n"},
+         true},
+    };
+    verifier(cas);
+}
+
+// PN of a variable whose kind MEM(3) changes between two passes.
+TEST_F(DifferentielFonctions, PuissancesDesGenresQuiChangent)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 3\nLOOP(G, 1)\nk = MEM(i)\na = a + PN(2, w) + PN(w, 2)\nENDLOOP(F, 6, 1, i)\n"},
+    };
+    EXPECT_GT(essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return true; }), 0);
+}
+
+// The whole state at each watch of a loop of PN of 2, whichever statement
+// it falls on.
+TEST_F(DifferentielFonctions, PuissancesSurveilleesSurChaqueEnonce)
+{
+    surveillerpartout({{"LOOP(G, 1)\ne = MOD(i, 9) - 1\nm = m + PN(2, e)\nx = PN(2, MOD(i, 2100) - 1075)\n"
+                        "ENDLOOP(F, 60000, 1, i)\n"}},
+                      6);
 }
 
 // The whole state at each watch, whichever statement of the loop it falls

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 
@@ -356,6 +357,22 @@ double fonctionintegree(int n, double a, double b)
     return n < 41 * 41 ? 1 : -1;
 }
 
+// PN of 2 and a whole exponent of -1022 to 1023: the power itself, 2^b,
+// written from its exponent (pow answers it exactly); the others by pow.
+// In a section of its own after the code: fonctionsdecodees, which calls
+// it, keeps its size within its page.
+[[gnu::noinline, gnu::section("fonctions_puissances")]] double puissancedecodee(double a, double b)
+{
+    const int32_t e = _mm_cvttsd_si32(_mm_set_sd(b));
+    if (a == 2 && static_cast<double>(e) == b && e >= -1022 && e <= 1023) {
+        const uint64_t bits = static_cast<uint64_t>(e + 1023) << 52;
+        double p;
+        std::memcpy(&p, &bits, sizeof p);
+        return p;
+    }
+    return std::pow(a, b);
+}
+
 // The processor's truncation answers INT32_MIN for NaN, for what lies
 // beyond 32 bits and for (-2^31 - 1, -2^31], which go to pair through
 // fonctionintegree; below, a truncation i is even and a equals it exactly
@@ -376,6 +393,8 @@ double fonctionintegree(int n, double a, double b)
             if (const int p = premierentier(static_cast<uint32_t>(i)); p >= 0)
                 return p;
         }
+    } else if (n == 29) {
+        return puissancedecodee(a, b);
     }
     return fonctionintegree(n, a, b);
 }
