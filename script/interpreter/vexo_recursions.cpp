@@ -180,8 +180,9 @@ constexpr int valeursmax = 3;
 // SGN, the operators, MOD and the comparisons joined to their operand
 // (`FIX(V1 / V2)`, `V2 - (k * V3)`, `-(V1 + w) * ABS(V2 - 3)`); valeursmax
 // values at most at once. (MOD, MAX and MIN of a named variable or a local:
-// the joined chains' alone, whose MOD stays inline there.)
-bool courte(const PasCalcul* c, int nombre)
+// the joined chains' alone, whose MOD stays inline there.) Read when
+// decoding: out of the interpreter's code.
+[[gnu::section(VEXO_RECURSIONS_DECODAGE)]] bool courte(const PasCalcul* c, int nombre)
 {
     auto dans = [](Calcul s, Calcul premier, int n) {
         const int k = static_cast<int>(s) - static_cast<int>(premier);
