@@ -83,6 +83,40 @@ TEST_F(DifferentielRecursions, NiveauxDesBlocsQuiSeRappellent)
     deuxchemins(prises);
 }
 
+// Assignments of one or two plain operands of every kind at every level:
+// into a local or a named variable, literals alone (the place a named
+// variable given them leaves being the one before), a local, a named
+// variable (w, whose kind MEM(3) changes), each operator; NaNs of both
+// signs met by an operator (z = -V2 of a NaN V2), -0, infinities.
+const char* const plates =
+    "SUBROUTINE(1)\nIF(C, V1 < 1)\nRETURN(A, 0, V2)\nENDIF(A)\nV3 = 5\nk = 7\nn = V1 - 1\nm = w + V2\n"
+    "V4 = V2 * w\np = V2 / V3\ng = m - p\nz = -V2\ny = V2 + z\nh = y * z\nc = V4 - V2\nd = 3 / V2\n"
+    "V3 = g\nCALL(B, 1, n, V3)\nh = V0\nV5 = 2.5\nRETURN(A, 0, V0 + V4)\nENDSUB(A)\n";
+// The same, w read second before it is read first.
+std::string platesw()
+{
+    std::string b = plates;
+    const std::string premier = "m = w + V2\n", second = "V4 = V2 * w\n";
+    b.erase(b.find(second), second.size());
+    b.insert(b.find(premier), second);
+    return b;
+}
+
+TEST_F(DifferentielRecursions, AffectationsDeChaqueSorte)
+{
+    std::vector<std::vector<std::string>> prises;
+    for (const char* paire : paires)
+        for (const std::string& bloc : {std::string(plates), platesw()}) {
+            prises.push_back({appels(paire), bloc});
+            prises.push_back({appels(paire), "! Plates\n" + bloc});
+        }
+    deuxchemins(prises);
+    surveillerpartout({{"w = 2\nk = 0\ni = 0\nLOOP(G, 1)\na = MOD(i, 7) - 1\nb = i - 3\n"
+                        "CALL(A, 20, 1, a, b)\nENDLOOP(F, 100000, 1, i)\n",
+                        plates}},
+                      40, recursionsaisie);
+}
+
 // Up to the depth limit, at it and past it.
 TEST_F(DifferentielRecursions, ProfondeurLimite)
 {

@@ -451,6 +451,29 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
             const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
             const PasCalcul* c = f.rapides.data() + x.rapide;
             q.issues = jointe(c, x.nombrerapide) ? 1 : courte(c, x.nombrerapide) ? 2 : 0;
+        } else if (q.op == rplate) {
+            // (The places it leaves, as laisseraffectation finds them from
+            // its operands: adrdest the place `a` of a named variable
+            // (genrea 1), of a local at base + a (2), or as it stood (0: a
+            // named variable given literals); adrlocale base + l.locale,
+            // none when l.locale is negative.)
+            q.genrea = o[0].tag == taglocale ? 2 : 0;
+            q.a = o[0].adresse;
+            q.l.locale = -1;
+            for (int j = 1; j < e.nops; ++j) {
+                const int genre = o[j].op % 3;
+                if (genre != 0) {
+                    q.genrea = static_cast<uint8_t>(genre);
+                    q.a = o[j].adresse;
+                }
+                q.l.locale = genre == 2 ? o[j].adresse : -1;
+            }
+            // (A second operand's kind in genreb, its operator, as operer
+            // numbers it, in issues.)
+            if (e.nops == 3) {
+                q.genreb = static_cast<uint8_t>(o[2].op % 3);
+                q.issues = static_cast<uint8_t>(o[2].op / 3);
+            }
         } else if (q.op == rpile) {
             // (issues 1: read and written here.)
             q.issues = pileenplace(f, e, o) ? 1 : 0;
@@ -591,21 +614,33 @@ plate : {
     const int32_t dest = destlocale ? base + o[0].adresse : o[0].adresse;
     if (!destlocale && m[dest - 2] != genrenombre)
         goto arret;
-    double acc = 0;
-    for (int t = 1; t < e->nops; ++t) {
-        const Operande& q = o[t];
-        const int genre = q.op % 3;
-        if (genre == 1 && !genrenumerique(m[q.adresse - 2]))
+    // (The first operand's op is its kind, its operator the first one's;
+    // the second's kind and operator found when marking.)
+    const Operande& q = o[1];
+    if (q.op == 1 && !genrenumerique(m[q.adresse - 2]))
+        goto arret;
+    double acc = q.op == 0 ? q.valeur : q.op == 1 ? valeurvariable(m, q.adresse) : lire8(m, base + q.adresse);
+    if (e->nops == 3) {
+        const Operande& r = o[2];
+        const int genre = pe->genreb;
+        if (genre == 1 && !genrenumerique(m[r.adresse - 2]))
             goto arret;
-        const double v = genre == 0   ? q.valeur
-                         : genre == 1 ? valeurvariable(m, q.adresse)
-                                      : lire8(m, base + q.adresse);
-        operer(q.op / 3, acc, v);
+        const double v = genre == 0   ? r.valeur
+                         : genre == 1 ? valeurvariable(m, r.adresse)
+                                      : lire8(m, base + r.adresse);
+        operer(pe->issues, acc, v);
     }
     if (!destlocale)
         m[dest - 1] = tagnombre;
     ecrire8(m, dest, acc);
-    laisseraffectation(o, e->nops - 1, base, acc);
+    // (What laisseraffectation leaves, its places found when marking.)
+    aprestermes(destlocale,
+                pe->genrea == 0   ? adrdest
+                : pe->genrea == 1 ? pe->a
+                                  : base + pe->a,
+                pe->l.locale >= 0 ? base + pe->l.locale : 0);
+    valnum = filtrer(acc);
+    drapaffectation = 0;
     ptr = e->suivant;
     ++e;
     ++pe;
