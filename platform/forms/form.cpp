@@ -77,6 +77,10 @@ Form::~Form()
 {
     detruit_ = true;
     vie_.reset();
+    // The windows of the forms it owns go first, the way its own goes
+    // (without events): they are children of its window.
+    detruirePossedes();
+    prendreProprietaire(nullptr);
     for (ControlArrayBase* t : tableaux_)
         t->formeDetruite();
     if (boucleModale_)
@@ -226,7 +230,7 @@ void Form::show(int modalite, Form* proprietaire)
     if (modalite == Modal && fenetre_->isVisible())
         return; // already shown: it cannot become modal
     if (proprietaire && proprietaire != this) {
-        proprietaire_ = proprietaire;
+        prendreProprietaire(proprietaire);
         appliquerDrapeaux();
     }
     modal_ = modalite == Modal;
@@ -293,14 +297,25 @@ void Form::setVisible(bool v)
 
 bool Form::fermetureDemandee(int mode)
 {
-    if (!charge_ || dechargement_)
+    // Asked once: an unload from the handlers of a form it owns, unloaded
+    // on its way out, is no second question.
+    if (!charge_ || dechargement_ || possedesPartent_)
         return false;
+    auto vivante = jetonVie();
+    const bool avant = std::exchange(fermeture_, true);
     int annuler = 0;
     onQueryUnload.raise(annuler, mode);
-    if (annuler != 0 || !charge_)
+    if (vivante.expired())
         return false;
-    onUnload.raise(annuler);
-    if (annuler != 0 || !charge_)
+    if (annuler == 0 && charge_)
+        onUnload.raise(annuler);
+    if (vivante.expired())
+        return false;
+    const bool part = annuler == 0 && charge_ && dechargerPossedes();
+    if (vivante.expired())
+        return false;
+    fermeture_ = avant;
+    if (!part || !charge_)
         return false;
     detruireFenetre();
     return true;
@@ -317,12 +332,75 @@ bool Form::unload()
         if (annuler)
             return false;
         onUnload.raise(annuler);
-        if (annuler)
+        if (annuler || !dechargerPossedes())
             return false;
         detruireFenetre();
         return true;
     }
     return fermetureDemandee(vbFormCode);
+}
+
+// The forms this one owns unload before it, each by its own unload: false
+// when one stays loaded (it cancelled) or this form went meanwhile.
+bool Form::dechargerPossedes()
+{
+    auto vivante = jetonVie();
+    const bool avant = std::exchange(possedesPartent_, true);
+    bool partis = true;
+    while (partis && !possedes_.empty()) {
+        Form* f = possedes_.front();
+        // One on its way already (its own handlers unload its owner) ends
+        // its unload by itself, its window taken out of this one's.
+        if (f->fermeture_ || f->dechargement_) {
+            f->seDetacher();
+            continue;
+        }
+        // Judged by what is left: a form may refuse and go by another road
+        // (its QueryUnload cancels and closes it otherwise).
+        f->unload();
+        if (vivante.expired())
+            return false;
+        if (!possedes_.empty() && possedes_.front() == f) {
+            if (f->charge_)
+                partis = false; // it stays loaded, over its owner
+            else
+                f->seDetacher();
+        }
+    }
+    possedesPartent_ = avant;
+    return partis;
+}
+
+void Form::prendreProprietaire(Form* proprietaire)
+{
+    if (proprietaire_ == proprietaire)
+        return;
+    if (proprietaire_)
+        std::erase(proprietaire_->possedes_, this);
+    proprietaire_ = proprietaire;
+    if (proprietaire_)
+        proprietaire_->possedes_.push_back(this);
+}
+
+// The forms this one owns drop their windows as it drops its own, those on
+// their way out already (or while this one has no window to take theirs)
+// left standing alone.
+void Form::detruirePossedes()
+{
+    for (Form* f : std::vector<Form*>(possedes_)) {
+        if (!fenetre_ || !QCoreApplication::instance() || f->fermeture_ || f->dechargement_)
+            f->seDetacher();
+        else
+            f->detruireFenetre();
+    }
+}
+
+// No longer owned: its window, if any, becomes a window of its own.
+void Form::seDetacher()
+{
+    prendreProprietaire(nullptr);
+    if (fenetre_ && QCoreApplication::instance())
+        appliquerDrapeaux();
 }
 
 void Form::detruireFenetre()
@@ -342,6 +420,11 @@ void Form::detruireFenetre()
     charge_ = false;
     actif_ = false;
     montreUneFois_ = false;
+    // Forms it still owns (it is being destroyed, or they were shown over
+    // it on its way out) lose their windows with it, without events.
+    detruirePossedes();
+    if (vivante.expired())
+        return;
     if (fenetre_) {
         fenetre_->form = nullptr;
         interieur_->oublier();
@@ -352,7 +435,7 @@ void Form::detruireFenetre()
     libererSurface();
     menus_ = nullptr;
     cadre_ = nullptr;
-    proprietaire_ = nullptr;
+    prendreProprietaire(nullptr);
     dechargement_ = false;
     if (boucleModale_)
         boucleModale_->quit();

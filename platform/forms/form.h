@@ -20,7 +20,12 @@
 // A modal show returns when the form is hidden or unloaded (or the
 // application quits). A form whose position was never set is centred on
 // its owner (or the screen) at its first show. Windows are owned by the form given to show(): they
-// stay above it. Border style 0 gives a window without border or caption.
+// stay above it and never outlive its window. The owner's unload, once its
+// own QueryUnload and Unload let it go, unloads the forms it owns first, each
+// by its unload() (QueryUnload mode vbFormCode, Unload); one that cancels
+// keeps its owner loaded too. A form destroyed while loaded drops the
+// windows of the forms it owns with its own, without events, as it does.
+// Border style 0 gives a window without border or caption.
 // A window skin may draw the frame itself (setCadre, platform/forms/cadre.h).
 #pragma once
 
@@ -184,6 +189,10 @@ private:
     bool sourisForm(QEvent* e);
     void tailleChangee();
     void detruireFenetre();
+    bool dechargerPossedes();
+    void detruirePossedes();
+    void prendreProprietaire(Form* proprietaire);
+    void seDetacher();
 
     std::string nom_;
     std::shared_ptr<const bool> vie_ = std::make_shared<const bool>(true);
@@ -193,10 +202,13 @@ private:
     CadreDessine* cadre_ = nullptr;
     QEventLoop* boucleModale_ = nullptr;
     Form* proprietaire_ = nullptr;
+    std::vector<Form*> possedes_; // the forms whose owner this one is
     std::vector<Control*> tous_;
     std::vector<ControlArrayBase*> tableaux_;
     Echelle echelle_;
     bool charge_ = false, chargement_ = false, dechargement_ = false, detruit_ = false;
+    // In its QueryUnload or Unload; unloading the forms it owns.
+    bool fermeture_ = false, possedesPartent_ = false;
     bool montreUneFois_ = false, actif_ = false, modal_ = false, apresDouble_ = false,
          positionChoisie_ = false;
     bool barreTaches_ = true, apercuTouches_ = false, auDessus_ = false;

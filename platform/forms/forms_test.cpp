@@ -865,12 +865,13 @@ TEST(Forms, ModalShowReturnsAfterUnloadWithPublicMembersReadable)
             d2.hide(); // a hidden modal form ends its show too
         });
         d2.show(Modal, &d);
-        profondeur = profondeur == 2 ? 3 : -1;
+        // Hidden, it ended its show and stays loaded.
+        profondeur = profondeur == 2 && d2.isLoaded() ? 3 : -1;
         d.unload();
     });
     d.show(Modal, &proprietaire);
     EXPECT_EQ(profondeur, 3);
-    EXPECT_TRUE(d2.isLoaded());
+    EXPECT_FALSE(d2.isLoaded()); // owned by d, it went before it
 }
 
 TEST(Forms, FormUnloadingItselfDuringLoadIsNotShown)
