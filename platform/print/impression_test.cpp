@@ -5,13 +5,13 @@
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
 #include "tests/support/attendre.h"
+#include "tests/support/boite_partante.h"
 #include "tests/support/nomsfrancais.h"
 #include "tests/support/testenv.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -268,30 +268,13 @@ TEST(Impression, TheDialogOutlivesTheFormItBelongsTo)
     ASSERT_TRUE(fenetre);
     fenetre->activateWindow();
     ASSERT_TRUE(testenv::attendre([&] { return QApplication::activeWindow() == fenetre; }));
-    bool vue = false;
-    int apres = 0;
-    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
-    limite.start();
-    QTimer pas;
-    pas.setInterval(10);
-    QObject::connect(&pas, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        if (!vue) {
-            vue = true;
-            EXPECT_TRUE(fenetre->frameGeometry().contains(d->frameGeometry().center()));
-            form.unload();
-        } else if ((!fenetre && ++apres == 3) || limite.hasExpired(30000)) {
-            d->reject();
-        }
-    });
-    pas.start();
+    testenv::BoitePartante boite(
+        fenetre, [&] { form.unload(); }, [](QDialog& d, bool) { d.reject(); });
     const ChoixImpression choix = dialogueImpression("Imprimer", false, &form);
-    pas.stop();
-    EXPECT_TRUE(vue);
+    EXPECT_TRUE(boite.vue());
+    EXPECT_TRUE(boite.dessus());
     EXPECT_TRUE(fenetre.isNull());
-    EXPECT_EQ(apres, 3);
+    EXPECT_EQ(boite.apres(), 3);
     EXPECT_FALSE(choix.valide);
 }
 

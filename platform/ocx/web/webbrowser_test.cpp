@@ -9,11 +9,11 @@
 #include "platform/ocx/web/webbrowser.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/attendre.h"
+#include "tests/support/boite_partante.h"
 #include "tests/support/nomsfrancais.h"
 #include "tests/support/testenv.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -256,31 +256,19 @@ TEST(WebBrowser, TheSaveBoxOutlivesThePageItStandsOver)
     const QPointer<QWidget> cadre = f.vue.widgetQt();
     ASSERT_TRUE(cadre);
     const QString cible = dossier + "/copie.html";
-    bool vue = false;
-    int apres = 0;
-    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
-    limite.start();
-    QTimer pas;
-    pas.setInterval(10);
-    QObject::connect(&pas, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        if (!vue) {
-            vue = true;
-            EXPECT_TRUE(cadre->window()->frameGeometry().contains(d->frameGeometry().center()));
-            f.unload();
-        } else if ((!cadre && ++apres == 3) || limite.hasExpired(30000)) {
-            d->selectFile(cible);
-            static_cast<QDialog*>(d)->accept(); // the file dialog's own checks, as a click on its button
-        }
-    });
-    pas.start();
+    testenv::BoitePartante boite(
+        cadre, [&] { f.unload(); },
+        [&](QDialog& d, bool) {
+            auto* choix = qobject_cast<QFileDialog*>(&d);
+            ASSERT_TRUE(choix);
+            choix->selectFile(cible);
+            d.accept(); // the file dialog's own checks, as a click on its button
+        });
     f.vue.enregistrer(true);
-    pas.stop();
-    EXPECT_TRUE(vue);
+    EXPECT_TRUE(boite.vue());
+    EXPECT_TRUE(boite.dessus());
     EXPECT_TRUE(cadre.isNull());
-    EXPECT_EQ(apres, 3);
+    EXPECT_EQ(boite.apres(), 3);
     EXPECT_FALSE(QFile::exists(cible));
 }
 
@@ -300,32 +288,17 @@ TEST(WebBrowser, TheSitesWindowOutlivesTheWindowItStandsOver)
     fenetre->activateWindow();
     ASSERT_TRUE(testenv::attendre([&] { return QApplication::activeWindow() == fenetre; }));
     const QRect place(200, 150, 640, 480);
-    bool vue = false;
-    int apres = 0;
-    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
-    limite.start();
-    QTimer pas;
-    pas.setInterval(10);
-    QObject::connect(&pas, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        if (!vue) {
-            vue = true;
-            form.unload();
-        } else if (!fenetre && ++apres == 3) {
-            EXPECT_EQ(d->geometry(), place);
-            d->reject();
-        } else if (limite.hasExpired(30000)) {
-            d->reject();
-        }
-    });
-    pas.start();
+    testenv::BoitePartante boite(
+        fenetre, [&] { form.unload(); },
+        [&](QDialog& d, bool parti) {
+            if (parti)
+                EXPECT_EQ(d.geometry(), place);
+            d.reject();
+        });
     ocx::ouvrirsite(place, chemins::versWindows(dossier + "/site.html"));
-    pas.stop();
-    EXPECT_TRUE(vue);
+    EXPECT_TRUE(boite.vue());
     EXPECT_TRUE(fenetre.isNull());
-    EXPECT_EQ(apres, 3);
+    EXPECT_EQ(boite.apres(), 3);
 }
 
 // The page's form is unloaded while the print dialog of the page is up (by
@@ -343,28 +316,11 @@ TEST(WebBrowser, ThePrintDialogOutlivesThePageItStandsOver)
     ASSERT_TRUE(f.vue.attendre());
     const QPointer<QWidget> cadre = f.vue.widgetQt();
     ASSERT_TRUE(cadre);
-    bool vue = false;
-    int apres = 0;
-    QElapsedTimer limite; // an answer at last, so that a fault fails the test, not hangs it
-    limite.start();
-    QTimer pas;
-    pas.setInterval(10);
-    QObject::connect(&pas, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible())
-            return;
-        if (!vue) {
-            vue = true;
-            EXPECT_TRUE(cadre->window()->frameGeometry().contains(d->frameGeometry().center()));
-            f.unload();
-        } else if ((!cadre && ++apres == 3) || limite.hasExpired(30000)) {
-            d->accept();
-        }
-    });
-    pas.start();
+    testenv::BoitePartante boite(
+        cadre, [&] { f.unload(); }, [](QDialog& d, bool) { d.accept(); });
     f.vue.imprimer();
-    pas.stop();
-    EXPECT_TRUE(vue);
+    EXPECT_TRUE(boite.vue());
+    EXPECT_TRUE(boite.dessus());
     EXPECT_TRUE(cadre.isNull());
-    EXPECT_EQ(apres, 3);
+    EXPECT_EQ(boite.apres(), 3);
 }
