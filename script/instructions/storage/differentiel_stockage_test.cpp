@@ -236,6 +236,23 @@ void surveillerrappels(const std::string& debut, const char* decale, const char*
         EXPECT_EQ(chemins[0], chemins[1]) << bloc << decalage;
     }
 }
+// Both roads of `scripts` run from their start (MEM's handler `mem`, when
+// given, installed before the run): what they left apart, empty when alike;
+// `saisi`, whether the first block was taken to run level after level.
+std::string deuxroutesrecursives(const std::vector<std::string>& scripts, bool& saisi,
+                                 Vexo::Fonction mem = nullptr)
+{
+    return essais::deuxchemins([&] {
+        ASSERT_EQ(essais::compiler(scripts), 0) << scripts.back();
+        saisi = essaisrappels::recursionsaisie();
+        viderstockages();
+        essais::remettreadepart();
+        if (mem)
+            Vexo::installerfonction(Vexo::Instr::MEM, mem);
+        Vexo::executer(10, 1);
+    });
+}
+
 // A block that calls itself and keeps a number on stack 0 across its call
 // (STACK G before it, H after it), run level after level by its routine
 // (vexo_recursions.h): the same state from the decoded forms as from the
@@ -264,13 +281,7 @@ TEST_F(DifferentielStockage, RappelsQuiEmpilent)
                         relirepile,
                     bloc};
                 bool saisi = false;
-                const std::string d = essais::deuxchemins([&] {
-                    ASSERT_EQ(essais::compiler(scripts), 0) << bloc;
-                    saisi = essaisrappels::recursionsaisie();
-                    viderstockages();
-                    essais::remettreadepart();
-                    Vexo::executer(10, 1);
-                });
+                const std::string d = deuxroutesrecursives(scripts, saisi);
                 EXPECT_TRUE(saisi) << bloc;
                 EXPECT_EQ(d, "") << capacite << paire << bloc;
             }
@@ -329,14 +340,7 @@ TEST_F(DifferentielStockage, RappelsQuiCalculent)
                         relirepile,
                     melanges};
                 bool saisi = false;
-                const std::string d = essais::deuxchemins([&] {
-                    ASSERT_EQ(essais::compiler(scripts), 0);
-                    saisi = essaisrappels::recursionsaisie();
-                    viderstockages();
-                    essais::remettreadepart();
-                    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
-                    Vexo::executer(10, 1);
-                });
+                const std::string d = deuxroutesrecursives(scripts, saisi, memgenre);
                 EXPECT_TRUE(saisi);
                 EXPECT_EQ(d, "") << capacite << paire << static_cast<int>(genre);
             }
@@ -393,14 +397,7 @@ TEST_F(DifferentielStockage, RappelsQuiCalculentChaqueNiveau)
                         "\nSTACK(H, 0, V8)\nSTACK(G, 0, k)\nV5 = MOD(V1, V2)\nCALL(B, 1, V2, V5)\n"
                         "STACK(H, 0, V6)\nRETURN(A, 0, V0)\nENDSUB(A)\n"};
                 bool saisi = false;
-                const std::string d = essais::deuxchemins([&] {
-                    ASSERT_EQ(essais::compiler(scripts), 0);
-                    saisi = essaisrappels::recursionsaisie();
-                    viderstockages();
-                    essais::remettreadepart();
-                    Vexo::installerfonction(Vexo::Instr::MEM, memgenre);
-                    Vexo::executer(10, 1);
-                });
+                const std::string d = deuxroutesrecursives(scripts, saisi, memgenre);
                 EXPECT_TRUE(saisi);
                 EXPECT_EQ(d, "") << expression << " / " << paire << static_cast<int>(genre);
             }
