@@ -263,16 +263,21 @@ void CoolListBox::sourisBougee(int bouton, int maj, float x, float y)
 {
     ysouris_ = arrondi(y);
     const int h = surfaceListe().height();
+    // The scroll while the button is held runs the events, which may unload
+    // the list (a member loaded at run time, which its array then frees).
+    const auto vivante = jetonVie();
     if (y < 0) {
         if (boutonenfonce_)
             defilehaut();
-        onMouseMove.raise(bouton, maj, x, y);
+        if (!vivante.expired())
+            onMouseMove.raise(bouton, maj, x, y);
         return;
     }
     if (y > h) {
         if (boutonenfonce_)
             defilebas();
-        onMouseMove.raise(bouton, maj, x, y);
+        if (!vivante.expired())
+            onMouseMove.raise(bouton, maj, x, y);
         return;
     }
     const int ligne = arrondi(y) / hauteurligne_;
@@ -309,9 +314,11 @@ void CoolListBox::defilehaut()
 {
     const int intervalle = intervalleHaut(ysouris_);
     const auto vie = form() ? form()->jetonVie() : std::weak_ptr<const bool>();
+    const auto vivante = jetonVie();
     bool premier = true;
     std::uint32_t dernier = forms::tickCount();
-    while (boutonenfonce_ && ysouris_ < 0 && !vie.expired() && exists() && !forms::applicationQuitte()) {
+    while (!vivante.expired() && boutonenfonce_ && ysouris_ < 0 && !vie.expired() && exists() &&
+           !forms::applicationQuitte()) {
         const std::uint32_t maintenant = forms::tickCount();
         if (premier || maintenant - dernier > std::uint32_t(intervalle)) {
             premier = false;
@@ -331,9 +338,11 @@ void CoolListBox::defilebas()
     const int h = surfaceListe().height();
     const int intervalle = intervalleBas(ysouris_, h);
     const auto vie = form() ? form()->jetonVie() : std::weak_ptr<const bool>();
+    const auto vivante = jetonVie();
     bool premier = true;
     std::uint32_t dernier = forms::tickCount();
-    while (boutonenfonce_ && ysouris_ > h - 1 && !vie.expired() && exists() && !forms::applicationQuitte()) {
+    while (!vivante.expired() && boutonenfonce_ && ysouris_ > h - 1 && !vie.expired() && exists() &&
+           !forms::applicationQuitte()) {
         const std::uint32_t maintenant = forms::tickCount();
         if (premier || maintenant - dernier > std::uint32_t(intervalle)) {
             premier = false;

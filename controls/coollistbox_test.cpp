@@ -3,11 +3,13 @@
 // and the numbered errors of its item properties.
 #include "controls/coollistbox.h"
 #include "platform/forms/application.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <utility>
@@ -414,5 +416,65 @@ TEST_F(CoolListTest, AQuickPressAfterTheListChangedIsAClickNotADoubleClick)
         souris(QEvent::MouseButtonDblClick, 50, c.y2, Qt::LeftButton);
         souris(QEvent::MouseButtonRelease, 50, c.y2);
         EXPECT_EQ(journal, c.attendu);
+    }
+}
+
+// A list loaded at run time goes while its button is held beyond its edge:
+// a timer's handler unloads it (or its form) and lets the events through,
+// which frees it. The scroll ends there, and no MouseMove follows.
+TEST(CoolListMembre, TheScrollWhileTheButtonIsHeldEndsWithTheList)
+{
+    struct Fenetre : forms::Form {
+        Fenetre() : Form("FenetreListes") {}
+        forms::ControlArray<CoolListBox> listes{*this, "CoolListBox1"};
+        void concevoir() override
+        {
+            setScaleMode(forms::ScaleMode::Pixels);
+            listes[0].move(10, 10, 200, 104);
+        }
+    };
+    const struct {
+        const char* cas;
+        int y; // beyond the bottom edge, beyond the top one
+        bool formepart;
+    } cas[] = {
+        {"below, the member unloaded", 150, false},
+        {"above, the member unloaded", -30, false},
+        {"below, the form unloaded", 150, true},
+        {"above, the form unloaded", -30, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Fenetre f;
+        f.show();
+        ASSERT_TRUE(f.listes.load(1));
+        CoolListBox* l = f.listes.get(1);
+        l->setVisible(true);
+        for (int i = 0; i < 20; ++i)
+            l->AddItem("Article " + std::to_string(i), 0, 0);
+        l->setListIndex(10);
+        bool bouge = false;
+        l->onMouseMove = [&](int, int, float, float) { bouge = true; };
+        const std::weak_ptr<const bool> vie = l->jetonVie();
+        const QPointer<QWidget> w = l->widgetQt();
+        ASSERT_TRUE(w);
+        const auto souris = [&](QEvent::Type type, int y, Qt::MouseButtons tenus) {
+            const QPoint p(52, y + 2);
+            QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tenus, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        souris(QEvent::MouseButtonPress, 45, Qt::LeftButton);
+        QTimer::singleShot(0, [&] {
+            if (c.formepart)
+                f.unload();
+            else
+                f.listes.unload(1);
+            forms::doEvents();
+        });
+        souris(QEvent::MouseMove, c.y, Qt::LeftButton);
+        EXPECT_TRUE(vie.expired());
+        EXPECT_FALSE(bouge);
+        EXPECT_FALSE(f.listes.exists(1));
     }
 }

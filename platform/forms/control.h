@@ -41,6 +41,7 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,6 +140,11 @@ public:
     Event<> onGotFocus;
     Event<> onLostFocus;
 
+    // Expires when the control object is gone. A method that runs the
+    // events (a modal box, a wait) takes it first: a handler run meanwhile
+    // may unload a member loaded at run time, which its array then frees.
+    std::weak_ptr<const bool> jetonVie() const { return vie_; }
+
     // Internal: life with the form.
     void creer(); // makes the window (or the windowless state) afresh
     // Makes the controls a control holds (a user control's own), those not
@@ -225,6 +231,7 @@ private:
     bool montre() const;
     // Makes the waiting controls inside that show now.
     void montrerEnAttente();
+    std::shared_ptr<const bool> vie_ = std::make_shared<const bool>(true);
     Conteneur* conteneur_ = nullptr;
     std::string nom_;
     int index_ = -1;

@@ -151,17 +151,20 @@ web::Page* DhtmlEdit::vue()
     return vue_;
 }
 
+// The editor may be freed by the events the wait runs (a member loaded at
+// run time, unloaded by a handler): nothing of it is read once it is.
 bool DhtmlEdit::attendre(const std::function<bool()>& fini)
 {
     QElapsedTimer chrono;
     chrono.start();
-    return web::attendreque(
-        fini,
-        [this, &chrono] {
-            return vue_ != nullptr && !(interrompre && interrompre()) &&
-                   (delai <= 0 || chrono.elapsed() < delai);
-        },
-        !interrompre);
+    const auto vivant = jetonVie();
+    return web::attendreque([&] { return !vivant.expired() && fini(); },
+                            [this, vivant, &chrono] {
+                                return !vivant.expired() && vue_ != nullptr &&
+                                       !(interrompre && interrompre()) &&
+                                       (delai <= 0 || chrono.elapsed() < delai);
+                            },
+                            !interrompre);
 }
 
 // The load's end, and then the page's DocumentComplete: sent from here,
@@ -203,8 +206,10 @@ void DhtmlEdit::charger(const QString& html, std::string_view octets)
 {
     if (!lancer(html, octets))
         return;
+    const auto vivant = jetonVie();
     attendrechargement();
-    travail_.reset();
+    if (!vivant.expired())
+        travail_.reset();
 }
 
 void DhtmlEdit::setDocumentHtml(std::string_view html)
@@ -242,7 +247,8 @@ void DhtmlEdit::refresh()
 {
     if (!vue_)
         return;
-    if (const auto html = documentHtml())
+    const auto vivant = jetonVie();
+    if (const auto html = documentHtml(); html && !vivant.expired())
         setDocumentHtml(*html);
 }
 
@@ -254,8 +260,8 @@ std::optional<std::string> DhtmlEdit::evaluer(const QString& script, bool refere
     chrono.start();
     const QVariant valeur = web::evaluer(
         *vue_, script,
-        [this, &chrono] {
-            return vue_ != nullptr && !(interrompre && interrompre()) &&
+        [this, vivant = jetonVie(), &chrono] {
+            return !vivant.expired() && vue_ != nullptr && !(interrompre && interrompre()) &&
                    (delai <= 0 || chrono.elapsed() < delai);
         },
         !interrompre);
@@ -409,7 +415,12 @@ void DhtmlEdit::montrermenu(const QPoint& place, int edition)
         return;
     menu_.clear();
     editionmenu_ = edition;
+    // The handler may unload the editor, and its array free it while a
+    // box of the handler's is up.
+    const auto vivant = jetonVie();
     surMenuContextuel(place.x(), place.y());
+    if (vivant.expired())
+        return;
     editionmenu_.reset();
     if (menu_.empty() || !vue_)
         return;

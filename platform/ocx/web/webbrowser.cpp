@@ -202,9 +202,13 @@ void WebBrowser::direetat(const QString& texte)
         barreadresse_->setText(vue_->adresse().toString());
 }
 
+// The control may be freed by the events the wait runs (a member loaded
+// at run time, unloaded by a handler): nothing of it is read once it is.
 bool WebBrowser::attendreque(const std::function<bool()>& fini)
 {
-    return web::attendreque(fini, [this] { return vue_ != nullptr; });
+    const auto vivant = jetonVie();
+    return web::attendreque([&] { return !vivant.expired() && fini(); },
+                            [this, vivant] { return !vivant.expired() && vue_ != nullptr; });
 }
 
 void WebBrowser::navigate(std::string_view adresse)
@@ -277,7 +281,8 @@ void WebBrowser::enregistrer(bool sousNom)
                       QStringLiteral("Pages web (*.html *.htm)"));
     boite.setAcceptMode(QFileDialog::AcceptSave);
     forms::placerDessus(boite, vue_->widget());
-    if (boite.exec() != QDialog::Accepted || !vue_)
+    const auto vivant = jetonVie();
+    if (boite.exec() != QDialog::Accepted || vivant.expired() || !vue_)
         return;
     const QStringList chemins = boite.selectedFiles();
     if (!chemins.isEmpty() && !chemins.constFirst().isEmpty())
@@ -297,7 +302,10 @@ void WebBrowser::apercu()
     if (!vue())
         return;
     if (impression::Module* m = impression::module())
-        m->apercu(vue_->widget(), [this](impression::Peripherique& p) { imprimersur(p); });
+        m->apercu(vue_->widget(), [this, vivant = jetonVie()](impression::Peripherique& p) {
+            if (!vivant.expired())
+                imprimersur(p);
+        });
 }
 
 void WebBrowser::imprimer()
@@ -305,7 +313,9 @@ void WebBrowser::imprimer()
     if (!vue())
         return;
     impression::Module* m = impression::module();
-    if (const std::unique_ptr<impression::Peripherique> imprimante = m ? m->choisir(vue_->widget()) : nullptr)
+    const auto vivant = jetonVie();
+    const std::unique_ptr<impression::Peripherique> imprimante = m ? m->choisir(vue_->widget()) : nullptr;
+    if (imprimante && !vivant.expired())
         imprimersur(*imprimante);
 }
 
@@ -325,8 +335,9 @@ std::optional<std::string> WebBrowser::evaluer(std::string_view script)
 {
     if (!vue())
         return std::nullopt;
-    const QVariant valeur =
-        web::evaluer(*vue_, cp1252::toUnicode(script), [this] { return vue_ != nullptr; });
+    const QVariant valeur = web::evaluer(*vue_, cp1252::toUnicode(script), [this, vivant = jetonVie()] {
+        return !vivant.expired() && vue_ != nullptr;
+    });
     if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
     if (valeur.typeId() == QMetaType::Double)
@@ -338,7 +349,7 @@ std::optional<std::string> WebBrowser::html()
 {
     if (!vue())
         return std::nullopt;
-    return htmlde(*vue_, [this] { return vue_ != nullptr; });
+    return htmlde(*vue_, [this, vivant = jetonVie()] { return !vivant.expired() && vue_ != nullptr; });
 }
 
 std::optional<std::string> WebBrowser::lirepage(std::string_view adresse)

@@ -4,7 +4,9 @@
 //
 // Every wait (a page to load, a script of the page to answer) ends when
 // the page is complete or the script answered, when `interrompre` says so
-// (the run's escape, the window closing), or after `delaiattente` ms.
+// (the run's escape, the window closing), when the control goes (a member
+// loaded at run time, unloaded and freed meanwhile), or after
+// `delaiattente` ms. A box answered after the control went does nothing.
 // No script event is raised.
 #pragma once
 

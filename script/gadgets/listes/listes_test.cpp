@@ -1,7 +1,10 @@
 // The list instructions on the real window: filling, finding, reading,
 // the selection, the calling letters, bindings, clips, columns, pictures
 // and the cool lists' items.
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
+#include <QPointer>
 
 #include "controls/coollistbox.h"
 #include "platform/forms/combobox.h"
@@ -346,6 +349,35 @@ TEST_F(Listes, FontLettersShareTheStyleAndFlag)
     EXPECT_FALSE(q.italic());
     EXPECT_EQ(q.name(), "Arial");
     EXPECT_TRUE(element<forms::ComboBox>(Vexo::genres::fcomb, 1)->font().underline());
+}
+
+// The user holds the button below a cool list's edge, the list scrolling,
+// while the program's clock ends the program: its window unloads with the
+// list, which its array frees. The scroll ends there.
+TEST_F(Listes, TheCoolListsScrollEndsWithTheProgram)
+{
+    std::string articles;
+    for (int i = 0; i < 12; ++i)
+        articles += "COOLLIST(E, 0, 1,Article" + std::to_string(i) + ", 1, 1)\n";
+    ASSERT_TRUE(lancer("COOLLIST(A, 0, 1, 10, 10, 150, 120, 1, 1, Arial, 9, 0, 16777215, 20, 1)\n" +
+                           articles + "CLOCK(D, 0, 300, 20, 2)\nCLOCK(E, 0, 1)\n",
+                       {"SUBROUTINE(1)\nENDSUB(A)\nSUBROUTINE(2)\nEND(A)\nENDSUB(A)\n"}));
+    auto* l = element<controls::CoolListBox>(Vexo::genres::cool, 1);
+    ASSERT_NE(l, nullptr);
+    ASSERT_GT(l->ListCount(), l->nblignes());
+    const std::weak_ptr<const bool> vie = l->jetonVie();
+    const QPointer<QWidget> w = l->widgetQt();
+    ASSERT_TRUE(w);
+    const auto souris = [&](QEvent::Type type, QPoint p) {
+        QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    souris(QEvent::MouseButtonPress, QPoint(20, 12));
+    souris(QEvent::MouseMove, QPoint(20, w->height() + 30));
+    EXPECT_EQ(Vexo::fenetrechargee(), nullptr);
+    EXPECT_TRUE(vie.expired());
 }
 
 } // namespace
