@@ -146,14 +146,15 @@ bool jointe(const PasCalcul* c, int nombre)
 // Their value worked out as the evaluator works it out (calculerpas, whose
 // steps they are), v the value: false, having changed nothing, when a named
 // variable holds no number.
-[[gnu::always_inline]] inline bool calculjointe(const PasCalcul* c, int nombre, const uint8_t* m,
-                                                int32_t base, double& v)
+[[gnu::always_inline]] inline bool calculjointe(const PasCalcul* c, const uint8_t* m, int32_t base, double& v)
 {
     double h;
     if (operandeplain<true>(c[0], m, base, h) <= 0)
         return false;
-    for (int k = 1; k < nombre - 1; ++k) {
-        const PasCalcul& p = c[k];
+    // (Up to Calcul::fin, their last step and only that one, as jointe
+    // found them.)
+    for (const PasCalcul* k = c + 1; k->sorte != Calcul::fin; ++k) {
+        const PasCalcul& p = *k;
         if (!pasfonctionjointe(p.sorte)) {
             if (pasjoint<true>(p, m, base, h) <= 0)
                 return false;
@@ -294,11 +295,8 @@ static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Cal
         break;
             VEXO_COMPARAISONS(VEXO_COMPARE)
 #undef VEXO_COMPARE
-        case Calcul::fin:
+        default: // fin
             return haut;
-        default:
-            // (No other step: courte took only these.)
-            __builtin_unreachable();
         }
     }
 }
@@ -694,7 +692,7 @@ calculee : {
     if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
         goto arret;
     if (pe->issues == 1) {
-        if (!calculjointe(f.rapides.data() + x.rapide, x.nombrerapide, m, base, r))
+        if (!calculjointe(f.rapides.data() + x.rapide, m, base, r))
             goto arret;
     } else {
         if (!calculvalide(f, x, m))
