@@ -117,6 +117,34 @@ TEST_F(DifferentielRecursions, AffectationsDeChaqueSorte)
                       40, recursionsaisie);
 }
 
+// What its worked-out assignments leave (adrdest, adrlocale, adrvariable,
+// typeoperande) at every level, into a local and into a named variable:
+// steps joined to a local (MOD, MAX), a literal, a local or a named
+// variable read last, a minus before a bracket, ABS, FIX (no operator
+// of two NaNs before the call, whose sign the roads need not share); a CALL whose
+// numbers are three named variables after two locals (w, whose kind MEM(3)
+// changes, among them, read first there), a RETURN A of named variables (w
+// at the deepest level). The whole state at the end and at every watch.
+const char* const apres =
+    "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, 0, V1, k, w)\nENDIF(A)\nr = MOD(V1, V2)\n"
+    "k = MAX(V1, V2) + 1\nn = FIX(V1 / 4) * 2\nV6 = ABS(V1) * 3\nV7 = -(V1 + i)\nV8 = FIX(V2 / 3) - 1\n"
+    "m = ABS(5 - V1)\ng = -(i * 3) + V2\np = V7 * 2\nCALL(B, 1, V2, r, n, w, m)\nx = V3\ny = V2 - (n * V3)\n"
+    "RETURN(A, 0, 0, V1, x, y)\nENDSUB(A)\n";
+
+TEST_F(DifferentielRecursions, CeQueLaissentLesCalculs)
+{
+    std::vector<std::vector<std::string>> prises;
+    for (const char* paire : paires) {
+        prises.push_back({appels(paire), apres});
+        prises.push_back({appels(paire), std::string("! Calculs\n") + apres});
+    }
+    deuxchemins(prises);
+    surveillerpartout({{"w = 2\nk = 0\ni = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\n"
+                        "b = MOD(i * 1223, 997) + 1\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 100000, 1, i)\n",
+                        apres}},
+                      40, recursionsaisie);
+}
+
 // Up to the depth limit, at it and past it.
 TEST_F(DifferentielRecursions, ProfondeurLimite)
 {

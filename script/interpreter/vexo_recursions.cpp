@@ -10,6 +10,7 @@
 #include "script/interpreter/vexo_recursions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 
@@ -49,9 +50,11 @@ enum Recursion : uint8_t {
                // expression
     rfinsi,    // ENDIF
     rplate,    // an assignment of one or two plain operands
-    rcalculee, // an assignment of a worked-out expression
+    rcalculee, // an assignment of a worked-out expression: issues how it is worked out, the other
+               // fields what it leaves
     rappel,    // CALL B into the block: va the SUBROUTINE's number that holds its key, genrea the kind of
-               // its last number that names a place (0 none, 1 a named variable, 2 a local) at a
+               // its last number that names a place (0 none, 1 a named variable, 2 a local) at a, b
+               // its numbers that are named variables (bit i - 1 for number i)
     rrendu,    // RETURN A of numbers that have their steps
     rfin,      // RETURN B, ENDSUB
     rpile      // STACK G or H
@@ -86,7 +89,7 @@ bool recursive(const Forme& f, const Enonce& e, std::size_t s, uint8_t& op)
     }
     case Sorte::callB: {
         op = rappel;
-        if (!appelversbloc(f, e, s))
+        if (e.nops > 32 || !appelversbloc(f, e, s))
             return false;
         for (int k = 1; k < e.nops; ++k) {
             if (o[k].tag != tagnombre && o[k].tag != taglocale && o[k].tag != tagvariable && o[k].tag != 0)
@@ -143,14 +146,15 @@ bool jointe(const PasCalcul* c, int nombre)
 // Their value worked out as the evaluator works it out (calculerpas, whose
 // steps they are), v the value: false, having changed nothing, when a named
 // variable holds no number.
-[[gnu::always_inline]] inline bool calculjointe(const PasCalcul* c, int nombre, const uint8_t* m,
-                                                int32_t base, double& v)
+[[gnu::always_inline]] inline bool calculjointe(const PasCalcul* c, const uint8_t* m, int32_t base, double& v)
 {
     double h;
     if (operandeplain<true>(c[0], m, base, h) <= 0)
         return false;
-    for (int k = 1; k < nombre - 1; ++k) {
-        const PasCalcul& p = c[k];
+    // (Up to Calcul::fin, their last step and only that one, as jointe
+    // found them.)
+    for (const PasCalcul* k = c + 1; k->sorte != Calcul::fin; ++k) {
+        const PasCalcul& p = *k;
         if (!pasfonctionjointe(p.sorte)) {
             if (pasjoint<true>(p, m, base, h) <= 0)
                 return false;
@@ -451,6 +455,26 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
             const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
             const PasCalcul* c = f.rapides.data() + x.rapide;
             q.issues = jointe(c, x.nombrerapide) ? 1 : courte(c, x.nombrerapide) ? 2 : 0;
+            // (What it leaves, as a local destination's reading (lirenombre)
+            // then apresexpression leave it: adrlocale l.locale, from the
+            // locals' base when localebase; adrdest as it stood (genrea 0),
+            // l.dest (1) or base + l.dest (2); adrvariable l.variable and
+            // typeoperande `type`, nomtableau false, when genreb is 1, else
+            // as they stood. Worked out by calculee when it names an
+            // element.)
+            const bool locale = o[0].tag == taglocale;
+            if (x.locale == Apres::element || x.dest == Apres::element || x.lecture == Apres::element)
+                q.issues = 0;
+            q.l.locale = x.locale == Apres::locale ? x.placelocale : 0;
+            q.localebase = x.locale == Apres::locale;
+            q.genrea = x.dest == Apres::connue ? 1 : x.dest == Apres::locale ? 2 : locale ? 2 : 0;
+            q.l.dest = x.dest == Apres::aucune ? o[0].adresse : x.placedest;
+            q.genreb = x.lecture != Apres::aucune || locale ? 1 : 0;
+            q.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
+            q.type = static_cast<uint8_t>(x.lecture == Apres::connue   ? typenombre
+                                          : x.lecture == Apres::locale ? typelocale
+                                          : locale                     ? typelocale
+                                                                       : 0);
         } else if (q.op == rplate) {
             // (The places it leaves, as laisseraffectation finds them from
             // its operands: adrdest the place `a` of a named variable
@@ -492,9 +516,10 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
                     q.genrea = o[i].tag == taglocale ? 2 : 1;
                     q.a = o[i].adresse;
                 }
-                // (tests 1: a named variable among them, checked first.)
+                // (b: the named variables among them, bit i - 1 for
+                // number i, checked first.)
                 if (o[i].tag == tagvariable)
-                    q.tests = 1;
+                    q.b |= static_cast<int32_t>(1u << (i - 1));
             }
         }
         f.etapesblocs[j] = q;
@@ -534,7 +559,11 @@ blocrecursif(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* c
     // its return goes on at.
     uint32_t compte = n - 1;
     int profondeur = 0;
+    // The letter (LettreDecodeeCode) of the last STACK run, its handler
+    // seen to be the installed one.
+    int32_t pilevue = -1;
     const Enonce* retours[profondeurmax + 1];
+    const EtapeBloc* retourspe[profondeurmax + 1];
     // The statement of f's index j, nullptr out of the block's statements
     // (or back at its first one, which only a call goes to).
 #define VEXO_RECURSIF_A(j)                                                                                   \
@@ -649,6 +678,7 @@ plate : {
 calculee : {
     // As affectationcalculee runs an expression that reads no element.
     if (pe->issues == 0) {
+        pilevue = -1;
         if (!calculee(f, *e, m, base))
             goto arret;
         ptr = e->suivant;
@@ -662,7 +692,7 @@ calculee : {
     if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
         goto arret;
     if (pe->issues == 1) {
-        if (!calculjointe(f.rapides.data() + x.rapide, x.nombrerapide, m, base, r))
+        if (!calculjointe(f.rapides.data() + x.rapide, m, base, r))
             goto arret;
     } else {
         if (!calculvalide(f, x, m))
@@ -672,11 +702,20 @@ calculee : {
         if (r != r)
             goto arret;
     }
-    // (What affectationcalculee leaves of such an expression: apresexpression
-    // without elements, after a local destination's reading.)
-    if (dest.tag == taglocale)
-        lirenombre(f, dest);
-    apresexpression(x, base, r);
+    // (What affectationcalculee leaves of such an expression, its places
+    // found when marking: apresexpression without elements, after a local
+    // destination's reading.)
+    adrtableau = 0;
+    adrlocale = pe->l.locale + (pe->localebase ? base : 0);
+    if (pe->genrea != 0)
+        adrdest = pe->l.dest + (pe->genrea == 2 ? base : 0);
+    if (pe->genreb != 0) {
+        adrvariable = pe->l.variable;
+        typeoperande = pe->type;
+        nomtableau = false;
+    }
+    indtexte = 0;
+    numnom = 0;
     const bool destlocale = dest.tag == taglocale;
     affecter(m, destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
     ptr = e->suivant;
@@ -693,8 +732,8 @@ appel : {
         goto arret;
     const Operande* o = f.operandes.data() + e->premier;
     const int nops = e->nops;
-    for (int k = 1; pe->tests != 0 && k < nops; ++k) {
-        if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+    for (uint32_t v = static_cast<uint32_t>(pe->b); v != 0; v &= v - 1) {
+        if (!genrenumerique(m[o[std::countr_zero(v) + 1].adresse - 2]))
             goto arret;
     }
     ecrire8(m, base, o[0].valeur);
@@ -717,6 +756,7 @@ appel : {
     if (pe->genrea != 0)
         adrdest = pe->genrea == 2 ? base + pe->a : pe->a;
     apreslitteral(pe->va);
+    retourspe[profondeur] = pe + 1;
     retours[profondeur++] = e + 1;
     commande = bloc;
     ptr = bloc->suivant;
@@ -731,8 +771,22 @@ rendu : {
     if (profondeur == 0)
         goto arret;
     const PasCourt* p = f.courts.data() + e->cible;
-    if (!(p->type == retourplat ? rendreplatde(p, m, base, base) : rendus(f, p, m, base)))
-        goto arret;
+    if (p->type == 0) {
+        // (As rendrecourts runs them, by the same runner of steps, called
+        // from here.)
+        double v;
+        const PasCourt* dernier = lirecourts<false>(f, p, base, base, v, sanstraces);
+        if (!dernier)
+            goto arret;
+        laissercourts<false>(*dernier, base, v, sanstraces);
+    } else if (p->type == retourplat) {
+        if (!rendreplatde(p, m, base, base))
+            goto arret;
+    } else {
+        pilevue = -1;
+        if (!rendus(f, p, m, base))
+            goto arret;
+    }
 }
 
 fin:
@@ -745,17 +799,22 @@ fin:
     --profappel;
     e = retours[--profondeur];
     if (ptr == e->pos) {
-        pe = etapes + (e - enonces);
+        pe = retourspe[profondeur];
     } else {
         VEXO_RECURSIF_A(f.indice(ptr));
     }
     VEXO_RECURSIF_SUIVANT;
 pile : {
     // STACK G and H of stack 0 by their checked routine, as the run loop
-    // runs them, when the handler is still the one installed.
-    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e->aux)];
-    if (!c.direct || !c.verifiee || tabhandlers[e->code] != c.l.handler)
-        goto arret;
+    // runs them, when the handler is still the one installed. (Seen once
+    // for the letter of the last one run: the statements run here install
+    // none; pilevue forgotten after a routine called out of this one.)
+    if (e->aux != pilevue) {
+        const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e->aux)];
+        if (!c.direct || !c.verifiee || tabhandlers[e->code] != c.l.handler)
+            goto arret;
+        pilevue = e->aux;
+    }
     codeencours = e->code;
     corpsencours = e->pos + 4;
     if (pe->issues != 0) {
@@ -799,7 +858,8 @@ pile : {
         ++pe;
         VEXO_RECURSIF_SUIVANT;
     }
-    if (!c.verifiee(f, *e, f.operandes.data() + e->premier))
+    pilevue = -1;
+    if (!lettresdecodees[static_cast<std::size_t>(e->aux)].verifiee(f, *e, f.operandes.data() + e->premier))
         goto arret;
     commande = e;
     ptr = ptrinstr;

@@ -22,11 +22,12 @@ inline constexpr int32_t passesrecursives = -3;
 // kinds, a CALL B into the block among them: IFs of a plain operand
 // compared with a literal, ENDIFs, assignments of one or two plain operands
 // and of worked-out expressions that read no element and call no function
-// that acts, CALL B of plain numbers whose literal key that SUBROUTINE
-// holds, RETURN A of numbers that have their steps and read no element,
-// RETURN B and ENDSUB, STACK G and H of stack 0: its first statement made a
-// Sorte::premierbloc, when no other routine took it, each statement's step
-// worked out. (Run after every other marking of the blocks.)
+// that acts, CALL B of plain numbers (31 at most) whose literal key that
+// SUBROUTINE holds, RETURN A of numbers that have their steps and read no
+// element, RETURN B and ENDSUB, STACK G and H of stack 0: its first
+// statement made a Sorte::premierbloc, when no other routine took it, each
+// statement's step worked out. (Run after every other marking of the
+// blocks.)
 void marquerrecursions(Forme& f) noexcept;
 // Such a block's statements from its first one `premier`, n and the answer
 // as blocappel's: each run as the run loop runs it, with the same checks

@@ -404,6 +404,55 @@ TEST_F(DifferentielStockage, RappelsQuiCalculentChaqueNiveau)
     Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
 }
 
+// STACK's handler wrapped from MEM(3) on (between two calls of the block,
+// on each road from the one installed at its start): each STACK then also
+// counts itself in h, which only the installed handler does, so that the
+// routine must leave its G and H, at every level, to the run loop.
+Vexo::Handler pileinstallee = nullptr;
+void pilecomptee()
+{
+    pileinstallee();
+    const int32_t h = Vexo::adressevariable(Vexo::cherchervariable("h")) + 12;
+    Vexo::ecrirereel(h, Vexo::lirereel(h) + 1);
+}
+double memenveloppe(double x)
+{
+    if (x == 3)
+        Vexo::installerhandler(Vexo::Instr::STACK, pilecomptee);
+    return x;
+}
+
+TEST_F(DifferentielStockage, RappelsSousUnAutreHandler)
+{
+    Vexo::assurerhandlers();
+    Vexo::Handler& pile = Vexo::tabhandlers[Module1::octetinstr(Vexo::Instr::STACK)];
+    pileinstallee = pile;
+    for (const char* bloc : {euclide, empilelocales}) {
+        const std::vector<std::string> scripts = {
+            "STACK(A, 64)\nh = 0\ng = 0\ni = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\n"
+            "b = MOD(i * 1223, 997) + 1\nCALL(A, 20, 1, a, b)\nq = MEM(i - 7)\nENDLOOP(F, 20, 1, i)\n" +
+                relirepile,
+            bloc};
+        bool saisi = false;
+        double comptees = 0;
+        const std::string d = essais::deuxchemins([&] {
+            pile = pileinstallee;
+            ASSERT_EQ(essais::compiler(scripts), 0);
+            saisi = essaisrappels::recursionsaisie();
+            viderstockages();
+            essais::remettreadepart();
+            Vexo::installerfonction(Vexo::Instr::MEM, memenveloppe);
+            Vexo::executer(10, 1);
+            comptees = Vexo::lirereel(Vexo::adressevariable(Vexo::cherchervariable("h")) + 12);
+        });
+        pile = pileinstallee;
+        EXPECT_TRUE(saisi);
+        EXPECT_GT(comptees, 20);
+        EXPECT_EQ(d, "") << bloc;
+    }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+}
+
 // STACK J and K, stack 0's numbers used as an array, run from their
 // decoded form: no capacity, an empty list, slot 0 below the bottom, the
 // top, slots past the count, negative, fractional or not a number; items
