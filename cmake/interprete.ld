@@ -705,6 +705,10 @@ SECTIONS
     . += SIZEOF(.text.interprete) > 0x280 ? 0x1e0 : 0;
     *(horloge_lettre)
   }
+  /* ENDLOOP D of short chains of joined steps, marked when decoding
+     (vexo_enonces.cpp: formefinDjointe), in the room before
+     fonc_gardees. */
+  finboucle_decodage ALIGN(0x10) : { *(finboucle_decodage) }
   fonc_gardees (. + ((0xe00 - .) & 0xfff)) : { *(fonc_gardees) }
   /* The marking of the loops' MATHTOOLS D and E that the passes make
      (vexo_formulespasses.cpp), made when decoding. */
@@ -727,6 +731,9 @@ SECTIONS
      (vexo_passeselements.cpp, sansmodes): in every program after all the
      code. */
   modes_decodage (. + ((0xfa2 - .) & 0xfff)) : { *(modes_decodage) }
+  /* ENDLOOP D of short chains of joined steps (vexo_enonces.cpp:
+     finboucleDjoint), in the room before sauts_decodage. */
+  vexo.finboucle_jointe ALIGN(0x10) : { *(vexo.finboucle_jointe) }
   /* The LOOP E that sautcompare runs, marked when decoding
      (vexo_boucles.cpp). */
   sauts_decodage (. + ((0x200 - .) & 0xfff)) : { *(sauts_decodage) }

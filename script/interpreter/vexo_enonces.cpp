@@ -612,6 +612,23 @@ inline void finirboucleD(bool tenu)
 }
 } // namespace
 
+namespace
+{
+// formefinD of an ENDLOOP D whose number is an expression that is no
+// comparison: finDjoint when it is its only number, a short chain of joined
+// steps without elements (its flag a literal, no function that acts: as
+// formefinD found), else 0. (Made when decoding, in a section of its own
+// after all the code: formefinD keeps its size.)
+[[gnu::noinline, gnu::section("finboucle_decodage")]] int32_t formefinDjointe(const Forme& f, const Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier + 1];
+    if (e.nops != 2 || o.tag != tagexpression)
+        return 0;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    return x.elements || x.effets || x.nombrerapide > 4 ? 0 : finDjoint;
+}
+} // namespace
+
 int32_t formefinD(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -626,7 +643,7 @@ int32_t formefinD(const Forme& f, const Enonce& e)
         }
         const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
         if (x.comparaison == 0 && x.cotes == 0)
-            return 0;
+            return formefinDjointe(f, e);
     }
     if (e.nops == 2 && o[1].tag == tagexpression &&
         f.expressions[static_cast<std::size_t>(o[1].adresse)].comparaison != 0)
@@ -660,6 +677,13 @@ namespace
 }
 } // namespace
 
+// finboucleDgeneral for finboucleDjoint (vexo_finboucled.h), out of the
+// way of the suite's code.
+[[gnu::noinline, gnu::section("vexo.finboucle_jointe")]] bool finboucleDpris(const Forme& f, const Enonce& e)
+{
+    return finboucleDgeneral(f, e);
+}
+
 // ENDLOOP D: the innermost loop goes on while its numbers hold, and ends
 // when not. (One that closes a loop the passes run keeps the number of its
 // Corps in Enonce::aux.)
@@ -667,7 +691,9 @@ bool finboucleD(const Forme& f, const Enonce& e)
 {
     if (e.sorte != Sorte::endloopD || e.aux == 0)
         return finboucleDgeneral(f, e);
-    return e.aux == finDcompare ? finboucleDcompare(f, e) : finboucleDsimple(f, e);
+    return e.aux == finDcompare ? finboucleDcompare(f, e)
+           : e.aux == finDjoint ? finboucleDjoint(f, e)
+                                : finboucleDsimple(f, e);
 }
 
 // MARKER A or B met in the flow: its operand is read, nothing more.
