@@ -822,10 +822,14 @@ SECTIONS
      last, ending at the offset within 64 KB where enligne_choix_trouves ends: the
      read-only data and the data after them move by 64 KB, the code before
      them not at all. (Laid after .fini without that end, they moved the
-     data by three pages: two loops lost 12 and 25 %.) */
+     data by three pages: two loops lost 12 and 25 %.) VARTABLE E and P's
+     index of the records by their folded text (indextextes.cpp) after
+     them, in that room: it moves no other routine. */
   vexo.choix_rapports ALIGN(0x80) :
   {
     *(vexo.choix_rapports)
+    . = ALIGN(0x10);
+    *(vartable_index)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }
@@ -836,14 +840,18 @@ INSERT AFTER .fini;
    the link lays after it (.lbss) moves by that page only; with them what
    the passes found for CLOCK K's blocks (vexo_passes.cpp: Horloges,
    0x1b8 bytes) and the count of MATHTOOLS A's stores
-   (vexo_formessignees.cpp: epoqueformules, 8 bytes), in the same page. */
+   (vexo_formessignees.cpp: epoqueformules, 8 bytes), then the generations
+   of VARTABLE's tables and the string operations' count (vexo_etat.cpp:
+   generationstablesvar, 0x50 bytes, epoquechaines, 8) and their search
+   index (indextextes.cpp: indextextes, 8 bytes), in the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
     *(.lbss.valeurs_creneaux)
     *(.lbss.horloges)
     *(.lbss.formules_epoque)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 : 0;
+    *(.lbss.tablesvar)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 : 0;
   }
 }
 INSERT AFTER .bss;

@@ -98,6 +98,14 @@ extern std::string clescript;
 extern std::string clescriptdefaut; // a setting; "KUPLEM" unless changed
 extern double uniteangle;
 extern std::array<std::vector<std::string>, 10> tablesvar;
+// A count for each table of tablesvar that the roads writing its records
+// without telling VARTABLE E's index (script/instructions/storage/
+// indextextes.h) move on; in the page of zeroed data after .bss
+// (cmake/interprete.ld): .bss keeps its size.
+extern std::array<uint64_t, 10> generationstablesvar;
+// A count that the string operations move on, Y and Z of which write the
+// tables' records (beside generationstablesvar).
+extern uint64_t epoquechaines;
 extern std::array<bool, 10> tablesvarpresentes;
 extern std::array<std::array<std::string, 129>, 2> tabformules;
 

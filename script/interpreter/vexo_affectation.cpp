@@ -95,6 +95,7 @@ void execaffectation()
     uint8_t b = octet(ptrinstr);
     if (b == tagchaine) {
         executerchaine();
+        ++epoquechaines; // Y and Z write tables' records
     } else if (b == tagvariable || b == taglocale || b == tagindexee) {
         affectationnumerique();
     } else {

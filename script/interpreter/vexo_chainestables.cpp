@@ -23,6 +23,7 @@ template <bool elements> [[gnu::noinline]] bool decouper(const Forme& f, const E
     if (!destinationetdeuxnombres<elements>(f, e, dest, table, n))
         return false;
     const int m = static_cast<int>(borner(n, 0, 2));
+    ++epoquechaines; // the table's records written (or emptied)
     rendre(f, o[3],
            m == 1 ? decoupertexte(vartextes[static_cast<std::size_t>(dest)], table)
                   : tabledetextes(table, m));
@@ -51,6 +52,7 @@ template <bool elements> [[gnu::noinline]] bool element(const Forme& f, const En
     tabargs[2] = valnum;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     std::string* item = elementdetable(table, index);
+    ++epoquechaines; // the item may be written
     if (static_cast<int>(borner(valnum, 0, 1)) == 1) {
         if (item != nullptr)
             *item = cp1252::trim(t);

@@ -43,6 +43,8 @@ std::string clescriptdefaut = "KUPLEM";
 std::string clescript = clescriptdefaut;
 double uniteangle = std::atan(1.0) * 4.0 / 180.0;
 std::array<std::vector<std::string>, 10> tablesvar;
+alignas(8) [[gnu::section(".lbss.tablesvar")]] std::array<uint64_t, 10> generationstablesvar{};
+alignas(8) [[gnu::section(".lbss.tablesvar")]] uint64_t epoquechaines = 0;
 std::array<bool, 10> tablesvarpresentes{};
 std::array<std::array<std::string, 129>, 2> tabformules;
 std::array<int32_t, 66> posretest{};

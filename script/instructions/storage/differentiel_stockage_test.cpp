@@ -2694,7 +2694,72 @@ TEST_F(DifferentielStockage, VariableDUnAutreGenre)
                                  "VARTABLE(R, 3)\nVARTABLE(T, 0, 1, 1, n)",
                                  "VARTABLE(R, 3)\nVARTABLE(V, n, 1)",
                                  "VARTABLE(R, 3)\nVARTABLE(X, n, a)",
-                                 "VARTABLE(R, 3)\nn$(X,b)\nVARTABLE(X, 0, n$)"});
+                                 "VARTABLE(R, 3)\nn$(X,b)\nVARTABLE(X, 0, n$)",
+                                 "VARTABLE(C, 0, 0, 80)\nVARTABLE(E, n, 0, 0, a$, v)",
+                                 "VARTABLE(C, 0, 0, 80)\nVARTABLE(E, 0, n, 0, a$, v)",
+                                 "VARTABLE(C, 0, 0, 80)\nVARTABLE(E, 0, 0, n, a$, v)",
+                                 "VARTABLE(C, 0, 0, 80)\nVARTABLE(P, 0, 0, n, a$, v)",
+                                 "VARTABLE(C, 0, 0, 80)\nVARTABLE(E, 0, 0, 0, a$, n)"});
+}
+
+// VARTABLE E and P over tables of more records than a search scans
+// straight, searched often enough to be indexed, between writes of every
+// road (K, L, C, H, T, string operations Y and Z): the same state on both
+// paths; then bounds, a NaN and -0 among the numbers, a text of no record.
+TEST_F(DifferentielStockage, RecherchesDansLesGrandesTables)
+{
+    const std::string remplir = "VARTABLE(C, 1, 0, 100)\ni = 0\nLOOP(G, 0)\nt$(T, MOD(i * 7, 31))\n"
+                                "VARTABLE(K, 1, i, t$)\nENDLOOP(F, 99, 1, i)\n";
+    const std::string chercher = "u$(T, MOD(j * 5, 33))\nVARTABLE(E, 1, 0, MOD(j * 3, 100), u$, p)\n"
+                                 "VARTABLE(P, 1, 0, MOD(j, 7), u$, q)\ns = s + p + 3 * q\n";
+    const CasDifferentiel cas[] = {
+        {"k_l_c_h",
+         {remplir + "j = 0\ns = 0\nLOOP(G, 0)\n" + chercher + "VARTABLE(K, 1, MOD(j * 13, 100), u$)\n" +
+          chercher + "VARTABLE(L, 1, MOD(j * 11, 100), u$)\nVARTABLE(C, 1, 1, 95 + MOD(j, 10))\n" + chercher +
+          "VARTABLE(H, 1, MOD(j * 17, 100), MOD(j, 31))\n" + chercher + "ENDLOOP(F, 80, 1, j)\n"}},
+        {"chaines",
+         {remplir + "j = 0\ns = 0\nLOOP(G, 0)\n" + chercher +
+          "w$(T, MOD(j * 3, 31))\nw$(Z, 1, MOD(j * 19, 100), 1)\n" + chercher +
+          "IF(J, MOD(j, 10) = 0)\nw$(X,1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24)\n"
+          "w$(J,|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24)\n"
+          "w$(J,|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24)\n"
+          "w$(J,|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28)\n"
+          "w$(Y, 1, 1, n)\nENDIF(A)\n" +
+          chercher + "ENDLOOP(F, 80, 1, j)\n"}},
+        {"casiers",
+         {remplir + "VARTABLE(R, 4)\nj = 0\ns = 0\nLOOP(G, 0)\n" + chercher +
+          "VARTABLE(T, 2, 1, 1, v)\nVARTABLE(K, 1, MOD(j * 7, 100), x)\n" + chercher +
+          "VARTABLE(T, 2, 1, 0, v)\n" + chercher + "ENDLOOP(F, 60, 1, j)\n"}},
+        {"bornes",
+         {remplir + "j = 0\ns = 0\nLOOP(G, 0)\n" + chercher +
+          "ENDLOOP(F, 60, 1, j)\nz = 0\nu$(X,3)\n"
+          "VARTABLE(E, 1, 0, 0 / 0, u$, a)\nVARTABLE(E, 1, 0, -z, u$, b)\nVARTABLE(E, 1, 0, 70000, u$, c)\n"
+          "VARTABLE(E, 1, 0, 99, u$, d)\nVARTABLE(E, 1, 0, 100, u$, e)\nVARTABLE(E, 1, 0, -5, u$, f)\n"
+          "VARTABLE(C, 9, 0, 3)\nVARTABLE(K, 9, 1, u$)\nVARTABLE(E, 12, 0, 0, u$, g)\nVARTABLE(E, -1, 0, 0, "
+          "u$, h)\nVARTABLE(E, 0 / 0, 0, 0, u$, k)\n"
+          "VARTABLE(E, 1, 0 / 0, 0, u$, l)\nVARTABLE(E, 1, 1, 0, u$, m)\nVARTABLE(E, 1, 2.5, 0, u$, o)\n"
+          "VARTABLE(P, 1, 0 / 0, 3, u$, r)\nVARTABLE(P, 1, 4, 0 / 0, u$, t)\nVARTABLE(P, 1, 9, 2, u$, w)\n"
+          "u$(X,rien)\nVARTABLE(E, 1, 0, 0, u$, x)\nu$(X)\nVARTABLE(E, 1, 0, 0, u$, y)\n"}},
+    };
+    comparerviderstockages(std::begin(cas), std::end(cas));
+}
+
+// The watch falls on every statement of a loop of searches and writes of a
+// table of more records than a search scans straight (the watch comes every
+// 0x10000 statements: the loop runs just past that): the same statement and
+// the same state on both paths.
+TEST_F(DifferentielStockage, SurveillanceSurLesRecherches)
+{
+    essaisinstr::veilleschaqueenonce(
+        "VARTABLE(C, 1, 0, 80)\ni = 0\nLOOP(G, 0)\nt$(T, MOD(i * 7, 31))\nVARTABLE(K, 1, i, t$)\n"
+        "ENDLOOP(F, 79, 1, i)\n",
+        "i = 1\nLOOP(G, 1)\nu$(T, MOD(i * 5, 33))\nVARTABLE(E, 1, 0, MOD(i, 80), u$, p)\ns = s + p\n"
+        "VARTABLE(K, 1, MOD(i * 13, 80), u$)\nVARTABLE(C, 1, 1, 78 + MOD(i, 4))\nENDLOOP(F, 20000, 1, i)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && (e.lettre == 'E' || e.lettre == 'C');
+        },
+        3);
 }
 
 // The watch falls on every statement of a loop of pushes, pops, record

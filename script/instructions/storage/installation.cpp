@@ -1,6 +1,7 @@
 // Installs the four data-storage instructions, MEM and COL, and the steps
 // that the engine's events run on the stores (see stockage.h).
 #include "script/instructions/instructions.h"
+#include "script/instructions/storage/indextextes.h"
 #include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/instructions/storage/stockage.h"
@@ -102,6 +103,7 @@ void installerinstructionsstockage()
     installerhandler(Instr::VARTABLE, execvartable);
     installerlettrestablesvar();
     installerlettrestextestablesvar();
+    stockage::installerindextextes();
     installerfonction(Instr::MEM, fonctionmem);
     memlue = true; // it reads the areas, nothing else
     installerfonction(Instr::COL, fonctioncol);
