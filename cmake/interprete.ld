@@ -529,7 +529,15 @@ SECTIONS
      (vexo_formessignees_resolues.h), after them, likewise. */
   vexo.formules_resolues ALIGN(0x80) :
   {
+    vexo_formules_resolues = .;
     *(vexo.formules_resolues)
+    /* (then FONC's road to them and their rounding alone, which only the
+       tests call, then the inverses of the scales that the rounding reads;
+       the section ending in the page where it ended when the steps' code
+       took more room: no section after it moves) */
+    *(vexo.formules_resolues_apres)
+    *(vexo.formules_resolues_inverses)
+    . = MAX(., vexo_formules_resolues + (. != vexo_formules_resolues) * 0x3000);
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* CALL C whose code is worked out by the general reader, an element

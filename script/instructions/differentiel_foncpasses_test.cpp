@@ -164,6 +164,20 @@ TEST_F(DifferentielFoncPasses, CreneauxEtValeurs)
                        "IF(J, i = 33)\nMATHTOOLS(A, 1, 0, V1*V2+4)\nv = FONC(1)\nw = FONC(2) * 2 - FONC(3)\n"
                        "s = s + v + w\ni = i + 1\nENDLOOP(A)\n"},
          true},
+        // squares and cubes of locals and of differences (of either sign),
+        // worked out without pow where the doubles about them round alike,
+        // and a program of locals alone that reads none twice by the
+        // resolved steps, over fractions of few digits and of many, whole
+        // numbers, -0, NaN, the infinities and values past 1e15
+        {"carres_et_cubes",
+         {departfonc + "MATHTOOLS(A, 1, 0, V1^2*V2+V2^3)\nMATHTOOLS(A, 2, 0, [V1-V2]^2-V1^3)\n"
+                       "MATHTOOLS(A, 3, 0, V1*V2-7)\nMATHTOOLS(A, 4, 0, 2*V1^2-3*V1-1)\nTABLE(A, u, 5)\n"
+                       "u[0] = 0 * -1\nu[1] = 0 / 0\nu[2] = 1E300 * 1E300\nu[3] = -1E300 * 1E300\n"
+                       "u[4] = 3E15\nu[5] = 1 / 3\ni = 0\nLOOP(A, 90)\nm = MOD(i, 6)\nV1 = i / 5000\n"
+                       "V2 = 2.5 - i / 16\nIF(J, i > 30)\nV1 = i / 7 - 6\nIF(J, i > 55)\nV2 = i - 70\n"
+                       "IF(J, i > 75)\nV1 = u[m]\nv = FONC(1) + FONC(2)\nw = FONC(3) - FONC(4)\n"
+                       "s = s + v + w\ni = i + 1\nENDLOOP(A)\n"},
+         true},
         // radians and degrees, values the formula's steps round to 15
         // digits
         {"arrondis",

@@ -1467,6 +1467,8 @@ TEST_F(FormulesVariables, FoncRunAfterRunLikeTheText)
         "V1/[V2-V2]",
         "1/V1+V2",
         "-V1*V2-0.1",
+        "V1^2*V2+V2^3",
+        "[V1-V2]^2-V1^3",
     };
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<std::pair<double, double>> valeurs;

@@ -235,7 +235,7 @@ double appeler(Instr fonction, double x)
 {
     const int32_t tete = entetescript(scriptexec);
     if (scriptexec / 10 >= 1 && tete != 0)
-        return Vexo2::evaluerreprises(n, tete + 6);
+        return Vexo2::evaluerfonc(n, tete + 6);
     return Vexo2::evaluergardee(n);
 }
 

@@ -262,6 +262,10 @@ void formulestockee() noexcept;
 // (MATHTOOLS D, FONC).
 double evaluerreprises(std::size_t n, int32_t locales);
 
+// evaluerreprises(n, locales)'s value, a slot that evaluerreprises leaves
+// to evaluercreneau taken by the same road as those it does not (FONC).
+double evaluerfonc(std::size_t n, int32_t locales);
+
 // evaluerplageenligne's values likewise (MATHTOOLS E of literal slots).
 double evaluerplagereprises(int premier, int dernier, int32_t locales);
 
@@ -273,6 +277,16 @@ bool arrondirpasenligne(double& v);
 // arrondirpasenligne(v) by the road of the steps that take a value read
 // again (evaluerreprises, evaluerplagereprises), the same value.
 bool arrondirpasechelles(double& v);
+
+// arrondirpasechelles(v) by the road of the resolved steps (the quotient
+// by the scale as a product by its inverse), the same value.
+bool arrondirpasresolu(double& v);
+
+// The value of a^b as the resolved steps give it (pow(a, b) rounded by
+// arrondirpasresolu) for b = 2 and 3 without pow, where the doubles about
+// a^b round alike; false, v left, where they do not or b is another
+// number.
+bool puissancepasresolue(double a, double b, double& v);
 
 // arrondirpasechelles(v) as a processor without a fused product works it
 // out, the same value.

@@ -2288,6 +2288,28 @@ namespace
 #include "script/interpreter/vexo_formessignees_exactes.h"
 #include "script/interpreter/vexo_formessignees_resolues.h"
 
+} // namespace
+
+// FONC's slots: a program of locals alone (no named variable, no
+// function) that evaluerreprises leaves to evaluercreneau (no value read
+// again, no quotient, no number that is not whole: whole numbers in,
+// mostly) by its resolved steps all the same, its steps on whole numbers
+// first where they hold, as MATHTOOLS D's slots that read a value again
+// go: where the locals are fractions, they round each value in line. (A
+// program that reads a named variable or calls a function stays on
+// evaluercreneau's road: the resolved steps of one of a named variable
+// gave up at every run where that road did not.)
+[[gnu::noinline, gnu::section(VEXO_RESOLUES_APRES)]] double evaluerfonc(std::size_t n, int32_t locales)
+{
+    const Programme* p = programmes[n];
+    if (p != nullptr && !p->voie && p->mots == 0)
+        return creneaureprises(n, locales);
+    return evaluerreprises(n, locales);
+}
+
+namespace
+{
+
 // creneaureprises() and plagereprises() whose slots go by
 // programmedyadiques where their program's `dyadiques` is set (evaluerreprises
 // and evaluerplagereprises take these where it is set for the first slot).

@@ -21,10 +21,76 @@
 // cmake/interprete.ld, so that nothing before it moves.)
 
 #define VEXO_RESOLUES gnu::section("vexo.formules_resolues")
+// (and after them, in the room their section leaves, FONC's road to them
+// and their rounding alone, which only the tests call, then the inverses of
+// the scales that the rounding reads)
+#define VEXO_RESOLUES_APRES "vexo.formules_resolues_apres"
+#define VEXO_RESOLUES_INVERSES "vexo.formules_resolues_inverses"
+
+// The quotient q / 10^k as a product: y = RN(10^-k) and z = RN(10^-k - y)
+// for the k of each binade's scale (echellesbinaires.dix), RN(q * y +
+// RN(q * z)) by one fused product. For a whole number q below 2^53 in size
+// and k up to 21, that is RN(q / 10^k), the quotient's own rounding: y + z
+// lies within 2^-106 of 10^-k in ratio, RN(q * z) within 2^-106 of q * z,
+// so q * y + RN(q * z) lies within 2^-105 of q / 10^k in ratio; and q / 10^k
+// lies farther than 2^-102 from each half between two doubles in ratio
+// (with q / 10^k = (q / 5^k) 2^-k and 2^E <= q / 5^k < 2^(E + 1), E below
+// 53, a half h = (2j + 1) 2^(E - 53) gives 5^k 2^(53 - E) (q / 5^k - h) =
+// q 2^(53 - E) - (2j + 1) 5^k, an even whole number less an odd one, no
+// 0: so |q / 5^k - h| >= 2^(E - 53) / 5^k, more than 2^-54 / 5^k of q / 5^k
+// in ratio, and 5^21 is below 2^49), for the binades' scales and the next
+// ones down (`moins`). A value that 10^22 scales keeps the division. In a
+// section of its own, after the resolved steps (cmake/interprete.ld), and
+// read as echelles() reads its table, so that no constant of the program
+// moves.
+constexpr uint64_t premierinverse = 4;
+struct Inverses {
+    // (of echellesbinaires.dix, then of its moins)
+    double y[binades];
+    double z[binades];
+    double ymoins[binades];
+    double zmoins[binades];
+};
+[[gnu::section(VEXO_RESOLUES_INVERSES)]] constexpr Inverses inversesbinaires = [] {
+    Inverses t{};
+    // (1 - p y is a double, the remainder of a quotient rounded to nearest,
+    // and its quotient by p rounds as 10^-k - y does)
+    for (std::size_t i = 0; i < binades; ++i) {
+        const double p = echellesbinaires.dix[i];
+        t.y[i] = 1.0 / p;
+        t.z[i] = __builtin_fma(-t.y[i], p, 1.0) / p;
+        const double m = echellesbinaires.moins[i];
+        t.ymoins[i] = 1.0 / m;
+        t.zmoins[i] = __builtin_fma(-t.ymoins[i], m, 1.0) / m;
+    }
+    return t;
+}();
+static_assert(echellesbinaires.dix[premierinverse - 1] == 1e22 &&
+              echellesbinaires.dix[premierinverse] == 1e21 && echellesbinaires.moins[0] == 1e21);
+
+[[gnu::always_inline]] inline const Inverses& inverses()
+{
+    const Inverses* t = &inversesbinaires;
+    asm("" : "+r"(t));
+    return *t;
+}
+
+// arrondirechelles<true, true>(a)'s value out of line (NaN for NaN, which
+// it gives up on): the rarer roads of arrondirresolu. (The value by value,
+// so that the steps keep theirs in a register.)
+[[gnu::noinline, gnu::section(VEXO_RESOLUES_APRES)]] double arrondihorsinverses(double a)
+{
+    arrondirechelles<true, true>(a);
+    return a;
+}
 
 // arrondirechelles<true, true>(a), the common range told by the bits of
 // the value's size (doubles of no sign ordered as their bits, NaN past
-// them all) and its binade read from them: the same value by fewer steps.
+// them all) and its binade read from them, the whole number of its 15
+// digits divided by the binade's scale by the product above: the same
+// value by fewer steps. (A value out of the common range, one that the
+// scale puts under 1e14 and one that 10^22 scales go to
+// arrondihorsinverses.)
 [[gnu::always_inline]] inline bool arrondirresolu(double& a)
 {
     uint64_t b;
@@ -33,16 +99,69 @@
     constexpr uint64_t bas = std::bit_cast<uint64_t>(1e-8) << 1;
     constexpr uint64_t haut = std::bit_cast<uint64_t>(1e15) << 1;
     if (taille - bas >= haut - bas) [[unlikely]]
-        return arrondirechelles<true, true>(a);
+        return !std::isnan(a = arrondihorsinverses(a));
     const uint64_t e = (taille >> 53) - premiereechelle;
     const Echelles& t = echelles();
-    double p, x;
-    parechelle(a, e, t, p, x);
-    if (!(std::fabs(x) >= t.bas)) [[unlikely]] {
-        a = arrondi15pres(a, x, p);
-        return true;
+    const Inverses& v = inverses();
+    double p = t.dix[e], y = v.y[e], z = v.z[e];
+    double x = std::fabs(a * p);
+    if (x >= t.haut) [[unlikely]] {
+        p = t.moins[e];
+        y = v.ymoins[e];
+        z = v.zmoins[e];
+        x = std::fabs(a * p);
+    } else if (e < premierinverse) [[unlikely]] {
+        return !std::isnan(a = arrondihorsinverses(a));
     }
-    a = (produitfusionne(a, p, t.entier) - t.entier) / p;
+    if (!(x >= t.bas)) [[unlikely]]
+        return !std::isnan(a = arrondihorsinverses(a));
+    const double q = produitfusionne(a, p, t.entier) - t.entier;
+    a = produitfusionne(q, y, q * z);
+    return true;
+}
+
+// The value of a^b rounded as the steps round pow(a, b), for b = 2 or 3,
+// where it does not depend on which of the doubles about a^b pow gives. Its
+// library bounds pow's error by 0.54 of an ulp of a^b: pow gives a double
+// within an ulp of a^b. With s = a * a, or s = RN(h a + RN(l a)) where h =
+// RN(a a) and l = a a - h (a fused product, exact), h a + l a being a^3 and
+// the one rounding of l a moving it by 2^-106 of it at most, s lies within
+// half an ulp of a^b and that much; so a double within an ulp of a^b is s,
+// the double before it or the one after it (where s is a power of two, the
+// doubles below it half an ulp apart, a^b at s or past it lies within an
+// ulp of none below the one before s, and a^b below s lies within a
+// quarter of an ulp of s, its own ulp half of s's). The rounding to 15
+// digits keeps the order of the values (their digits rounded to nearest,
+// then the digits' double): where the double before s and the one after it
+// round alike, all three do. False, for pow, where they do not, where b is
+// another number and where s lies out of the common range (so that none of
+// these products falls into subnormals); a negative value as the steps
+// give it, which they give up on.
+[[gnu::always_inline]] inline bool puissancearrondie(double a, double b, double& v)
+{
+#if defined(__x86_64__)
+    const int32_t e = _mm_cvttsd_si32(_mm_set_sd(b));
+#else
+    const int32_t e = b >= 2 && b <= 3 ? static_cast<int32_t>(b) : 0;
+#endif
+    if ((e != 2 && e != 3) || static_cast<double>(e) != b)
+        return false;
+    double s = a * a;
+    if (e == 3)
+        s = produitfusionne(s, a, produitfusionne(a, a, -s) * a);
+    uint64_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    constexpr uint64_t bas = std::bit_cast<uint64_t>(1e-8) << 1;
+    constexpr uint64_t haut = std::bit_cast<uint64_t>(1e15) << 1;
+    if ((bits << 1) - bas >= haut - bas)
+        return false;
+    const uint64_t avant = bits - 1, apres = bits + 1;
+    double x, y;
+    std::memcpy(&x, &avant, sizeof x);
+    std::memcpy(&y, &apres, sizeof y);
+    if (!arrondirresolu(x) || !arrondirresolu(y) || x != y)
+        return false;
+    v = x;
     return true;
 }
 
@@ -289,18 +408,21 @@ operation : {
         b = d;
     }
     if (p.op == '^') {
-        // (the square of a whole number below 2^26 in size is a double,
-        // which pow gives exactly)
-        if (b == 2 && std::fabs(a) < 67108864.0 && static_cast<double>(static_cast<int32_t>(a)) == a)
-            haut = a * a;
-        else
-            haut = std::pow(a, b);
+        if (!puissancearrondie(a, b, haut)) {
+            // (the square of a whole number below 2^26 in size is a
+            // double, which pow gives exactly)
+            if (b == 2 && std::fabs(a) < 67108864.0 && static_cast<double>(static_cast<int32_t>(a)) == a)
+                haut = a * a;
+            else
+                haut = std::pow(a, b);
+            VEXO_RESOLU_ARRONDI;
+        }
     } else {
         int32_t ia = 0, ib = 0;
         if (!entier(a, ia) || !entier(b, ib) || !operationdesentiers(p.op, ia, ib, haut))
             goto echec;
+        VEXO_RESOLU_ARRONDI;
     }
-    VEXO_RESOLU_ARRONDI;
     if (haut < 0)
         goto echec;
     VEXO_RESOLU_SUITE;
@@ -340,3 +462,18 @@ fin:
 echec:
     return programmereprises(prog, tete, v);
 }
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_RESOLUES_APRES)]] bool arrondirpasresolu(double& v)
+{
+    return arrondirresolu(v);
+}
+
+[[gnu::noinline, gnu::section(VEXO_RESOLUES_APRES)]] bool puissancepasresolue(double a, double b, double& v)
+{
+    return puissancearrondie(a, b, v);
+}
+
+namespace
+{

@@ -646,7 +646,7 @@ TEST_F(FormulesTexte, StepsRoundedLikeTheText)
 
 // Each road of the steps' rounding (in line, by the scales of the binades
 // with a fused product and without, by the test for fractions of a power of
-// two first) against the text's
+// two first, by the inverses of the scales) against the text's
 // writing of 15 digits and reading back, over millions of values: random
 // bits of every exponent, random magnitudes of the common range, decimals
 // of 15, 16 and 17 digits, halves at the 15th digit and the doubles a few
@@ -754,19 +754,97 @@ TEST_F(FormulesTexte, EveryRoadOfTheRoundingGivesTheTextsValue)
             const bool lut = Vexo2::arrondirpasdyadique(t, garde);
             double f = v;
             const bool luf = Vexo2::arrondirpassansfusion(f);
+            double g = v;
+            const bool lug = Vexo2::arrondirpasresolu(g);
             if (std::isnan(v)) {
                 ASSERT_FALSE(lu);
                 ASSERT_FALSE(lus);
                 ASSERT_FALSE(lut);
                 ASSERT_FALSE(luf);
+                ASSERT_FALSE(lug);
                 continue;
             }
-            ASSERT_TRUE(lu && lus && lut && luf) << v;
+            ASSERT_TRUE(lu && lus && lut && luf && lug) << v;
             ASSERT_EQ(bits(r), attendu) << std::hexfloat << v;
             ASSERT_EQ(bits(s), attendu) << std::hexfloat << v;
             ASSERT_EQ(bits(t), attendu) << std::hexfloat << v;
             ASSERT_EQ(bits(f), attendu) << std::hexfloat << v;
+            ASSERT_EQ(bits(g), attendu) << std::hexfloat << v;
         }
+    }
+}
+
+// The square and the cube that the resolved steps round without pow,
+// against pow's value rounded by the text's writing of 15 digits and reading
+// back: fractions of few digits (as i / 5000 makes them), random doubles of
+// the common range and about it, the powers of two and the doubles beside
+// them, whole numbers, values whose square or cube lies at a half of the
+// 15th digit or a double away from one, out of the common range, of either
+// sign; whole powers of other exponents and exponents that are no whole
+// number are left to pow. Where the doubles about the power round alike the
+// value is the text's; a square or cube that lies well within its 15 digits
+// is always taken.
+TEST_F(FormulesTexte, SquaresAndCubesWithoutPowGiveTheTextsValue)
+{
+    std::vector<double> valeurs;
+    for (int i = 1; i <= 40000; i += 7)
+        valeurs.push_back(i / 5000.0);
+    for (int n = -30; n <= 50; ++n) {
+        double bas = std::ldexp(1.0, n), haut = bas;
+        valeurs.push_back(bas);
+        for (int k = 0; k < 3; ++k) {
+            bas = std::nextafter(bas, 0.0);
+            haut = std::nextafter(haut, INFINITY);
+            valeurs.push_back(bas);
+            valeurs.push_back(haut);
+        }
+    }
+    uint64_t etat = 0x9E3779B97F4A7C15ULL;
+    const auto tirer = [&etat] {
+        etat ^= etat << 13;
+        etat ^= etat >> 7;
+        etat ^= etat << 17;
+        return etat;
+    };
+    for (int n = 0; n < 60000; ++n) {
+        const double u = static_cast<double>(tirer() >> 11) / 9007199254740992.0;
+        valeurs.push_back(std::pow(10.0, -6 + 13 * u));
+        valeurs.push_back(static_cast<double>(tirer() % 40000000));
+        // a square at a half of its 15th digit: the root of q + 1/2, q of
+        // 15 digits, then the doubles beside it
+        const double q = 1e14 + static_cast<double>(tirer() % 800000000000000);
+        const double r = std::sqrt(q + 0.5) * std::pow(10.0, static_cast<double>(tirer() % 9) - 10);
+        valeurs.push_back(r);
+        valeurs.push_back(std::nextafter(r, 0.0));
+        valeurs.push_back(std::nextafter(r, INFINITY));
+        double c = std::cbrt(q + 0.5) * std::pow(10.0, static_cast<double>(tirer() % 5) - 6);
+        for (int k = 0; k < 4; ++k, c = std::nextafter(c, INFINITY))
+            valeurs.push_back(c);
+    }
+    valeurs.insert(valeurs.end(), {0.0, 1e-5, 1e-3, 1e5, 3.2e7, 1e8, 1e15, 1e300, INFINITY, std::nan("")});
+    for (const double x : valeurs) {
+        for (const double a : {x, -x}) {
+            for (const double b : {2.0, 3.0}) {
+                double v = 12345;
+                const bool pris = Vexo2::puissancepasresolue(a, b, v);
+                if (!pris) {
+                    ASSERT_EQ(v, 12345) << a << "^" << b;
+                    continue;
+                }
+                ASSERT_EQ(bits(v), bits(ecriteparletexte(std::pow(a, b)))) << std::hexfloat << a << "^" << b;
+            }
+        }
+    }
+    // (well within the 15 digits: 1.5^2, 0.0002^2 = 4e-8, 7.9998^3)
+    for (const auto& [a, b] :
+         {std::pair{1.5, 2.0}, {0.0002, 2.0}, {7.9998, 3.0}, {-0.3, 3.0}, {123.456, 2.0}}) {
+        double v = 0;
+        ASSERT_TRUE(Vexo2::puissancepasresolue(a, b, v)) << a << "^" << b;
+        EXPECT_EQ(bits(v), bits(ecriteparletexte(std::pow(a, b)))) << a << "^" << b;
+    }
+    for (const double b : {0.0, 1.0, 4.0, 2.5, -2.0, 3.0000000000000004, std::nan("")}) {
+        double v = 0;
+        EXPECT_FALSE(Vexo2::puissancepasresolue(1.25, b, v)) << b;
     }
 }
 
