@@ -784,8 +784,8 @@ void execmemory()
 
 void installerlettresmemoire()
 {
-    // (D's and E's statements that the letters of numbers do not take, for
-    // one array element among them, keep the decoded forms below)
+    // (D's, E's and K's statements that the letters of numbers do not take,
+    // for one array element among them, keep the decoded forms below)
     installerlettrenombres(Instr::MEMORY, {execmemory, 'D', 4, false, false, lettreDzones});
     installerlettrenombres(Instr::MEMORY, {execmemory, 'E', 3, true, true, lettreEzones, true});
     installerlettredirecte(Instr::MEMORY, {execmemory, 'D', "nnnn", 4, 4, lettreDdecodee},
@@ -797,8 +797,8 @@ void installerlettresmemoire()
                            lettredirecte<lettreEdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'C', "nd", 2, 2, lettreCdecodee},
                            lettredirecte<lettreCdecodee>);
-    installerlettredirecte(Instr::MEMORY, {execmemory, 'K', "nnnnnd", 6, 6, lettreKdecodee},
-                           lettredirecte<lettreKdecodee>);
+    installerlettresK(Instr::MEMORY, {execmemory, 'K', "nnnnnd", 6, 6, lettreKdecodee},
+                      lettredirecte<lettreKdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'L', "nn", 2, 2, lettreLdecodee},
                            lettredirecte<lettreLdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'M', "nd", 2, 2, lettreMdecodee},

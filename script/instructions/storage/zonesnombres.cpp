@@ -1,9 +1,10 @@
-// MEMORY D and E as letters of numbers, the routines that the run loop and
-// the passes of loops call on tabargs: each number converted once to a
+// MEMORY D, E and K as letters of numbers, the routines that the run loop
+// and the passes of loops call on tabargs: each number converted once to a
 // whole number of 64 bits, which the areas' usual numbers (area 0..9,
 // format 0..3) need no more than a compare, the bounds checked on it, the
 // value converted by the processor's truncation. Any other area or format
-// number goes to the routines of memory.cpp, which clamp them.
+// number goes to the routines of memory.cpp, which clamp them; K clamps
+// its area numbers itself.
 //
 // In a section of their own after the interpreter's placed code
 // (cmake/interprete.ld), compiled without cold parts or jump tables, so
@@ -17,8 +18,11 @@
 #include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_ZONES_NOMBRES [[gnu::section("zones_nombres")]]
+// (K after D and E, which keep their places)
+#define VEXO_ZONES_COPIES [[gnu::section("zones_copies")]]
 
 namespace Vexo
 {
@@ -137,6 +141,36 @@ VEXO_ZONES_NOMBRES double lettreEzones()
     }
     avancer(z, p + w, n);
     return v;
+}
+
+// K: source area, offset, destination area, offset and count truncated in
+// tabargs, as lirenombres leaves them. 1 when the block lies inside both
+// areas (a count of 1 at least, the areas made) and was copied, the blocks
+// may overlap; else 0, nothing written. An area number outside 0..9 is
+// clamped, NaN to 0; an offset or a count beyond 32 bits never fits (the
+// areas are smaller than 2^31 bytes).
+VEXO_ZONES_COPIES double lettreKzones()
+{
+    const int64_t is = entier64(tabargs[0]), id = entier64(tabargs[2]);
+    const ZoneMemoire& s =
+        zonesmemoire[static_cast<uint64_t>(is) <= 9 ? static_cast<std::size_t>(is)
+                                                    : static_cast<std::size_t>(borner(tabargs[0], 0, 9))];
+    ZoneMemoire& d =
+        zonesmemoire[static_cast<uint64_t>(id) <= 9 ? static_cast<std::size_t>(id)
+                                                    : static_cast<std::size_t>(borner(tabargs[2], 0, 9))];
+    const int64_t os = entier64(tabargs[1]), od = entier64(tabargs[3]), n = entier64(tabargs[4]);
+    const auto ns = static_cast<int64_t>(s.octets.size()), nd = static_cast<int64_t>(d.octets.size());
+    if (n < 1 || os < 0 || od < 0 || os > ns - n || od > nd - n)
+        return 0;
+    std::memmove(d.octets.data() + od, s.octets.data() + os, static_cast<std::size_t>(n));
+    return 1;
+}
+
+VEXO_INSTALLATION void installerlettresK(Instr code, const LettreDecodee& l, LettreDirecte direct,
+                                         LettreVerifiee verifiee)
+{
+    installerlettredirecte(code, l, direct, verifiee);
+    installerlettrenombres(code, {l.handler, 'K', 5, true, true, lettreKzones});
 }
 
 } // namespace Vexo
