@@ -825,6 +825,16 @@ SECTIONS
      CONDITION C or more statements (vexo_passes.cpp: prendrechoix), last,
      in the room that the page before the read-only data leaves. */
   enligne_choix_trouves ALIGN(0x10) : { *(enligne_choix_trouves) }
+  /* DATACOLLECT A and B of literals, texts and numbers together
+     (script/instructions/donneesjointes.cpp), ending at the offset within
+     its page where enligne_choix_trouves ends: the section after it keeps
+     its offset, one page on, and ends where it ended (its room to 64 KB a
+     page less); the read-only data do not move. */
+  donnees_jointes ALIGN(0x80) :
+  {
+    *(donnees_jointes)
+    . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xfff);
+  }
   /* CHOICE D to G with array elements among their numbers or for their
      destination (script/instructions/choixrapports.cpp:
      choisirrapportselements and the choosing routines of choixnombres.h),

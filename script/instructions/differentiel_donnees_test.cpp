@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -260,6 +261,89 @@ TEST_F(DifferentielDonnees, LecturesEnUnePasse)
           "DATACOLLECT(A, 1, v$)\nENDLOOP(A)\nDATA(\"un\", \"deux\", 3, \"quatre\")\n"}},
     };
     comparer(std::begin(cas), std::end(cas));
+}
+
+// Texts and numbers read together, any count in any order: texts of every
+// length about the 16 bytes that their ends are sought by and the 15 and 32
+// that their bytes are moved by (empty, accented, their quotes counted),
+// the last destination a text or a number, -0 and the largest numbers, as
+// many destinations as one pass reads and one more, the same read in a
+// loop left by EXITLOOP at the item it seeks, locals of both kinds.
+TEST_F(DifferentielDonnees, LecturesJointes)
+{
+    // (four DATA of a text and a number each time, one pointer on each)
+    std::string longueurs[4];
+    int rang = 0;
+    for (const int n : {0, 1, 12, 13, 14, 15, 16, 17, 29, 30, 31, 32, 33, 46, 2, 3}) {
+        std::string& d = longueurs[rang++ / 4];
+        d += (d.empty() ? "DATA(\"" : ", \"") + std::string(static_cast<std::size_t>(n), 'a' + n % 26) +
+             "\", " + std::to_string(n);
+    }
+    std::string lectures = "LOOP(A, 6)\n";
+    for (int k = 1; k <= 4; ++k) {
+        const std::string p = std::to_string(k);
+        lectures = "DATACHOICE(A, " + p + ", 10, " + std::to_string(k - 1) + ")\n" + lectures +
+                   "DATACOLLECT(A, " + p + ", t$, a)\nt$(L, l)\ns = s + l + a\n";
+    }
+    lectures += "ENDLOOP(A)\n";
+    for (const std::string& d : longueurs)
+        lectures += d + ")\n";
+    std::string trentedeux = "DATACOLLECT(A, 1";
+    std::string items = "DATA(";
+    for (int k = 0; k < 32; ++k) {
+        trentedeux += k % 3 == 1 ? ", t" + std::to_string(k) + "$" : ", n" + std::to_string(k);
+        items += (k ? ", " : "") + (k % 3 == 1 ? "\"x" + std::to_string(k) + "\"" : std::to_string(k));
+    }
+    const std::string trenteetun = trentedeux.substr(0, trentedeux.rfind(',')) + ")\n";
+    trentedeux += ")\n";
+    items += ")\n";
+    const CasDifferentiel cas[] = {
+        {"longueurs_autour_de_seize", {lectures}},
+        {"accents_et_dernier_texte",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 4)\nDATACOLLECT(A, 1, a, t$, b, u$)\nENDLOOP(A)\n"
+          "DATA(1, \"\xE9t\xE9 \xE0 l'\xEEle\", 2, \"\xC3\xA9t\xC3\xA9 \xC3\xA0 la plage !\", 3, \"\", 4, "
+          "\"\xE7\xE0\xE9\xE8\xEA\xEB\xEE\xEF\xF4\xF9\xFB\xFC\xFF\xE6\xC7\xC9\")\n"}},
+        {"moins_zero_et_grands",
+         {"DATACHOICE(A, 1, 10, 0)\nLOOP(A, 3)\nDATACOLLECT(A, 1, a, t$, b, c)\nx = 1 / a\nENDLOOP(A)\n"
+          "DATA(-0, \"z\", 1e308, -1e-300, 0, \"\", -1.7976931348623157e308, 5e-324)\n"}},
+        {"trente_et_un_et_trente_deux", {"DATACHOICE(A, 1, 10, 0)\n" + trenteetun + trentedeux + items}},
+        {"recherche_dans_la_liste",
+         {"DATACHOICE(F, 1)\nq = 3\nLOOP(A, 40)\nq = MOD((q * 1103) + 12345, 32768)\nw = 100 + MOD(q, 5)\n"
+          "DATACHOICE(C, 1)\nLOOP(A, 5)\nDATACOLLECT(A, 1, c, n$, p)\nIF(J, c = w)\nEXITLOOP(A)\nENDLOOP(A)\n"
+          "n$(L, k)\ns = s + (p * k)\nENDLOOP(A)\nEND(A)\n"
+          "DATA(100, \"Pomme\", 2.5, 101, \"Poire\", 3.1, 102, \"" +
+          textede40 + "\", 4.2, 103, \"\", 6.8, 104, \"Prune\", 2.9)\n"}},
+        {"locales_des_deux_genres",
+         {"DATACHOICE(A, 1, 10, 0)\nCALL(A, 20, 1)\nDATA(\"un\", 2, \"" + textede40 +
+              "\", \"\", 4, \"six\")\n",
+          "LOOP(A, 4)\nDATACOLLECT(A, 1, V1$, V1, V2$)\nDATACOLLECT(B, 1, V3$, V2, V4$)\nV5 = V5 + V1 + V2\n"
+          "ENDLOOP(A)\nr$(J, V1$, /, V2$, /, V3$, /, V4$)\nENDSUB(A)\n"}},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
+// The watch on every statement of a loop of reads of texts and numbers
+// together, the last a text or a number, one of them in a loop left by
+// EXITLOOP (loops of just over one watch's count of statements).
+TEST_F(DifferentielDonnees, SurveillanceDesLecturesJointes)
+{
+    const std::string melees = "DATACHOICE(A, 1, 10, 0)\nLOOP(G, 1)\nDATACOLLECT(A, 1, a, t$, b)\n"
+                               "DATACOLLECT(B, 1, c, u$)\nt$(L, l)\ns = s + a + b + c + l\n"
+                               "ENDLOOP(F, 14000, 1, i)\nDATA(1, \"un\", 2, \"\", 3, \"" +
+                               std::string(20, 'v') + "\")\n";
+    const std::string recherche =
+        "DATACHOICE(F, 1)\nLOOP(G, 1)\nw = 100 + MOD(i, 4)\nDATACHOICE(C, 1)\nLOOP(A, 4)\n"
+        "DATACOLLECT(A, 1, c, n$, p)\nIF(J, c = w)\nEXITLOOP(A)\nENDLOOP(A)\nn$(L, k)\ns = s + (p * k)\n"
+        "ENDLOOP(F, 5000, 1, i)\nEND(A)\n"
+        "DATA(100, \"Pomme\", 2.5, 101, \"Poire\", 3.1, 102, \"Abricot\", 4.2, 103, \"Cerise\", 6.8)\n";
+    for (const auto& [boucle, lectures] : {std::pair{melees, 2L}, std::pair{recherche, 1L}})
+        essaisinstr::veilleschaqueenonce(
+            "", boucle, [] {},
+            [](const Vexo::Enonce& e) {
+                return e.sorte == Vexo::Sorte::lettredecodee &&
+                       e.code == Module1::octetinstr(Vexo::Instr::DATACOLLECT);
+            },
+            lectures);
 }
 
 // Each DATACOLLECT run from its decoded form counts as a handler's
@@ -560,6 +644,7 @@ TEST_F(DifferentielDonnees, DestinationDUnAutreGenre)
          {"DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, a, n, b)\nDATA(1, 2, 3)",
           "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, m$, n)\nDATA(\"a\", 2)",
           "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t$, m$, n)\nDATA(\"a\", \"b\", 2)",
+          "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, n, m$, k, t$)\nDATA(1, \"b\", 2, \"c\")",
           "DATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, n)\nDATACOLLECT(B, 1, n)\nDATA(1, 2)",
           "n = 2\nTABLE(A, t, 3)\nDATACHOICE(A, 1, 10, 0)\nDATACOLLECT(A, 1, t[n])\nDATA(1, 2)"}) {
         const std::string source = std::string(enonce) + "\nm$(L, k)\nk = n\n";

@@ -487,6 +487,7 @@ VEXO_INSTALLATION void installerdonneeslitterales()
         lettresdecodees[static_cast<std::size_t>(i)].verifiee = lettre == 'A' ? lireplatA : lireplatB;
     }
     installerdonneeschoix();
+    installerdonneesjointes();
 }
 
 } // namespace Vexo

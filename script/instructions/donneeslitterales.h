@@ -10,6 +10,10 @@
 // interpreter's sections (cmake/interprete.ld): the routines of the section
 // above keep their places.
 #define DONNEES_ELEMENTS "vexo.donnees_elements"
+// The section of the reads of two destinations or more, after all the
+// code (cmake/interprete.ld): the routines of both sections above keep
+// their sizes and places.
+#define DONNEES_JOINTES "donnees_jointes"
 
 #pragma GCC visibility push(hidden)
 namespace Vexo
@@ -19,6 +23,9 @@ namespace Vexo
 // loop's routine that reads those statements; and DATACHOICE's decoded
 // letters (donneeschoix.h).
 void installerdonneeslitterales();
+// A and B given the routine of donneesjointes.cpp in place of those above
+// (installerdonneeslitterales calls it last).
+void installerdonneesjointes();
 
 } // namespace Vexo
 #pragma GCC visibility pop
