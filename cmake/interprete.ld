@@ -819,6 +819,11 @@ SECTIONS
   vexo.choix_rapports ALIGN(0x80) :
   {
     *(vexo.choix_rapports)
+    /* The commonest X and I of statements without elements
+       (vexo_chainescourtes.cpp), in the room that the end below leaves
+       after them: no routine moves. */
+    . = ALIGN(0x80);
+    *(vexo.chaines_courtes)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }
