@@ -849,6 +849,13 @@ SECTIONS
     *(vexo.choix_rapports)
     . = ALIGN(0x10);
     *(vartable_index)
+    /* The commonest X and I of statements without elements
+       (vexo_chainescourtes.cpp), then their file's start-up routine (where
+       no other script lays it first), in the room that the end below
+       leaves after them: no routine moves. */
+    . = ALIGN(0x80);
+    *(vexo.chaines_courtes)
+    *(.text.startup._GLOBAL__sub_I_vexo_chainescourtes.cpp)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }

@@ -62,6 +62,16 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "uf,oeuf)\n"
           "CHOICE(B,\xFF, p,y,\x9F)\nCHOICE(B,\xDF, p,SS,\xDF)\nCHOICE(B,\xF7, p,\xD7,\xF7)\n"
           "CHOICE(B,a, p,b,c)\n"}},
+        // B of one letter among literals: folded, accented, the same letter
+        // twice, longer texts and an empty one before it, none; sought from
+        // a literal, a variable, a local, a letter of a text in a loop.
+        {"une lettre",
+         {"s$(X,MdCx)\nCHOICE(B,m, p,I,V,X,L,C,D,M)\nq = p\nCHOICE(B,M, p,MM,M,m)\nq = q * 8 + p\n"
+          "CHOICE(B,\xE9, p,e,,\xC9,\xE9)\nq = q * 8 + p\nCHOICE(B,\x9F, p,y,\xFF)\nq = q * 8 + p\n"
+          "CHOICE(B,q, p,a,b)\nq = q * 8 + p\nCHOICE(B,a, p,,ab,A)\nq = q * 8 + p\nc$(X,x)\n"
+          "CHOICE(B,c$, p,X,x)\nCALL(A, 20, 1)\n",
+          "V1$(X,d)\nCHOICE(B,V1$, V2,I,V,X,L,C,D,M,d)\nLOOP(G, 1)\nc$(X)\nc$(I,s$,k,1)\n"
+          "CHOICE(B,c$, V3,I,V,X,L,C,D,M)\nq = q * 8 + V3\nENDLOOP(F, 5, 1, k)\nENDSUB(A)\n"}},
         // A from literals alone (the run loop's own road): modes plain and
         // worked out, the list's last text and past it, an empty one, the
         // destination read again after.

@@ -428,6 +428,8 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     switch (e.lettre) {
     case 'X':
     case 'J':
+        if (!elements && e.nops == 1 && e.lettre == 'X')
+            return vider(f, e);
         return joindre<elements>(f, e);
     case 'T':
     case 'P':
@@ -452,6 +454,8 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'D':
         return comparer<elements, true>(f, e);
     case 'I':
+        if (!elements && e.nops == 4)
+            return morceau(f, e);
         return morceaux<elements>(f, e);
     case 'V':
     case 'U':

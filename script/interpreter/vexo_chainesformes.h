@@ -86,4 +86,11 @@ bool longueur(const Forme& f, const Enonce& e);
 // to longueur.
 bool longueurnommee(const Forme& f, const Enonce& e);
 
+// X of its destination alone, of a statement without elements: the text
+// emptied (vexo_chainescourtes.cpp); false when it goes to the byte path.
+bool vider(const Forme& f, const Enonce& e);
+// I of one piece, of a statement without elements (vexo_chainescourtes.cpp);
+// false when it goes to the byte path.
+bool morceau(const Forme& f, const Enonce& e);
+
 } // namespace Vexo::rapide

@@ -144,11 +144,21 @@ namespace
     const std::size_t longueur = cherche.size();
     const char* pliees = f.textes.data() + f.pliees;
     int pos = -1;
-    for (int k = 2; k < n; ++k) {
-        if (o[k].texte.longueur == longueur &&
-            memecasse(cherche.data(), pliees + o[k].texte.debut, longueur)) {
-            pos = k - 2;
-            break;
+    if (longueur == 1) { // the commonest: one letter, folded once
+        const char c = cp1252::lower(cherche[0]);
+        for (int k = 2; k < n; ++k) {
+            if (o[k].texte.longueur == 1 && pliees[o[k].texte.debut] == c) {
+                pos = k - 2;
+                break;
+            }
+        }
+    } else {
+        for (int k = 2; k < n; ++k) {
+            if (o[k].texte.longueur == longueur &&
+                memecasse(cherche.data(), pliees + o[k].texte.debut, longueur)) {
+                pos = k - 2;
+                break;
+            }
         }
     }
     const Operande& dernier = o[n - 1];
