@@ -29,7 +29,7 @@ using essaisrappels::recursionsaisie;
 // Each program on both paths, once for each kind that MEM(3) gives w; its
 // script 20 run by the routine (on the decoded path, run last) when
 // `saisie`, else not.
-void deuxchemins(const std::vector<std::vector<std::string>>& programmes, bool saisie = true)
+void cheminsrecursifs(const std::vector<std::vector<std::string>>& programmes, bool saisie = true)
 {
     Vexo::installerfonction(Vexo::Instr::MEM, memagit);
     for (const auto& scripts : programmes)
@@ -80,7 +80,7 @@ TEST_F(DifferentielRecursions, NiveauxDesBlocsQuiSeRappellent)
             prises.push_back({appels(paire), bloc});
             prises.push_back({appels(paire), std::string("! Niveaux\n") + bloc});
         }
-    deuxchemins(prises);
+    cheminsrecursifs(prises);
 }
 
 // Assignments of one or two plain operands of every kind at every level:
@@ -110,7 +110,7 @@ TEST_F(DifferentielRecursions, AffectationsDeChaqueSorte)
             prises.push_back({appels(paire), bloc});
             prises.push_back({appels(paire), "! Plates\n" + bloc});
         }
-    deuxchemins(prises);
+    cheminsrecursifs(prises);
     surveillerpartout({{"w = 2\nk = 0\ni = 0\nLOOP(G, 1)\na = MOD(i, 7) - 1\nb = i - 3\n"
                         "CALL(A, 20, 1, a, b)\nENDLOOP(F, 100000, 1, i)\n",
                         plates}},
@@ -138,7 +138,7 @@ TEST_F(DifferentielRecursions, CeQueLaissentLesCalculs)
         prises.push_back({appels(paire), apres});
         prises.push_back({appels(paire), std::string("! Calculs\n") + apres});
     }
-    deuxchemins(prises);
+    cheminsrecursifs(prises);
     surveillerpartout({{"w = 2\nk = 0\ni = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\n"
                         "b = MOD(i * 1223, 997) + 1\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 100000, 1, i)\n",
                         apres}},
@@ -158,7 +158,7 @@ TEST_F(DifferentielRecursions, ProfondeurLimite)
             prises.push_back({appel, bloc});
             prises.push_back({appel, std::string("! Descente\n") + bloc});
         }
-    deuxchemins(prises);
+    cheminsrecursifs(prises);
 }
 
 // Left to the run loop: a statement of another kind in the block (an
@@ -169,7 +169,7 @@ TEST_F(DifferentielRecursions, ProfondeurLimite)
 TEST_F(DifferentielRecursions, LaissesALaBoucle)
 {
     const std::string appel = appels(paires[0]);
-    deuxchemins(
+    cheminsrecursifs(
         {{"TABLE(A, t, 40)\n" + appel,
           "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1)\nENDIF(A)\n"
           "t[1] = V1\nr = MOD(V1, V2)\nCALL(B, 1, V2, r)\nRETURN(A, 0, V0)\nENDSUB(A)\n"},
