@@ -6,12 +6,14 @@
 // compares each record of that hash as the scan does (a hash or a bucket
 // shared by other texts costs comparisons, never an answer). The index
 // holds while the table's generation is the one it was built or brought up
-// to date at, no string operation ran since it was built and it counts the
-// table's records; a table changed by another road drops it. The routines
-// of VARTABLE's letters that write records and the handlers of VARTABLE and
-// KERVAOBJECT are wrapped when a first index is built (suivre), so that a
-// program that builds none runs them as installed. Until a table has
-// been scanned over `facteur` times its records since its index was
+// to date at, no string operation ran since it was built and it counts no
+// more than the table's records; a table changed by another road drops it.
+// The records a table gains past the index's count are left out of it
+// (their writes need no telling) until a search puts them in their buckets
+// as they are then. The routines of VARTABLE's letters that write records
+// and the handlers of VARTABLE and KERVAOBJECT are wrapped when a first
+// index is built (suivre), so that a program that builds none runs them as
+// installed. Until a table has been scanned over `facteur` times its records since its index was
 // dropped, a search scans: building costs a few scans. An index dropped
 // before it served a few searches doubles that factor, one that served many
 // halves it: a table changed often by the other roads keeps the scan. A
@@ -220,6 +222,21 @@ INDEX_TEXTES void construire(Index& x, int t)
     x.servies = 0;
 }
 
+// The records from the index's count to u, that the table gained since the
+// index was built or last searched, into their buckets (as they are now:
+// their writes since needed no telling); built again with more buckets
+// when they would fill more than half.
+INDEX_TEXTES void rattraper(Index& x, int t, int32_t u)
+{
+    if (2 * static_cast<std::size_t>(u) > x.masque + 1) {
+        construire(x, t);
+        return;
+    }
+    const std::vector<std::string>& v = lire(t);
+    for (auto k = static_cast<int32_t>(compte(x)); k < u; ++k)
+        ajouter(x, k, hacher(v[static_cast<std::size_t>(k)]));
+}
+
 // The index of table t when it held at generation g and the writes since
 // the last search leave it worth keeping; nullptr otherwise (dropped).
 INDEX_TEXTES Index* tenu(int t, uint64_t g, uint64_t ecrits)
@@ -244,14 +261,29 @@ INDEX_TEXTES Index* tenu(int t, uint64_t g, uint64_t ecrits)
     return k;
 }
 
-using Tailles = std::array<int32_t, 10>;
+// The ten tables' vectors' sizes (a record more than nbenregistrements
+// counts, or 0).
+using Tailles = std::array<std::size_t, 10>;
 
-INDEX_TEXTES Tailles tailles()
+[[gnu::always_inline]] inline Tailles tailles()
 {
     Tailles n;
     for (std::size_t t = 0; t < 10; ++t)
-        n[t] = taille(t);
+        n[t] = tablesvar[t].size();
     return n;
+}
+
+// The records that a vector of n counts.
+[[gnu::always_inline]] inline int32_t enregistrements(std::size_t n)
+{
+    return n == 0 ? 0 : static_cast<int32_t>(n - 1);
+}
+
+// numero of a number already truncated, or of any number: with bounds from
+// 0, clamping before the cast truncates the same.
+[[gnu::always_inline]] inline int entier(double v, int haut)
+{
+    return static_cast<int>(borner(v, 0, haut));
 }
 
 INDEX_TEXTES void toutchanger()
@@ -276,19 +308,22 @@ INDEX_TEXTES void enregistrementlu()
 // resized keeping its records; any other table whose count moved changed.
 INDEX_TEXTES void redimensionnee(const Tailles& avant)
 {
-    const int t = static_cast<int>(borner(std::trunc(tabargs[0]), 0, 9));
-    const bool garder = static_cast<int>(borner(std::trunc(tabargs[1]), 0, 1)) == 1;
-    for (int s = 0; s < 10; ++s) {
-        const auto u = static_cast<std::size_t>(s);
-        if (s == t && !garder)
-            ++generationstablesvar[u];
-        else if (taille(u) != avant[u]) {
-            if (s == t)
-                redimensionnedansindex(s, avant[u], generationstablesvar[u]);
-            else
-                ++generationstablesvar[u];
-        }
-    }
+    const auto t = static_cast<std::size_t>(entier(tabargs[0], 9));
+    const bool garder = entier(tabargs[1], 1) == 1;
+    // The other tables, whose vectors keep their sizes but for a statement
+    // that moved them.
+    std::size_t autres = 0;
+    for (std::size_t s = 0; s < 10; ++s)
+        autres |= s == t ? 0 : tablesvar[s].size() ^ avant[s];
+    if (autres != 0)
+        for (std::size_t s = 0; s < 10; ++s)
+            if (s != t && taille(s) != enregistrements(avant[s]))
+                ++generationstablesvar[s];
+    const int32_t n = enregistrements(avant[t]);
+    if (!garder)
+        ++generationstablesvar[t];
+    else if (taille(t) != n)
+        redimensionnedansindex(static_cast<int>(t), n, generationstablesvar[t]);
 }
 
 // What letter L changed, told once it ran (or refused its statement,
@@ -443,11 +478,6 @@ INDEX_TEXTES bool suivre()
     return !s.inconnue;
 }
 
-[[gnu::always_inline]] inline int numero(double v, int bas, int haut)
-{
-    return static_cast<int>(borner(std::trunc(v), bas, haut));
-}
-
 // The first record of table t from `debut` on that holds `motif`.
 INDEX_TEXTES int32_t chercherdans(int t, int32_t debut, std::string_view motif)
 {
@@ -474,9 +504,9 @@ template <int mode, int depart, bool P>
         tabargs[static_cast<std::size_t>(k)] = std::trunc(o.lire(k));
     valnum = tabargs[2];
     o.lireentexte(3);
-    const int t = numero(tabargs[0], 0, 9);
-    const int32_t debut = numero(tabargs[depart], 0, 65535);
-    const bool egal = P ? numero(tabargs[mode], 0, 5) == 0 : numero(tabargs[mode], 0, 1) == 0;
+    const int t = entier(tabargs[0], 9);
+    const int32_t debut = entier(tabargs[depart], 65535);
+    const bool egal = P ? entier(tabargs[mode], 5) == 0 : entier(tabargs[mode], 1) == 0;
     o.rendre(4, egal ? chercheregal(t, debut, valtexte) : chercherdans(t, debut, valtexte));
     return true;
 }
@@ -505,7 +535,7 @@ INDEX_TEXTES int32_t chercheregal(int t, int32_t debut, std::string_view motif)
     }
     Index& x = indexde(t);
     if (x.construit && (x.generation != generationstablesvar[static_cast<std::size_t>(t)] ||
-                        x.epoque != epoquechaines || compte(x) != static_cast<std::size_t>(u)))
+                        x.epoque != epoquechaines || compte(x) > static_cast<std::size_t>(u)))
         abandonner(x);
     if (!x.construit) {
         if (x.travail < x.facteur * static_cast<uint64_t>(u) + 64 || !suivre()) {
@@ -514,7 +544,8 @@ INDEX_TEXTES int32_t chercheregal(int t, int32_t debut, std::string_view motif)
             return k < u ? k : -1;
         }
         construire(x, t);
-    }
+    } else if (compte(x) < static_cast<std::size_t>(u))
+        rattraper(x, t, u);
     x.ecritures = 0;
     ++x.servies;
     const uint32_t h = hacher(motif);
@@ -535,12 +566,15 @@ INDEX_TEXTES void ecritdansindex(int t, int32_t k, uint64_t g)
     Index* x = tenu(t, g, 1);
     if (x == nullptr)
         return;
-    const uint32_t h = hacher(lire(t)[static_cast<std::size_t>(k)]);
-    if (h != x->hachages[static_cast<std::size_t>(k)]) {
-        delier(*x, k);
-        if (!lier(*x, k, h)) {
-            abandonner(*x);
-            return;
+    // A record past the index's count is read at the next search.
+    if (static_cast<std::size_t>(k) < compte(*x)) {
+        const uint32_t h = hacher(lire(t)[static_cast<std::size_t>(k)]);
+        if (h != x->hachages[static_cast<std::size_t>(k)]) {
+            delier(*x, k);
+            if (!lier(*x, k, h)) {
+                abandonner(*x);
+                return;
+            }
         }
     }
     x->generation = generationstablesvar[static_cast<std::size_t>(t)];
@@ -552,24 +586,20 @@ INDEX_TEXTES void redimensionnedansindex(int t, int32_t avant, uint64_t g)
     Index* x = tenu(t, g, static_cast<uint64_t>(n > avant ? n - avant : avant - n));
     if (x == nullptr)
         return;
-    if (compte(*x) != static_cast<std::size_t>(avant)) {
+    // The records past the index's count are read at the next search; its
+    // own ones are all there but for those the table lost.
+    const auto c = static_cast<int32_t>(compte(*x));
+    if (c > avant) {
         abandonner(*x);
         return;
     }
-    if (2 * static_cast<std::size_t>(n) > x->masque + 1) {
-        // Buckets too few for the records it gains: built again with twice
-        // as many or more.
-        construire(*x, t);
-        return;
+    if (n < c) {
+        for (int32_t k = c - 1; k >= n; --k)
+            delier(*x, k);
+        x->hachages.resize(static_cast<std::size_t>(n));
+        x->precedents.resize(x->hachages.size());
+        x->suivants.resize(x->hachages.size());
     }
-    for (int32_t k = avant - 1; k >= n; --k)
-        delier(*x, k);
-    x->hachages.resize(static_cast<std::size_t>(n < avant ? n : avant));
-    x->precedents.resize(x->hachages.size());
-    x->suivants.resize(x->hachages.size());
-    const std::vector<std::string>& v = lire(t);
-    for (int32_t k = avant; k < n; ++k)
-        ajouter(*x, k, hacher(v[static_cast<std::size_t>(k)]));
     x->generation = generationstablesvar[static_cast<std::size_t>(t)];
 }
 

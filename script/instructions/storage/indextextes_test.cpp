@@ -296,6 +296,8 @@ const auto ecritures = ::testing::Values(
              "VARTABLE(C, 1, 1, 66)\nVARTABLE(C, 1, 1, 90)\nVARTABLE(C, 1, 1, 5)\nVARTABLE(C, 1, 1, 100)\n"},
     Ecriture{"c_sans_garder", "VARTABLE(C, 1, 0, 70)\nVARTABLE(K, 1, 2,bob)\n"},
     Ecriture{"c_sans_garder_petite", "VARTABLE(C, 1, 0, 10)\nVARTABLE(K, 1, 2,bob)\n"},
+    Ecriture{"c_sans_garder_autant", "VARTABLE(C, 1, 0, 72)\n"},
+    Ecriture{"c_sans_garder_plus", "VARTABLE(C, 1, 0, 90)\nVARTABLE(K, 1, 80,Bob)\n"},
     Ecriture{"h_nombre", "VARTABLE(H, 1, 2, 42)\nVARTABLE(H, 1, 4, 42)\n"},
     Ecriture{"d_tri", "VARTABLE(D, 1, 0)\n"}, Ecriture{"d_tri_inverse", "VARTABLE(D, 1, 1)\n"},
     Ecriture{"g_texte", "VARTABLE(G,un|Deux|deux|x, 1, n)\n"}, Ecriture{"a_efface", "VARTABLE(A, 1)\n"},
@@ -311,6 +313,17 @@ const auto ecritures = ::testing::Values(
              "VARTABLE(K, 1, MOD(i * 5, 76), v$)\nVARTABLE(E, 1, 0, 3, v$, p)\n"
              "VARTABLE(C, 1, 1, 74 + MOD(i, 4))\nVARTABLE(K, 1, 73 + MOD(i, 4),ALICE)\n"
              "VARTABLE(E, 1, 0, 2,alice, p)\nENDLOOP(A)\n"},
+    // Records gained past the index's count, written before a search reads
+    // them, lost again before or after it.
+    Ecriture{"c_queue_ecrite", "VARTABLE(C, 1, 1, 80)\nVARTABLE(K, 1, 75,Bob)\nVARTABLE(K, 1, 72,bob)\n"
+                               "VARTABLE(E, 1, 0, 0,absent, p)\nVARTABLE(K, 1, 75,ALICE)\n"
+                               "VARTABLE(L, 1, 79,x)\nVARTABLE(K, 1, 79, v$)\n"},
+    Ecriture{"c_queue_perdue", "VARTABLE(C, 1, 1, 90)\nVARTABLE(K, 1, 85,Bob)\nVARTABLE(C, 1, 1, 60)\n"
+                               "VARTABLE(C, 1, 1, 100)\nVARTABLE(K, 1, 99,alice)\nVARTABLE(K, 1, 30,Bob)\n"},
+    Ecriture{"c_queue_cherchee_perdue",
+             "VARTABLE(C, 1, 1, 76)\nVARTABLE(K, 1, 74,Bob)\nVARTABLE(E, 1, 0, 73,bob, p)\n"
+             "VARTABLE(C, 1, 1, 73)\nVARTABLE(C, 1, 1, 200)\nVARTABLE(K, 1, 150,Bob)\n"
+             "VARTABLE(E, 1, 0, 100,bob, p)\nVARTABLE(C, 1, 1, 140)\n"},
     // The string operations Y and Z, the table manager's erasing.
     Ecriture{"y_decoupe", coupe + "s$(Y, 1, 1, v)\n"},
     Ecriture{"y_decoupe_courte", "s$(X,Bob|x|Bob)\ns$(Y, 1, 1, v)\n"},
