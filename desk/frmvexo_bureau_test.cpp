@@ -14,6 +14,7 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QTimer>
@@ -314,12 +315,14 @@ namespace
 // Answers the prompt with a text once it shows.
 void repondre(const std::string& texte)
 {
-    auto minuterie = std::make_shared<QTimer>();
-    QObject::connect(minuterie.get(), &QTimer::timeout, [minuterie, texte] {
+    // Owned by the application, and gone once the prompt is answered.
+    auto* minuterie = new QTimer(QCoreApplication::instance());
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, texte] {
         Frmrequete& r = forms::instance<Frmrequete>();
         if (!r.isLoaded() || !r.fenetreQt() || !r.fenetreQt()->isVisible())
             return;
         minuterie->stop();
+        minuterie->deleteLater();
         r.Text1.setText(texte);
         r.valider();
     });

@@ -7,6 +7,7 @@
 #include "dialogs/frmrequete.h"
 #include "platform/forms/application.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 using namespace Module1;
@@ -17,12 +18,14 @@ namespace
 // Answers the masked prompt with a text once it shows, and keeps its mask.
 void repondre(const std::string& texte, std::string* masque = nullptr)
 {
-    auto minuterie = std::make_shared<QTimer>();
-    QObject::connect(minuterie.get(), &QTimer::timeout, [minuterie, texte, masque] {
+    // Owned by the application, and gone once the prompt is answered.
+    auto* minuterie = new QTimer(QCoreApplication::instance());
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, texte, masque] {
         Frmrequete& r = forms::instance<Frmrequete>();
         if (!r.isLoaded() || !r.fenetreQt() || !r.fenetreQt()->isVisible())
             return;
         minuterie->stop();
+        minuterie->deleteLater();
         if (masque)
             *masque = r.Text1.passwordChar();
         r.Text1.setText(texte);

@@ -3,6 +3,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/scan/acquisition.h"
 #include "tests/support/attendre.h"
+#include "tests/support/sane_essai.h"
 
 #include <QApplication>
 #include <QFile>
@@ -236,6 +237,7 @@ const ConfigSane configsane;
 // and leaves SANE as it found it: the last scan runs whole.
 TEST(Acquisition, ACancelAtEveryStageEndsTheScanAndTheNextOneRuns)
 {
+    ASSERT_TRUE(testenv::garderBackendSane());
     QTemporaryDir dossier;
     const std::string chemin = chemins::versWindows(dossier.filePath("scan.bmp"));
     const auto boite = [] {
@@ -275,6 +277,7 @@ TEST(Acquisition, ACancelAtEveryStageEndsTheScanAndTheNextOneRuns)
 // answers.
 TEST(Acquisition, TheBoxOutlivesTheWindowItStandsOver)
 {
+    ASSERT_TRUE(testenv::garderBackendSane());
     QTemporaryDir dossier;
     const std::string chemin = chemins::versWindows(dossier.filePath("scan.bmp"));
     ASSERT_TRUE(configsane.ecrire("test.conf", "number_of_devices 1\nresolution 200\nread-limit true\n"

@@ -15,6 +15,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/runwindow/etatfenetre.h"
 #include "tests/support/limitetaille.h"
+#include "tests/support/sane_essai.h"
 
 namespace
 {
@@ -297,6 +298,7 @@ protected:
     {
         config = new QTemporaryDir;
         qputenv("SANE_CONFIG_DIR", config->path().toLocal8Bit());
+        testenv::garderBackendSane();
     }
     static void TearDownTestSuite()
     {

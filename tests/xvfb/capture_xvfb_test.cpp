@@ -2,6 +2,7 @@
 // window captured into BMP and packed files, and onto the clipboard; the
 // run's thumbnail, which leaves the clipboard alone; and PICTURETOOLS K's
 // transfer ended by the real pointer on Annuler or by Escape.
+#include "tests/support/sane_essai.h"
 #include "tests/xvfb/programme_x.h"
 
 #include <QApplication>
@@ -145,6 +146,7 @@ TEST_F(FenetreX, AnnulerOrEscapeEndTheScan)
         c.write(texte);
     }
     qputenv("SANE_CONFIG_DIR", sane.path().toLocal8Bit());
+    ASSERT_TRUE(testenv::garderBackendSane());
     for (const bool clic : {true, false}) {
         QImage ancienne(4, 4, QImage::Format_RGB32);
         ancienne.fill(Qt::blue);

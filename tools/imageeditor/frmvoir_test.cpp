@@ -10,6 +10,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/echap.h"
+#include "tests/support/sane_essai.h"
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/frmvoir_essai.h"
@@ -450,6 +451,7 @@ TEST_F(FenetreImage, AcquiresAScannedPictureWithoutAFile)
         c.write(texte);
     }
     qputenv("SANE_CONFIG_DIR", sane.toLocal8Bit());
+    ASSERT_TRUE(testenv::garderBackendSane());
     fichiers::creerChemin(dossiertemporaire);
     f.fichierimage = photos + "avant.bmp";
     reponses = {8};

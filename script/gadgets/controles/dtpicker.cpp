@@ -52,14 +52,20 @@ bool couleurs(const Element& e)
     ocx::DTPicker* p = selecteur(e);
     if (!p)
         return false;
-    using Fixer = void (ocx::DTPicker::*)(gdi::Couleur);
-    constexpr Fixer fixer[] = {&ocx::DTPicker::setCalendarBackColor, &ocx::DTPicker::setCalendarForeColor,
-                               &ocx::DTPicker::setCalendarTitleBackColor,
-                               &ocx::DTPicker::setCalendarTitleForeColor,
-                               &ocx::DTPicker::setCalendarTrailingForeColor};
-    for (int i = 0; i < 5; ++i)
-        if (gdi::Couleur c = 0; couleur(tabargs[static_cast<std::size_t>(i + 1)], c))
-            (p->*fixer[i])(c);
+    // The five colours in the order of the operands, each set by a plain
+    // function: GCC's bounds check misreads the index of a table of
+    // member-function pointers called in a loop (a false out-of-bounds report).
+    using Fixer = void (*)(ocx::DTPicker&, gdi::Couleur);
+    constexpr Fixer fixer[] = {
+        [](ocx::DTPicker& d, gdi::Couleur c) { d.setCalendarBackColor(c); },
+        [](ocx::DTPicker& d, gdi::Couleur c) { d.setCalendarForeColor(c); },
+        [](ocx::DTPicker& d, gdi::Couleur c) { d.setCalendarTitleBackColor(c); },
+        [](ocx::DTPicker& d, gdi::Couleur c) { d.setCalendarTitleForeColor(c); },
+        [](ocx::DTPicker& d, gdi::Couleur c) { d.setCalendarTrailingForeColor(c); },
+    };
+    for (std::size_t i = 0; i < std::size(fixer); ++i)
+        if (gdi::Couleur c = 0; couleur(tabargs[i + 1], c))
+            fixer[i](*p, c);
     return false;
 }
 
