@@ -15,7 +15,10 @@ namespace skin
 
 QAbstractButton* CaseHabillee::bouton() const
 {
-    return static_cast<QAbstractButton*>(widget.data());
+    // Null once the widget's own destructor has run: the events its
+    // QWidget part still sends then reach the filter of a widget that
+    // is no longer one of these.
+    return qobject_cast<QAbstractButton*>(widget.data());
 }
 
 clsRCMChkBox::clsRCMChkBox() = default;
@@ -66,6 +69,8 @@ int clsRCMChkBox::GetStateCell(const QWidget* w) const
     if (!h || !h->widget)
         return -1;
     const QAbstractButton* b = h->bouton();
+    if (!b)
+        return -1;
     int valeur = h->controle ? h->controle->value() : (b->isChecked() ? 1 : 0);
     // The focused box and the box under the pointer show their hot cell.
     return celluleEtat(valeur, b->isEnabled(), b->isDown(), h->survol || b->hasFocus());
@@ -117,6 +122,8 @@ bool clsRCMChkBox::eventFilter(QObject* objet, QEvent* e)
     if (!h || !h->widget)
         return false;
     QAbstractButton* b = h->bouton();
+    if (!b)
+        return false;
     switch (e->type()) {
     case QEvent::Paint: {
         QPainter p(b);

@@ -16,7 +16,10 @@ namespace skin
 
 QComboBox* ComboHabille::boite() const
 {
-    return static_cast<QComboBox*>(widget.data());
+    // Null once the widget's own destructor has run: the events its
+    // QWidget part still sends then reach the filter of a widget that
+    // is no longer one of these.
+    return qobject_cast<QComboBox*>(widget.data());
 }
 
 clsRCMCombo::clsRCMCombo() = default;
@@ -121,6 +124,8 @@ int clsRCMCombo::etatControle(const QWidget* w) const
     if (!h || !h->widget)
         return 0;
     const QComboBox* boite = h->boite();
+    if (!boite)
+        return 0;
     const QWidget* fenetre = h->genre == 4 && h->exterieur ? h->exterieur.data() : boite;
     if (!fenetre->isEnabled())
         return 3;
@@ -152,6 +157,8 @@ bool clsRCMCombo::eventFilter(QObject* objet, QEvent* e)
     if (!h || !h->widget)
         return false;
     QComboBox* boite = h->boite();
+    if (!boite)
+        return false;
     switch (e->type()) {
     case QEvent::Paint:
         if (objet != boite)

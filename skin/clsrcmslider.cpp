@@ -127,7 +127,11 @@ bool clsRCMSlider::eventFilter(QObject* objet, QEvent* e)
     ControleHabille* h = trouver(objet);
     if (!h || !h->widget)
         return false;
-    auto* s = static_cast<QSlider*>(h->widget.data());
+    // Null once the slider's own destructor has run (its QWidget part
+    // still sends events then).
+    auto* s = qobject_cast<QSlider*>(h->widget.data());
+    if (!s)
+        return false;
     switch (e->type()) {
     case QEvent::Paint: {
         const bool vertical = s->orientation() == Qt::Vertical;
