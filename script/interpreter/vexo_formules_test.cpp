@@ -19,6 +19,18 @@
 namespace
 {
 
+// A xorshift generator of 64 bits: the same numbers at every run.
+struct Hasard64 {
+    uint64_t etat;
+    uint64_t operator()()
+    {
+        etat ^= etat << 13;
+        etat ^= etat >> 7;
+        etat ^= etat << 17;
+        return etat;
+    }
+};
+
 struct Cas {
     const char* formule;
     const char* texte; // what the rewriting of the text leaves
@@ -599,13 +611,7 @@ TEST_F(FormulesTexte, StepsRoundedLikeTheText)
             haut = std::nextafter(haut, INFINITY);
         }
     }
-    uint64_t etat = 88172645463325252ULL;
-    const auto tirer = [&etat] {
-        etat ^= etat << 13;
-        etat ^= etat >> 7;
-        etat ^= etat << 17;
-        return etat;
-    };
+    Hasard64 tirer{88172645463325252ULL};
     for (int n = 0; n < 200000; ++n) {
         // any bits
         const uint64_t b = tirer();
@@ -694,13 +700,7 @@ TEST_F(FormulesTexte, EveryRoadOfTheRoundingGivesTheTextsValue)
         std::from_chars(texte, texte + std::strlen(texte), d);
         voisins(d, 8);
     }
-    uint64_t etat = 0x2545F4914F6CDD1DULL;
-    const auto tirer = [&etat] {
-        etat ^= etat << 13;
-        etat ^= etat >> 7;
-        etat ^= etat << 17;
-        return etat;
-    };
+    Hasard64 tirer{0x2545F4914F6CDD1DULL};
     const auto lire = [](const char* texte) {
         double d = 0;
         std::from_chars(texte, texte + std::strlen(texte), d);
@@ -799,13 +799,7 @@ TEST_F(FormulesTexte, SquaresAndCubesWithoutPowGiveTheTextsValue)
             valeurs.push_back(haut);
         }
     }
-    uint64_t etat = 0x9E3779B97F4A7C15ULL;
-    const auto tirer = [&etat] {
-        etat ^= etat << 13;
-        etat ^= etat >> 7;
-        etat ^= etat << 17;
-        return etat;
-    };
+    Hasard64 tirer{0x9E3779B97F4A7C15ULL};
     for (int n = 0; n < 60000; ++n) {
         const double u = static_cast<double>(tirer() >> 11) / 9007199254740992.0;
         valeurs.push_back(std::pow(10.0, -6 + 13 * u));
@@ -911,13 +905,7 @@ TEST_F(FormulesTexte, FractionsOfAPowerOfTwoKeptAsTheTextGivesThem)
             valeurs.push_back(std::nextafter(v, INFINITY));
         }
     }
-    uint64_t etat = 0x9E3779B97F4A7C15ULL;
-    const auto tirer = [&etat] {
-        etat ^= etat << 13;
-        etat ^= etat >> 7;
-        etat ^= etat << 17;
-        return etat;
-    };
+    Hasard64 tirer{0x9E3779B97F4A7C15ULL};
     for (int n = 0; n < 200000; ++n) {
         // an odd q of 1 to 53 bits over 2^j, j from 1 to 30
         const int largeur = 1 + static_cast<int>(tirer() % 53);
