@@ -72,8 +72,7 @@ TEST_F(ApercuInterface, TheDesignedWindowRunsAsScriptTen)
 // snippet names loads when the user asks for the preview.
 TEST_F(ApercuInterface, AWebViewLoadsItsPageOnlyInThePreview)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(
         testenv::writeFile(dossier + "/page.html", "<html><body><p>Bonjour du web</p></body></html>"));

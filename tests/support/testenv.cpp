@@ -40,6 +40,12 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.write(bytes) == bytes.size();
 }
 
+void moteurWeb()
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile f(path);

@@ -20,6 +20,10 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
 
+// The web engine as the tests start it: without its sandbox and without
+// the GPU, which the machines that run them lack.
+void moteurWeb();
+
 // Sets an environment variable for the life of the object, then puts back
 // what was there.
 struct Variable {

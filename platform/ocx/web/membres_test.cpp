@@ -85,8 +85,7 @@ ocx::WebBrowser* chargermembre(FenetreTableau& f, const QString& dossier)
 // prints and draws nothing.
 TEST(MembresWeb, ItsBoxesOutliveTheMemberTheyStandOver)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(testenv::writeFile(dossier + "/page.html", "<html><body>Page</body></html>"));
     const QString cible = dossier + "/copie.html";
@@ -140,8 +139,7 @@ TEST(MembresWeb, ItsBoxesOutliveTheMemberTheyStandOver)
 // script's answer: the wait ends there, with nothing.
 TEST(MembresWeb, ItsWaitsEndWithTheMember)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(testenv::writeFile(dossier + "/page.html", "<html><body>Page</body></html>"));
     ASSERT_TRUE(testenv::writeFile(dossier + "/lente.html",
@@ -176,8 +174,7 @@ TEST(MembresWeb, ItsWaitsEndWithTheMember)
 // given, which the engine never reports loaded: the wait ends there.
 TEST(MembresWeb, TheEditorsWaitEndsWithIt)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     for (const Depart& depart : departs) {
         SCOPED_TRACE(depart.nom);
         FenetreTableau f;

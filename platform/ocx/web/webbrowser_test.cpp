@@ -52,8 +52,7 @@ bool engineMapped()
 
 TEST(WebBrowser, TheEngineLoadsWithTheFirstPageAndServesIt)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(testenv::writeFile(
         dossier + "/page.html",
@@ -81,8 +80,7 @@ TEST(WebBrowser, TheEngineLoadsWithTheFirstPageAndServesIt)
 // control's print dialog and preview give) reaches its PDF file.
 TEST(WebBrowser, APagePrintsIntoAPdfFile)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     std::optional<bool> charge, fini;
     ocx::web::Moteur* moteur = ocx::web::preparermoteur();
@@ -114,8 +112,7 @@ TEST(WebBrowser, APagePrintsIntoAPdfFile)
 // opens and its picture loads.
 TEST(WebBrowser, PagesAndPicturesUnderFrenchNamesOpen)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString racine = testenv::freshDir();
     Fenetre f;
     f.show();
@@ -139,8 +136,7 @@ TEST(WebBrowser, PagesAndPicturesUnderFrenchNamesOpen)
 // included, and that address is the one the view then shows.
 TEST(WebBrowser, EachLoadEndsWithItsOwnAddress)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(testenv::writeFile(dossier + "/une.html", "<html><body>Une</body></html>"));
     ASSERT_TRUE(testenv::writeFile(dossier + "/deux.html", "<html><body>Deux</body></html>"));
@@ -171,8 +167,7 @@ TEST(WebBrowser, EachLoadEndsWithItsOwnAddress)
 // made again starts loud.
 TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(
         testenv::writeFile(dossier + "/page.html",
@@ -245,8 +240,7 @@ TEST(WebBrowser, ItsOwnBarsOnRequestAndQuietDialogues)
 // stays up past the frame's end; answered, it saves nothing, the page gone.
 TEST(WebBrowser, TheSaveBoxOutlivesThePageItStandsOver)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(testenv::writeFile(dossier + "/page.html", "<html><body>Page</body></html>"));
     Fenetre f;
@@ -277,8 +271,7 @@ TEST(WebBrowser, TheSaveBoxOutlivesThePageItStandsOver)
 // deferred delete: the site's window stays where it was asked, until closed.
 TEST(WebBrowser, TheSitesWindowOutlivesTheWindowItStandsOver)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(testenv::writeFile(dossier + "/site.html", "<html><body>Site</body></html>"));
     forms::Form form("FormSite");
@@ -306,8 +299,7 @@ TEST(WebBrowser, TheSitesWindowOutlivesTheWindowItStandsOver)
 // end; accepted, the printing ends there, the page gone.
 TEST(WebBrowser, ThePrintDialogOutlivesThePageItStandsOver)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    testenv::moteurWeb();
     const QString dossier = testenv::freshDir();
     ASSERT_TRUE(testenv::writeFile(dossier + "/page.html", "<html><body>Page</body></html>"));
     Fenetre f;

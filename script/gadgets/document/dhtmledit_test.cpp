@@ -9,6 +9,7 @@
 #include "script/runwindow/etatfenetre.h"
 #include "start/genres.h"
 #include "start/globales.h"
+#include "tests/support/testenv.h"
 
 namespace
 {
@@ -18,8 +19,7 @@ class DhtmlEdit : public essaisdocument::Fixture
 protected:
     DhtmlEdit()
     {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+        testenv::moteurWeb();
         debut = "DHTMLEDIT(A, 1, 10, 20, 200, 80, 1,TEMP:\\)\n";
     }
     ocx::DhtmlEdit* editeur(int n) { return f.element<ocx::DhtmlEdit>(Vexo::genres::dhtml, n); }
