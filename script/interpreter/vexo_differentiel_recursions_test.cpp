@@ -210,7 +210,10 @@ TEST_F(DifferentielRecursions, LaissesALaBoucle)
 }
 
 // The whole state at every watch, whichever statement of whichever level
-// it falls on; the escape flag set there stops the recursion where it is.
+// it falls on (after a CALL B too, over the comments before the
+// SUBROUTINE, which the routine goes through without watching: three of
+// them, the watch falling on each in turn, left to the run loop); the
+// escape flag set there stops the recursion where it is.
 TEST_F(DifferentielRecursions, SurveillanceDesNiveaux)
 {
     const std::string boucle = "STACK(A, 64)\nw = 2\nk = 0\ng = 0\ni = 0\nLOOP(G, 1)\n"
@@ -221,6 +224,7 @@ TEST_F(DifferentielRecursions, SurveillanceDesNiveaux)
          {boucle, pgcd},
          {boucle, pgcdcle},
          {boucle, std::string("! Bezout\n") + bezout},
+         {boucle, std::string("! Bezout\n! a et b\n! trois rendus\n") + bezout},
          {"w = 2\nk = 0\ni = 0\nLOOP(G, 1)\na = MOD(i, 6)\nCALL(A, 20, 1, a, 1)\n"
           "ENDLOOP(F, 100000, 1, i)\n",
           bornes},

@@ -555,9 +555,12 @@ blocrecursif(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* c
     const Enonce* e = &premier;
     const EtapeBloc* pe = etapes + (e - enonces);
     int32_t ptr = 0;
-    // The statements run before e; the calls made here, each the statement
-    // its return goes on at.
-    uint32_t compte = n - 1;
+    // The statements run before e, borne - reste: reste counts down the
+    // statements that may still start here, at 0 before the one that the
+    // watch falls after (veilledue), which the run loop then runs. The
+    // calls made here, each the statement its return goes on at.
+    uint32_t reste = ((0u - (n + 1)) & (periodeveille - 1)) + 1;
+    const uint32_t borne = n - 1 + reste;
     int profondeur = 0;
     // The letter (LettreDecodeeCode) of the last STACK run, its handler
     // seen to be the installed one.
@@ -574,8 +577,8 @@ blocrecursif(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* c
     }
     // The next statement, unless the watch falls on it.
 #define VEXO_RECURSIF_SUIVANT                                                                                \
-    ++compte;                                                                                                \
-    if (!e || veilledue(compte + 1)) [[unlikely]]                                                            \
+    --reste;                                                                                                 \
+    if (!e || reste == 0) [[unlikely]]                                                                       \
         goto arret;                                                                                          \
     goto* etiquettes[pe->op]
     static constexpr const void* etiquettes[] = {&&passe, &&si,    &&finsi, &&plate, &&calculee,
@@ -728,7 +731,7 @@ appel : {
     // watched, as the run loop makes them: each number read and written in
     // turn into the locals (V0 the key), the frame pushed, the SUBROUTINE's
     // number that holds the key read last.
-    if (profappel >= profondeurmax || !avantveille(compte + 1, entree))
+    if (profappel >= profondeurmax || !avantveille(borne - reste + 1, entree))
         goto arret;
     const Operande* o = f.operandes.data() + e->premier;
     const int nops = e->nops;
@@ -760,7 +763,7 @@ appel : {
     retours[profondeur++] = e + 1;
     commande = bloc;
     ptr = bloc->suivant;
-    compte += entree - 1;
+    reste -= entree - 1;
     e = &premier;
     pe = etapes + (e - enonces);
     VEXO_RECURSIF_SUIVANT;
@@ -867,7 +870,7 @@ pile : {
     ++pe;
     if (etatexec != 0 || escprg == 1) [[unlikely]] {
         ptrinstr = ptr;
-        n = compte + 1;
+        n = borne - reste + 1;
         return {commande, nullptr};
     }
     VEXO_RECURSIF_SUIVANT;
@@ -875,6 +878,7 @@ pile : {
 arret:
 #undef VEXO_RECURSIF_A
 #undef VEXO_RECURSIF_SUIVANT
+    const uint32_t compte = borne - reste;
     if (compte + 1 == n)
         return {commande, &premier};
     ptrinstr = ptr;
