@@ -272,7 +272,7 @@ void Frmcoul::charger()
     calculenombres();
 
     for (int k = 0; k <= 110; ++k)
-        Label8[k].setBackColor(gdi::Couleur(memoirecouleurs.couleurs[k + 2]) & blanc);
+        Label8[k].setBackColor(gdi::Couleur(memoirecouleurs().couleurs[k + 2]) & blanc);
     flour = 0;
 
     Combo1.clear();
