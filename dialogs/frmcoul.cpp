@@ -276,8 +276,8 @@ void Frmcoul::charger()
     flour = 0;
 
     Combo1.clear();
-    for (std::size_t i = 0; i < tabcouleurs.size(); i += 2)
-        Combo1.addItem(tabcouleurs[i]);
+    for (std::size_t i = 0; i < tabcouleurs().size(); i += 2)
+        Combo1.addItem(tabcouleurs()[i]);
 
     forms::cederSiSaisie();
     tracedegrade();
