@@ -24,6 +24,12 @@ function(tarvo_demarrage target)
     target_link_options(${target} PRIVATE -Wl,-T,${script})
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${script})
   endif()
+  # Segments aligned on 64 KB, so that the loader places the program on a
+  # boundary of 64 KB: the kernel maps the pages of a file around the one
+  # read in aligned blocks of 64 KB, which then fall on the same pages of
+  # the program at every start (the layout above is laid against them),
+  # instead of straddling its sections by a random part of a block.
+  target_link_options(${target} PRIVATE -Wl,-z,max-page-size=0x10000)
 endfunction()
 
 # tarvo_place_interprete(<library>): the interpreter's code (its run loop

@@ -93,13 +93,13 @@ void inipanneau(int type)
     d->Combo23().setVisible(false);
 
     // 2. No type, or no template: the panel stays empty.
-    if (type < 0 || type >= designer::nbtypes || Module1::tabproprietes[std::size_t(type)].empty())
+    if (type < 0 || type >= designer::nbtypes || Module1::tabproprietes()[std::size_t(type)].empty())
         return;
 
     // 3. The template's fields; a number is read from the leading digits.
     champsitf.clear();
     {
-        const std::string& modele = Module1::tabproprietes[std::size_t(type)];
+        const std::string& modele = Module1::tabproprietes()[std::size_t(type)];
         std::size_t debut = 0;
         for (;;) {
             const std::size_t fin = modele.find('|', debut);

@@ -16,7 +16,7 @@ namespace
 
 QStringList champs(int type)
 {
-    return QString::fromLatin1(QByteArray::fromStdString(Module1::tabproprietes[std::size_t(type)]))
+    return QString::fromLatin1(QByteArray::fromStdString(Module1::tabproprietes()[std::size_t(type)]))
         .split('|');
 }
 

@@ -272,12 +272,12 @@ void Frmcoul::charger()
     calculenombres();
 
     for (int k = 0; k <= 110; ++k)
-        Label8[k].setBackColor(gdi::Couleur(memoirecouleurs.couleurs[k + 2]) & blanc);
+        Label8[k].setBackColor(gdi::Couleur(memoirecouleurs().couleurs[k + 2]) & blanc);
     flour = 0;
 
     Combo1.clear();
-    for (std::size_t i = 0; i < tabcouleurs.size(); i += 2)
-        Combo1.addItem(tabcouleurs[i]);
+    for (std::size_t i = 0; i < tabcouleurs().size(); i += 2)
+        Combo1.addItem(tabcouleurs()[i]);
 
     forms::cederSiSaisie();
     tracedegrade();

@@ -89,9 +89,9 @@ void Frmcoul::choixnomme()
     if (!isLoaded())
         return;
     const int n = Combo1.listIndex();
-    if (n < 0 || 2 * std::size_t(n) + 1 >= tabcouleurs.size())
+    if (n < 0 || 2 * std::size_t(n) + 1 >= tabcouleurs().size())
         return;
-    valeurnommee_ = tabcouleurs[2 * std::size_t(n) + 1];
+    valeurnommee_ = tabcouleurs()[2 * std::size_t(n) + 1];
     const uint32_t x = coul::valeurhtml(valeurnommee_);
     montrercomposantes(int(x >> 16 & 255), int(x >> 8 & 255), int(x & 255));
     Colr = int32_t(gdi::RGB(VScroll[0].value(), VScroll[1].value(), VScroll[2].value()));

@@ -15,12 +15,12 @@ namespace Module1
 
 void Frmcoul::lirememoire()
 {
-    lirememoirecouleurs(memoirecouleurs, cheminmemoire_, 0xFFFFFF);
+    lirememoirecouleurs(memoirecouleurs(), cheminmemoire_, 0xFFFFFF);
 }
 
 void Frmcoul::ecrirememoire()
 {
-    ecrirememoirecouleurs(memoirecouleurs, cheminmemoire_); // not saved when it cannot be written
+    ecrirememoirecouleurs(memoirecouleurs(), cheminmemoire_); // not saved when it cannot be written
 }
 
 void Frmcoul::clicnuancier(int k)
@@ -43,7 +43,7 @@ void Frmcoul::clicnuancier(int k)
         return;
     }
     memoriser(k + 2);
-    Label8[k].setBackColor(gdi::Couleur(memoirecouleurs.couleurs[k + 2]) & 0xFFFFFFu);
+    Label8[k].setBackColor(gdi::Couleur(memoirecouleurs().couleurs[k + 2]) & 0xFFFFFFu);
     ecrirememoire();
     if (k == 109 || k == 110)
         tracedegrade();
@@ -52,15 +52,16 @@ void Frmcoul::clicnuancier(int k)
 // The slot keeps the component controls as they stand and the preview's colour.
 void Frmcoul::memoriser(int slot)
 {
+    MemoireCouleurs& memoire = memoirecouleurs();
     for (int i = 0; i < 3; ++i) {
         int32_t montre = 0;
         if (!numtext::toInt32(numtext::val(lbl[i].caption()), montre))
             montre = 0;
-        memoirecouleurs.barres[slot][i + 1] = VScroll[i].value();
-        memoirecouleurs.valeurs[slot][i + 1] = montre;
-        memoirecouleurs.saisies[slot][i + 1] = coul::saisiestockable(Exlbl[i].text());
+        memoire.barres[slot][i + 1] = VScroll[i].value();
+        memoire.valeurs[slot][i + 1] = montre;
+        memoire.saisies[slot][i + 1] = coul::saisiestockable(Exlbl[i].text());
     }
-    memoirecouleurs.couleurs[slot] = int32_t(Picture1.backColor() & 0xFFFFFFu);
+    memoire.couleurs[slot] = int32_t(Picture1.backColor() & 0xFFFFFFu);
 }
 
 // Gives back the controls a slot recorded; a bar value outside 0 .. 255
@@ -68,15 +69,16 @@ void Frmcoul::memoriser(int slot)
 // `Colr` too when `prendrecolr`.
 void Frmcoul::adopter(int slot, bool prendrecolr)
 {
+    const MemoireCouleurs& memoire = memoirecouleurs();
     for (int i = 0; i < 3; ++i) {
-        const int32_t barre = memoirecouleurs.barres[slot][i + 1];
+        const int32_t barre = memoire.barres[slot][i + 1];
         if (barre >= 0 && barre <= 255)
             VScroll[i].setValue(barre);
-        lbl[i].setCaption(std::to_string(memoirecouleurs.valeurs[slot][i + 1]));
-        Exlbl[i].setText(memoirecouleurs.saisies[slot][i + 1]);
+        lbl[i].setCaption(std::to_string(memoire.valeurs[slot][i + 1]));
+        Exlbl[i].setText(memoire.saisies[slot][i + 1]);
         Label4[i].setCaption(coul::hex2(coul::valeursaisie(Exlbl[i].text())));
     }
-    const gdi::Couleur c = gdi::Couleur(memoirecouleurs.couleurs[slot]) & 0xFFFFFFu;
+    const gdi::Couleur c = gdi::Couleur(memoire.couleurs[slot]) & 0xFFFFFFu;
     Picture1.setBackColor(c);
     if (prendrecolr)
         Colr = int32_t(c);

@@ -286,8 +286,8 @@ TEST_F(Chooser, EntryTextsThatWouldSplitTheFileAreStoredAsNumbers)
     f.Exlbl[1].setText("9,\""); // the bars stand at these values already: the texts stay
     ASSERT_EQ(f.Exlbl[1].text(), "9,\"");
     nuancier(0, &Frmopt1::Bouton2);
-    EXPECT_EQ(memoirecouleurs.saisies[2][2], "9");
-    EXPECT_EQ(memoirecouleurs.saisies[2][3], "7");
+    EXPECT_EQ(memoirecouleurs().saisies[2][2], "9");
+    EXPECT_EQ(memoirecouleurs().saisies[2][3], "7");
     f.unload();
 
     MemoireCouleurs lue;
@@ -419,7 +419,7 @@ TEST_F(Chooser, MouseClicksReachTheStripAndTheSwatches)
     EXPECT_EQ(legendes,
               (std::array<std::string, 3>{"M\xE9moriser une couleur", "Adopter cette couleur", "Annuler"}));
     EXPECT_EQ(f.Label8[20].backColor(), gdi::Couleur(rvb(0, 0, 128)));
-    EXPECT_EQ(memoirecouleurs.barres[22][3], 128);
+    EXPECT_EQ(memoirecouleurs().barres[22][3], 128);
 }
 
 // The colour memory shipped for a first start gives the swatches a palette:

@@ -88,7 +88,7 @@ ResultatDemarrage preparerdonnees(const QString& dossierapplication)
     remplirproprietes();
     remplircouleurs();
     remplirgenres();
-    lirememoirecouleurs(memoirecouleurs, chemins::joindre(dossierdonnees, "conf\\color.dat"), 0);
+    lirememoirecouleurs(memoirecouleurs(), chemins::joindre(dossierdonnees, "conf\\color.dat"), 0);
 
     lireserveur();
     creerlistesmedias();

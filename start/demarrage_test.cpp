@@ -99,9 +99,9 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
                     .filter(".tmp")
                     .isEmpty()); // no temporary left beside the pages
 
-    EXPECT_EQ(tabproprietes[10].substr(0, 12), "6|Interface|");
-    EXPECT_EQ(tabcouleurs[0], "AliceBlue");
-    EXPECT_EQ(tabgenres[17], "Rock");
+    EXPECT_EQ(tabproprietes()[10].substr(0, 12), "6|Interface|");
+    EXPECT_EQ(tabcouleurs()[0], "AliceBlue");
+    EXPECT_EQ(tabgenres()[17], "Rock");
 }
 
 // A fresh tree holds the listed folders and nothing else but the folders

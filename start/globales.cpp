@@ -26,9 +26,24 @@ bool premierdemarrage = false;
 
 const std::array<std::string, 16> tabpolices = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                                 "20", "22", "24", "26", "28", "36", "48", "72"};
-std::array<std::string, 45> tabproprietes;
-std::array<std::string, 296> tabcouleurs;
-std::array<std::string, 126> tabgenres;
+std::array<std::string, 45>& tabproprietes()
+{
+    static std::array<std::string, 45> table;
+    return table;
+}
+
+std::array<std::string, 296>& tabcouleurs()
+{
+    static std::array<std::string, 296> table;
+    return table;
+}
+
+std::array<std::string, 126>& tabgenres()
+{
+    static std::array<std::string, 126> table;
+    return table;
+}
+
 std::string imprimantedefaut;
 std::string imprimantescript;
 

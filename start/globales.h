@@ -29,9 +29,12 @@ extern std::string languesysteme; // English name of the session language
 extern bool premierdemarrage;     // the data tree's root had to be made
 
 extern const std::array<std::string, 16> tabpolices; // font sizes "8" .. "72"
-extern std::array<std::string, 45> tabproprietes;    // property-list templates, tokens replaced
-extern std::array<std::string, 296> tabcouleurs;     // colour name, "&hRRGGBB", ... (148 pairs)
-extern std::array<std::string, 126> tabgenres;       // MP3 genres in the ID3v1 order
+// Tables that the desk's start fills (start/tables.h, start/proprietes.h),
+// made at their first use: a program that never fills nor reads them, the
+// run-time window's, builds none of their texts at its start.
+std::array<std::string, 45>& tabproprietes(); // property-list templates, tokens replaced
+std::array<std::string, 296>& tabcouleurs();  // colour name, "&hRRGGBB", ... (148 pairs)
+std::array<std::string, 126>& tabgenres();    // MP3 genres in the ID3v1 order
 extern std::string imprimantedefaut;
 extern std::string imprimantescript;
 

@@ -11,7 +11,11 @@
 namespace Module1
 {
 
-MemoireCouleurs memoirecouleurs;
+MemoireCouleurs& memoirecouleurs()
+{
+    static MemoireCouleurs memoire;
+    return memoire;
+}
 
 static void reinitialiser(MemoireCouleurs& memoire, int32_t defaut)
 {

@@ -22,7 +22,9 @@ struct MemoireCouleurs {
     std::array<int32_t, nbcasesmemoire> couleurs{}; // red in the low byte
 };
 
-extern MemoireCouleurs memoirecouleurs;
+// The memory of the shared chooser, made at its first use: its 456 texts
+// are not built at the start of a program that never opens the chooser.
+MemoireCouleurs& memoirecouleurs();
 
 // The chooser's memory file: the folder `dossier` (spaces trimmed, a "\"
 // added when missing) followed by "color.dat"; an empty or blank folder gives

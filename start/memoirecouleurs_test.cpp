@@ -115,3 +115,36 @@ TEST(MemoireCouleurs, EntryTextsCannotShiftTheItemsThatFollow)
     EXPECT_EQ(lue.saisies[1][2], "3");
     EXPECT_EQ(lue.couleurs[112], 42);
 }
+
+// The shared memory, made at its first use, is one table for every use: the
+// start reads the file into it, the chooser's writes stay there, and what it
+// writes back is what was read and set.
+TEST(MemoireCouleurs, TheSharedMemoryIsOneTableForEveryUse)
+{
+    Fichier f;
+    MemoireCouleurs fichier;
+    lirememoirecouleurs(fichier, f.windows, 0);
+    fichier.barres[9][1] = 200;
+    fichier.saisies[9][1] = "C8";
+    fichier.couleurs[9] = 0x00C8;
+    ASSERT_TRUE(ecrirememoirecouleurs(fichier, f.windows));
+
+    ASSERT_TRUE(lirememoirecouleurs(memoirecouleurs(), f.windows, 16777215));
+    memoirecouleurs().valeurs[9][1] = 200;
+    const MemoireCouleurs& partagee = memoirecouleurs();
+    EXPECT_EQ(&partagee, &memoirecouleurs());
+    EXPECT_EQ(partagee.barres[9][1], 200);
+    EXPECT_EQ(partagee.valeurs[9][1], 200);
+    EXPECT_EQ(partagee.saisies[9][1], "C8");
+    EXPECT_EQ(partagee.couleurs[9], 0x00C8);
+
+    Fichier copie;
+    ASSERT_TRUE(ecrirememoirecouleurs(memoirecouleurs(), copie.windows));
+    MemoireCouleurs relue;
+    ASSERT_TRUE(lirememoirecouleurs(relue, copie.windows, 0));
+    fichier.valeurs[9][1] = 200;
+    EXPECT_EQ(relue.barres, fichier.barres);
+    EXPECT_EQ(relue.valeurs, fichier.valeurs);
+    EXPECT_EQ(relue.saisies, fichier.saisies);
+    EXPECT_EQ(relue.couleurs, fichier.couleurs);
+}

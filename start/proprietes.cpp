@@ -162,7 +162,7 @@ void remplirproprietes()
             const int longueur = std::snprintf(jeton, sizeof jeton, "#%d#", n);
             remplacertout(modele, std::string_view(jeton, longueur), cp1252::trim(texte(n)));
         }
-        tabproprietes[t] = std::move(modele);
+        tabproprietes()[t] = std::move(modele);
     }
 }
 

@@ -26,8 +26,8 @@ TEST(Proprietes, EveryTokenIsReplacedByItsText)
     remplirproprietes();
     for (int t = 0; t < nbtypeselements; ++t) {
         SCOPED_TRACE(t);
-        EXPECT_EQ(tabproprietes[t].find('#'), std::string::npos);
-        const QStringList f = champs(tabproprietes[t]);
+        EXPECT_EQ(tabproprietes()[t].find('#'), std::string::npos);
+        const QStringList f = champs(tabproprietes()[t]);
         const int n = f[0].toInt();
         EXPECT_GE(n, 6);
         EXPECT_LE(n, 16);
@@ -49,7 +49,7 @@ TEST(Proprietes, LabelReadsAsItsSixteenRows)
 {
     tabtextes = textesfrancais();
     remplirproprietes();
-    const QStringList f = champs(tabproprietes[2]);
+    const QStringList f = champs(tabproprietes()[2]);
     ASSERT_EQ(f[0], "16");
     EXPECT_EQ(f.mid(1, 16),
               QStringList({"Interface", "Index", "Position X", "Position Y", "Largeur", "Hauteur", "Fonte",
@@ -66,8 +66,8 @@ TEST(Proprietes, TextsAreTrimmedNotCapitalised)
     tabtextes[305] = "  interface ";
     tabtextes[411] = "teinte";
     remplirproprietes();
-    EXPECT_EQ(tabproprietes[0].substr(0, 13), "16|interface|");
-    EXPECT_NE(tabproprietes[44].find("|teinte|"), std::string::npos);
+    EXPECT_EQ(tabproprietes()[0].substr(0, 13), "16|interface|");
+    EXPECT_NE(tabproprietes()[44].find("|teinte|"), std::string::npos);
     tabtextes = textesfrancais();
 }
 

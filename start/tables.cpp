@@ -299,16 +299,18 @@ constexpr const char* genres[126] = {
 
 void remplircouleurs()
 {
+    auto& table = tabcouleurs();
     for (int i = 0; i < 148; ++i) {
-        tabcouleurs[2 * i] = couleursnommees[i].nom;
-        tabcouleurs[2 * i + 1] = std::string("&h") + couleursnommees[i].rvb;
+        table[2 * i] = couleursnommees[i].nom;
+        table[2 * i + 1] = std::string("&h") + couleursnommees[i].rvb;
     }
 }
 
 void remplirgenres()
 {
+    auto& table = tabgenres();
     for (int i = 0; i < 126; ++i)
-        tabgenres[i] = genres[i];
+        table[i] = genres[i];
 }
 
 } // namespace Module1

@@ -12,17 +12,17 @@ using namespace Module1;
 TEST(Couleurs, NamedColoursInAlphabeticalOrder)
 {
     remplircouleurs();
-    EXPECT_EQ(tabcouleurs[0], "AliceBlue");
-    EXPECT_EQ(tabcouleurs[1], "&hF0F8FF");
-    EXPECT_EQ(tabcouleurs[294], "YellowGreen");
-    EXPECT_EQ(tabcouleurs[295], "&h9ACD32");
+    EXPECT_EQ(tabcouleurs()[0], "AliceBlue");
+    EXPECT_EQ(tabcouleurs()[1], "&hF0F8FF");
+    EXPECT_EQ(tabcouleurs()[294], "YellowGreen");
+    EXPECT_EQ(tabcouleurs()[295], "&h9ACD32");
     int rebecca = -1;
     for (int i = 0; i < 148; ++i) {
-        const QString nom = QString::fromLatin1(tabcouleurs[2 * i].c_str());
-        const QString valeur = QString::fromLatin1(tabcouleurs[2 * i + 1].c_str());
+        const QString nom = QString::fromLatin1(tabcouleurs()[2 * i].c_str());
+        const QString valeur = QString::fromLatin1(tabcouleurs()[2 * i + 1].c_str());
         SCOPED_TRACE(nom.toStdString());
         if (i > 0) {
-            EXPECT_LT(QString::fromLatin1(tabcouleurs[2 * i - 2].c_str()).compare(nom, Qt::CaseInsensitive),
+            EXPECT_LT(QString::fromLatin1(tabcouleurs()[2 * i - 2].c_str()).compare(nom, Qt::CaseInsensitive),
                       0);
         }
         ASSERT_EQ(valeur.size(), 8);
@@ -35,7 +35,7 @@ TEST(Couleurs, NamedColoursInAlphabeticalOrder)
         }
     }
     ASSERT_GE(rebecca, 0);
-    EXPECT_EQ(tabcouleurs[2 * rebecca + 1], "&h663399");
+    EXPECT_EQ(tabcouleurs()[2 * rebecca + 1], "&h663399");
 }
 
 TEST(Genres, Id3OrderWithExtensions)
@@ -45,7 +45,7 @@ TEST(Genres, Id3OrderWithExtensions)
                                                {32, "Classical"}, {79, "Hard Rock"},  {80, "Folk"},
                                                {100, "Humour"},   {125, "Dance Hall"}};
     for (auto [n, nom] : cas)
-        EXPECT_EQ(tabgenres[n], nom) << n;
-    for (const std::string& g : tabgenres)
+        EXPECT_EQ(tabgenres()[n], nom) << n;
+    for (const std::string& g : tabgenres())
         EXPECT_FALSE(g.empty());
 }

@@ -135,10 +135,10 @@ void champ()
         if (typeoperande == 254 && indtexte == 0)
             etatexec = 1;
         else
-            rendretexte(lirechamp(tagmp3, n, Module1::tabgenres));
+            rendretexte(lirechamp(tagmp3, n, Module1::tabgenres()));
         return;
     }
-    ecrirechamp(tagmp3, n, t, Module1::tabgenres);
+    ecrirechamp(tagmp3, n, t, Module1::tabgenres());
 }
 
 } // namespace
