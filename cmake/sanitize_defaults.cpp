@@ -7,10 +7,20 @@
 // engine's own library frees some of its objects with the size of a smaller
 // type, which the check of new/delete sizes stops at the first page shown;
 // that one check is off there, and only there.
+//
+// The leak check does not follow the calls of __tls_get_addr: the runtime's
+// record of each thread's dynamic TLS blocks takes a block that falls 16
+// bytes past a page boundary for one of an old C library, with a header
+// before it, and reads the block's place and size from the bytes there;
+// the leak check's scan of that range then stops the program at exit
+// ("Tracer caught signal 11"), now and then, in any program with threads.
+// Those blocks are allocated by the dynamic linker, whose allocations the
+// leak check counts as reachable all the same.
 
 #define TARVO_CROCHET extern "C" __attribute__((visibility("default"), used)) const char*
 
-#define TARVO_ASAN_COMMUNES "detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+#define TARVO_ASAN_COMMUNES                                                                                  \
+    "detect_leaks=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
 
 TARVO_CROCHET __asan_default_options()
 {

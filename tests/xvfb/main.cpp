@@ -1,6 +1,7 @@
 // The X server tests' main: lists the tests without a server; otherwise
 // starts a private Xvfb and runs the tests on the xcb platform (each test
 // skips itself when no server could be started).
+#include "tests/xvfb/pilotegl.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         std::cerr << "X server tests skipped: " << raison << "\n";
     }
     const int resultat = RUN_ALL_TESTS();
+    xvfb::garderPiloteGl();
     app.reset();
     xvfb::arreter();
     return resultat;
