@@ -515,6 +515,10 @@ SECTIONS
      likewise. */
   vexo.formules_exactes ALIGN(0x80) :
   {
+    /* (programmeexact at the offset within its page where it was tuned,
+       in the room that the making of its steps, laid after all the code,
+       left) */
+    . += 0x600;
     *(vexo.formules_exactes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
@@ -807,7 +811,15 @@ SECTIONS
      after it each at its place within its page, whatever the routine's
      size. */
   vexo.blocs_recursifs ALIGN(0x80) : { *(vexo.blocs_recursifs) }
+  /* The rounding of the values of the kept formulas' steps that have no J
+     (vexo_formessignees_exactes.h: arrondirlibre), in the room that the
+     section after it leaves. */
+  formules_exactes_arrondies ALIGN(0x10) : { *(formules_exactes_arrondies) }
   recursions_decodage (. + ((0xa80 - .) & 0xfff)) : { *(recursions_decodage) }
+  /* The making of those steps and the finding of their names
+     (vexo_formessignees_exactes.h: refaireexactes), in the room that the
+     section after it leaves. */
+  formules_exactes_faites ALIGN(0x10) : { *(formules_exactes_faites) }
   /* The assignments of values that call FONC which the passes run, found
      when decoding (vexo_corps.cpp: foncseul), last. */
   fonc_decodage (. + ((0x990 - .) & 0xfff)) : { *(fonc_decodage) }

@@ -224,6 +224,15 @@ TEST_F(DifferentielFormules, FractionsDUnePuissanceDeDeux)
           "LOOP(A, 60)\nV1 = V1 + 0.125\nMATHTOOLS(E, 1, 2, V4)\nMATHTOOLS(D, 1, w)\nMATHTOOLS(D, 4, x)\n"
           "MATHTOOLS(D, 5, y)\nt = t + V4 + w + V3 + x + y\nIF(J, V1 > 5)\nV2 = V1 / "
           "3\nENDLOOP(A)\nENDSUB(A)\n"}},
+        {"quotients_et_abs",
+         {depart +
+          "TABLE(A, u, 200)\nTABLE(A, t, 200)\nMATHTOOLS(A, 1, 0, X/Y-ABS[X])\n"
+          "MATHTOOLS(A, 2, 0, ABS[Y-X]*X/3)\nMATHTOOLS(A, 3, 5, [X+Y]/[X-Y*0.1])\ni = 1\nLOOP(G, 1)\n"
+          "X = i / 8 - 5\nY = i / 16 - 2\nIF(J, i = 70)\nMATHTOOLS(A, 1, 0, Y/X-ABS[Y])\n"
+          "IF(J, i = 90)\nY = 0 * -1\nIF(J, i = 95)\nX = 0 * -1\nIF(J, i > 110)\nX = 1 / (i - 100)\n"
+          "IF(J, i > 130)\nY = 1E14 / (i - 129)\n"
+          "MATHTOOLS(D, 1, d)\nMATHTOOLS(D, 2, e)\nMATHTOOLS(E, 1, 3, r)\n"
+          "u[i] = d\nt[i] = e + r + V5 + FONC(3)\nENDLOOP(F, 160, 1, i)\n"}},
     };
     essaisinstr::comparer(std::begin(cas), std::end(cas));
 }
@@ -425,6 +434,25 @@ TEST_F(DifferentielFormules, SurveillanceSurChaqueEnonce)
                                            e.code == octetinstr(Vexo::Instr::MATHTOOLS);
                                 }),
                   3);
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// The watch falls on every statement of a loop of MATHTOOLS D whose
+// formulas divide and take ABS of named variables of few places, in turn
+// (a divisor of 0 on the way): the same statement and the same state on
+// both paths.
+TEST_F(DifferentielFormules, SurveillanceDesQuotients)
+{
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source = depart + "MATHTOOLS(A, 4, 0, X/Y+ABS[X-Y])\nMATHTOOLS(A, 5, 0, X*Y/3-X/4)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "LOOP(G, 1)\nX = MOD(i, 320) / 8 - 20\nY = MOD(i, 160) / 4 - 20\nMATHTOOLS(D, 4, v)\n"
+                  "MATHTOOLS(D, 5, w)\nu = v + w\nENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

@@ -974,6 +974,111 @@ TEST_F(FormulesVariables, FractionsOfAPowerOfTwoAtAndPastTheirBounds)
     }
 }
 
+// Kept formulas whose steps divide, take ABS, take a number that is no
+// fraction of a power of two or make values of more than 22 places, of
+// locals (slot 3) and of named variables (slot 5), worked out by D and E as
+// the text gives them, run after run: values of a few places (which the
+// steps of those formulas take, the runs given up on dwindling to none),
+// then between them zeros of either sign (a divisor of -0 too, read or
+// worked out), divisors of 0, quotients of 0 by 0, infinities, negative
+// values, values past the bounds of their places, fractions of
+// many places and of none.
+TEST_F(FormulesVariables, QuotientsAndAbsOfValuesOfFewPlaces)
+{
+    ASSERT_EQ(
+        essais::compiler({"V1 = w\nV2 = z\nxa = w\nyb = z\nMATHTOOLS(A, 3, 0, f$)\nMATHTOOLS(A, 5, 0, h$)\n"
+                          "MATHTOOLS(D, 3, k)\nMATHTOOLS(D, 5, n)\nMATHTOOLS(E, 2, 3, e)\n"
+                          "MATHTOOLS(E, 4, 5, m)\nh$(G, g)\n"}),
+        0);
+    const std::size_t f = creneau("f$"), h = creneau("h$");
+    const int32_t w = valeurde("w"), z = valeurde("z");
+    struct Cas {
+        const char* formule;
+        bool prise; // its steps take the values of few places (else they give them up)
+    };
+    const Cas formules[] = {
+        {"ABS[#-@]+@/3", true},
+        {"@*5-#/4+@*#", true},
+        {"@/#", true},
+        {"#/@-@", true},
+        {"[@+#]/[@-#]", true},
+        {"ABS[@]*#", true},
+        {"ABS[-2.5]+@", false},
+        {"ABS[0.1]*@", true},
+        {"ABS[0.12345678901234567]+@", true},
+        {"@*0.1+#", true},
+        {"@/3*3", true},
+        {"1/@+#", true},
+        {"@*0.00000095367431640625+#", true},
+        {"ABS[@-#]/#", true},
+        {"@/[#*@]", true},
+        {"ABS[@/3]-#", true},
+        {"@/#/#-@", true},
+        {"#/0.5+@/#", true},
+        {"ABS[@*#]+#/@", true},
+        {"0.3/@*#", true},
+        {"[@/3]*@*@*@+#", true},
+        {"@*#-#*#+@", false},
+        {"#-@/-0", false},
+        {"ABS[99999999999999.95]-99999999999999+@", true},
+        {"@*#-1000000000000", false},
+    };
+    // (values of one to four places, which the steps take)
+    const std::pair<double, double> pris[] = {{2.5, 0.75}, {-3.125, 1.0625}, {12345.875, -678.0625}};
+    const std::pair<double, double> autres[] = {
+        {0, 0},
+        {-0.0, 3},
+        {3, -0.0},
+        {-2, 0},
+        {0.5, 0},
+        {0, -0.25},
+        {INFINITY, 2},
+        {-1.5, -INFINITY},
+        {1.0 / 3, 2},
+        {1048576.125, 1048576.0625},
+        {1000000.125, 1000000.0625},
+        {999999999999.5, 0.125},
+        {-7.875, -2.25},
+        {5e-9, 0.125},
+        {1.125, 1.0 / 1024},
+    };
+    const auto ecrite = [](double v) { return ecritecommetexte(v); };
+    for (const auto [formule, prise] : formules) {
+        std::string locale = formule, nommee = formule;
+        remplacermarque(locale, '@', "V1");
+        remplacermarque(locale, '#', "V2");
+        remplacermarque(nommee, '@', "xa");
+        remplacermarque(nommee, '#', "yb");
+        Vexo::vartextes[f] = locale;
+        Vexo::vartextes[h] = nommee;
+        const auto mener = [&](double x, double y) {
+            Vexo::poserreel(w, x);
+            Vexo::poserreel(z, y);
+            Vexo::executer(10, 1);
+            EXPECT_EQ(Vexo::etatexec, 0) << locale;
+            const std::string quoi = locale + " V1=" + ecrite(x) + " V2=" + ecrite(y);
+            const uint64_t texte = bits(essais::nombre("g"));
+            EXPECT_EQ(texte, bits(partexte(locale, {{"V1", ecrite(x)}, {"V2", ecrite(y)}}))) << quoi;
+            for (const char* nom : {"k", "n", "e", "m"})
+                EXPECT_EQ(bits(essais::nombre(nom)), texte) << quoi << " (" << nom << ")";
+        };
+        // (the places of each read grown to the values', then the runs
+        // given up on dwindling as each is taken)
+        for (int fois = 0; fois < 40; ++fois)
+            for (const auto [x, y] : pris)
+                mener(x, y);
+        if (prise) {
+            EXPECT_EQ(Vexo2::echecsexacts(3), 0) << locale;
+            EXPECT_EQ(Vexo2::echecsexacts(5), 0) << nommee;
+        }
+        for (const auto [x, y] : autres) {
+            mener(x, y);
+            for (int fois = 0; fois < 4; ++fois)
+                mener(pris[fois % 3].first, pris[fois % 3].second);
+        }
+    }
+}
+
 // Kept formulas of locals, numbers and the operators *, + and - worked out
 // by FONC as MATHTOOLS D works them out (value and raw value, bit for bit,
 // and FONC's value shaped before the expression around it is), bounds off

@@ -175,7 +175,8 @@ struct Entree {
 // (vexo_formessignees_exactes.h): its operation on the value under the top
 // (...pile), the number v (...v) or the local at `decalage` in the script's
 // head (...l) as its right operand; a read of a local or of the named
-// variable of step `indice`; `borne` the size its value stays under.
+// variable of step `indice`; `borne` the size its value stays under (0
+// where it has no J: it is rounded at every run).
 struct PasExact {
     enum Code : uint8_t {
         nombre,
@@ -189,13 +190,18 @@ struct PasExact {
         plusl,
         moinspile,
         moinsv,
-        moinsl
+        moinsl,
+        parpile, // a quotient: its value rounded as programmedyadiques rounds it
+        parv,    // (by a local: a locale step, then parpile)
+        absolue, // ABS of a number: its size under its bound, or rounded
+        absnue   // ABS of a value its step kept: as it is
     };
     Code code;
     bool negatif;       // its value may be negative (the step's `signe`)
     bool negatiflocale; // and the local read by an ...l step (`signelocale`)
     int8_t reprise;     // as Programme::reprise
     uint16_t indice;
+    int8_t exposant;   // the J of its value (exposantlibre: none)
     uint32_t decalage; // and a nommee step's: its variable's record's, once found
     const void* suite; // the address of its code (programmeexact)
     double v;          // a number, or 2^J of a read (its value times it a whole number)
@@ -2016,11 +2022,22 @@ template <bool dyadiques = false>
 [[gnu::always_inline]] inline double valeurcreneaureprises(std::size_t n, int32_t locales, unsigned ecrite,
                                                            double valeurecrite)
 {
-    const std::string& formule = tabformules[0][n];
     const Programme* p = programmes[n];
-    if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
-        !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
-        return evaluergardeesignee(n, locales);
+    if constexpr (dyadiques) {
+        // (the slot's program found made from its text once for as long as
+        // no formula is stored, as MATHTOOLS E finds it)
+        if (p == nullptr || p->verifiee != epoqueformules) [[unlikely]] {
+            verifiercreneau(n);
+            p = programmes[n];
+            if (p == nullptr || p->verifiee != epoqueformules)
+                return evaluergardeesignee(n, locales);
+        }
+    } else {
+        const std::string& formule = tabformules[0][n];
+        if (p == nullptr || !p->lu || p->texte.size() != formule.size() ||
+            !memesoctets(p->texte.data(), formule.data(), formule.size())) [[unlikely]]
+            return evaluergardeesignee(n, locales);
+    }
     double v;
     // (a program on whole numbers is left to the road without dyadiques)
     if (!dyadiques && p->entree.entiers && dedans(locales, 80) &&
@@ -2318,7 +2335,10 @@ namespace
     return valeurcreneaureprises<true>(n, locales, 10, 0);
 }
 
-[[gnu::noinline, VEXO_DYADIQUES_SUITE]] double plagedyadiques(int premier, int dernier, int32_t locales)
+// (at the offset in its section where it was tuned, whatever the size of
+// creneaudyadiques before it)
+[[gnu::noinline, gnu::aligned(0x100), VEXO_DYADIQUES_SUITE]] double plagedyadiques(int premier, int dernier,
+                                                                                   int32_t locales)
 {
     double valeur = 0;
     unsigned ecrite = 10;

@@ -16,9 +16,18 @@
 // rounded one past the bound is past it as well (the bound a double, the
 // rounding monotonic): one test a step. The sign of a zero alone may
 // differ (a product of 0 by a negative value), which the end drops as the
-// rounding does; no step divides by a value. A step whose value the steps
-// give up on where negative gives up here too; any other failure leaves
-// the run to programmedyadiques, which starts again from the first step.
+// rounding does, and so does a quotient's divisor worked out or read
+// (+0.0 added to it; a number is taken as the steps take it). A
+// step whose value the steps give up on where negative gives up here too.
+//
+// A quotient's value, a value worked out from a number that is no such
+// fraction, or one whose J passes 22 has no J (its bound 0), and nor has
+// any value worked out from it: each is rounded as programmedyadiques
+// rounds it (arrondirlibre), which gives the same value from the same
+// operands, while the values that have a J stay as above (none of them is
+// worked out from one that has none). ABS gives its operand's J and bound.
+// Any other failure leaves the run to programmedyadiques, which starts
+// again from the first step.
 //
 // (In a section of its own after the interpreter's other code,
 // cmake/interprete.ld, so that nothing before it moves.)
@@ -27,6 +36,10 @@
 
 // The greatest J of a read.
 constexpr int maxientree = 8;
+
+// The J of a value that has none (past 22, so that the J of every value
+// worked out from it passes 22 too).
+constexpr int exposantlibre = 99;
 
 // 2^j, j from 0 to 22.
 [[gnu::always_inline]] inline double deuxpuissance(int j)
@@ -83,14 +96,15 @@ constexpr int maxientree = 8;
         q.indice = static_cast<uint16_t>(k);
         q.v = p.v;
         q.decalage = 0;
+        q.exposant = 0;
         int j = 0;
         switch (p.code) {
         case Pas::nombre:
             j = exposantexact(p.v);
-            if (j < 0 || h > maxipile)
+            if (h > maxipile)
                 return;
             q.code = PasExact::nombre;
-            pile[h++] = j;
+            pile[h++] = j < 0 ? exposantlibre : j;
             continue;
         case Pas::locale:
         case Pas::nommee:
@@ -108,20 +122,54 @@ constexpr int maxientree = 8;
             if (h > maxipile)
                 return;
             pile[h++] = j;
+            q.exposant = static_cast<int8_t>(j);
             q.v = deuxpuissance(j);
             q.borne = borneexacte(j);
             continue;
+        case Pas::fonction:
+            // (ABS: the size of a value its step kept, as programmedyadiques
+            // takes it, under the same bound; of a number, tested)
+            if (p.n != 1 || h < 1)
+                return;
+            q.code = k > 0 && prog.pas[k - 1].code != Pas::nombre ? PasExact::absnue : PasExact::absolue;
+            q.negatif = true;
+            j = pile[h - 1];
+            q.exposant = static_cast<int8_t>(j);
+            q.borne = j <= 22 ? borneexacte(j) : 0;
+            continue;
         case Pas::fois:
         case Pas::plus: {
-            if (p.code == Pas::fois && p.op != '*')
-                return;
+            const bool quotient = p.code == Pas::fois && p.op != '*';
             const bool produit = p.code == Pas::fois;
             const bool somme = p.code == Pas::plus && p.op == '+';
+            if (quotient && p.n == 2) {
+                // (a quotient by a local: the local read as a locale step,
+                // then the quotient of the two values on top)
+                if (p.element > 9 || x.nombre >= maxipas || h < 1 || h > maxipile)
+                    return;
+                j = x.entrees[k];
+                q.code = PasExact::locale;
+                q.reprise = 0;
+                q.negatif = p.signelocale;
+                q.decalage = 6 + 8 * p.element;
+                q.exposant = static_cast<int8_t>(j);
+                q.v = deuxpuissance(j);
+                q.borne = borneexacte(j);
+                PasExact& r = x.pas[x.nombre++];
+                r = q;
+                r.code = PasExact::parpile;
+                r.negatif = p.signe;
+                r.decalage = 0;
+                r.exposant = exposantlibre;
+                r.borne = 0;
+                pile[h - 1] = exposantlibre;
+                continue;
+            }
             int droite;
             if (p.n == 1) {
                 droite = exposantexact(p.v);
                 if (droite < 0)
-                    return;
+                    droite = exposantlibre;
             } else if (p.n == 2) {
                 if (p.element > 9)
                     return;
@@ -138,17 +186,21 @@ constexpr int maxientree = 8;
             if (h < 1)
                 return;
             const int gauche = pile[h - 1];
-            j = produit ? gauche + droite : std::max(gauche, droite);
+            j = quotient ? exposantlibre : produit ? gauche + droite : std::max(gauche, droite);
             if (j > 22)
-                return;
+                j = exposantlibre;
             pile[h - 1] = j;
-            q.code = static_cast<PasExact::Code>((produit ? PasExact::foispile
-                                                  : somme ? PasExact::pluspile
-                                                          : PasExact::moinspile) +
+            q.code = static_cast<PasExact::Code>((quotient  ? PasExact::parpile
+                                                  : produit ? PasExact::foispile
+                                                  : somme   ? PasExact::pluspile
+                                                            : PasExact::moinspile) +
                                                  (p.n == 1   ? 1
                                                   : p.n == 2 ? 2
                                                              : 0));
-            q.borne = borneexacte(j);
+            q.exposant = static_cast<int8_t>(j);
+            q.borne = j <= 22 ? borneexacte(j) : 0;
+            // (a sum's value taken whatever its sign)
+            q.negatif = produit ? p.signe : true;
             continue;
         }
         default:
@@ -193,9 +245,11 @@ bool refaireexactes(const Programme& prog, bool pas);
     return t == static_cast<double>(static_cast<int64_t>(t));
 }
 
-// The records of the nommee steps found as nommeelue finds them, for the
-// names' generation, the table of the variables and the memory of now:
-// false where a name has no variable or its record lies out of the memory.
+// The records of the nommee steps found as nommeelue finds them, and the
+// names of the ABS steps found as no variable's as nommeeconnue finds
+// them, for the names' generation, the table of the variables and the
+// memory of now: false where a name has no variable, its record lies out
+// of the memory or a function's name is a variable's.
 [[gnu::always_inline]] inline bool trouverexactes(const Programme& prog)
 {
     Exactes& x = prog.exactes;
@@ -203,11 +257,19 @@ bool refaireexactes(const Programme& prog, bool pas);
     std::size_t taille = 0;
     for (int k = 0; k < x.nombre; ++k) {
         PasExact& q = x.pas[k];
-        if (q.code != PasExact::nommee || q.reprise < 0)
+        const bool fonction = q.code == PasExact::absolue || q.code == PasExact::absnue;
+        if ((q.code != PasExact::nommee || q.reprise < 0) && !fonction)
             continue;
         const Pas& p = prog.pas[q.indice];
         if (p.generation != generationnoms)
             chercher(p, prog.noms[p.element]);
+        // (a function's name that is a variable's: left to the steps,
+        // which give up on it)
+        if (fonction) {
+            if (p.numero != 0)
+                return false;
+            continue;
+        }
         if (p.numero == 0)
             return false;
         const int32_t rec = tabvariables + (p.numero - 1) * tailledescvariable;
@@ -224,7 +286,10 @@ bool refaireexactes(const Programme& prog, bool pas);
     return true;
 }
 
-[[gnu::noinline, VEXO_EXACTES]] bool refaireexactes(const Programme& prog, bool pas)
+// (After all the code, cmake/interprete.ld: it runs when the steps are
+// made or their names found again, and programmeexact keeps its page.)
+[[gnu::noinline, gnu::section("formules_exactes_faites")]] bool refaireexactes(const Programme& prog,
+                                                                               bool pas)
 {
     if (pas) {
         faireexactes(prog);
@@ -233,10 +298,20 @@ bool refaireexactes(const Programme& prog, bool pas);
     return trouverexactes(prog);
 }
 
+// v rounded as programmedyadiques rounds a value its step worked out
+// (arrondirdyadique; NaN as it is). (After all the code,
+// cmake/interprete.ld: programmeexact keeps its page.)
+[[gnu::noinline, gnu::section("formules_exactes_arrondies")]] double arrondirlibre(double v)
+{
+    int bilan = 0;
+    arrondirdyadique(v, bilan);
+    return v;
+}
+
 // The value of prog's steps over the head at `tete` as programmedyadiques
-// gives it, where they run without their rounding; false where they
-// cannot (nothing then written). Each step goes straight to the code of
-// the next (PasExact::suite).
+// gives it, where they run without their rounding or round where they
+// must; false where they cannot (nothing then written). Each step goes
+// straight to the code of the next (PasExact::suite).
 [[gnu::noinline, VEXO_EXACTES]] bool programmeexact(const Programme& prog, int32_t tete, double& v)
 {
     if (!prog.exactesfaites) [[unlikely]]
@@ -245,8 +320,9 @@ bool refaireexactes(const Programme& prog, bool pas);
     if (!x.pret)
         return false;
     if (!x.suivies) [[unlikely]] {
-        const void* const etiquettes[] = {&&nombre,   &&locale, &&nommee, &&foispile,  &&foisv,  &&foisl,
-                                          &&pluspile, &&plusv,  &&plusl,  &&moinspile, &&moinsv, &&moinsl};
+        const void* const etiquettes[] = {&&nombre,   &&locale, &&nommee,  &&foispile,  &&foisv,  &&foisl,
+                                          &&pluspile, &&plusv,  &&plusl,   &&moinspile, &&moinsv, &&moinsl,
+                                          &&parpile,  &&parv,   &&absolue, &&absnue};
         for (int k = 0; k < x.nombre; ++k)
             x.pas[k].suite = etiquettes[x.pas[k].code];
         x.pas[x.nombre].suite = &&fin;
@@ -276,10 +352,11 @@ bool refaireexactes(const Programme& prog, bool pas);
         asm volatile("# " VEXO_EXACTE_MARQUE(__LINE__));                                                     \
         goto * q->suite;                                                                                     \
     } while (false)
-// (the value worked out, under its step's bound in size)
+// (the value worked out, under its step's bound in size; one that has no
+// J rounded, its sign tested there as after the bound)
 #define VEXO_EXACTE_BORNE                                                                                    \
-    if (!(std::fabs(haut) < q->borne))                                                                       \
-    goto echec
+    if (!(std::fabs(haut) < q->borne)) [[unlikely]]                                                          \
+    goto arrondir
     goto * q->suite;
 nombre:
     *h++ = haut;
@@ -342,6 +419,25 @@ foisd:
     if (haut < 0 && !q->negatif)
         goto echec; // (a product's)
     VEXO_EXACTE_SUITE;
+parpile:
+    d = haut + 0.0; // (-0 as the rounding has it)
+    haut = *--h;
+    goto pard;
+parv:
+    d = q->v;
+pard:
+    haut = haut / d;
+    VEXO_EXACTE_BORNE;
+    if (haut < 0 && !q->negatif)
+        goto echec;
+    VEXO_EXACTE_SUITE;
+absolue:
+    haut = std::fabs(haut);
+    VEXO_EXACTE_BORNE;
+    VEXO_EXACTE_SUITE;
+absnue:
+    haut = std::fabs(haut);
+    VEXO_EXACTE_SUITE;
 foisl:
 plusl:
 moinsl:
@@ -365,6 +461,13 @@ moinsv:
 moinsd:
     haut = haut - d;
     VEXO_EXACTE_BORNE;
+    VEXO_EXACTE_SUITE;
+arrondir:
+    if (q->exposant <= 22)
+        goto echec;
+    haut = arrondirlibre(haut);
+    if (std::isnan(haut) || (haut < 0 && !q->negatif))
+        goto echec;
     VEXO_EXACTE_SUITE;
 #undef VEXO_EXACTE_BORNE
 #undef VEXO_EXACTE_SUITE
