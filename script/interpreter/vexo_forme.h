@@ -645,7 +645,11 @@ struct Corps {
     uint32_t mouvements; // its first move in Forme::mouvements
     uint32_t fin;        // the first move of its ENDLOOP, from `mouvements` on
 };
-inline constexpr int etapesmax = 32;
+// The steps of a loop's body that the passes run at most, its ENDLOOP among
+// them (a longer body runs on the run loop): the passes keep a few values
+// a step on their stack and a bit a step of their letters of pixels in 64
+// bits.
+inline constexpr int etapesmax = 64;
 
 // The numbers of a CALL A or a RETURN A of the short kinds (literals,
 // locals, named variables, chains of steps joined to literals and locals),

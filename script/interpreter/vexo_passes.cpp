@@ -689,8 +689,10 @@ union TracesEtapes {
 struct PixelSur {
     const uint8_t* nombres[4]; // where each number lies; the value: null
     CouchePixels couche;       // its layer as found, or none
-    double ajout;              // added to the last number (-0: nothing)
-    double reserve;            // (64 bytes: found by a shift of its step)
+    double ajout = 0;          // added to the last number (-0: nothing)
+    double reserve = 0;        // (64 bytes: found by a shift of its step)
+    // (every member given a value: the first run of passes sets the array of
+    // them by two short loops, not by a store a member)
 };
 
 // The check of the letter of pixels whose move is at g (its check and its
@@ -803,7 +805,7 @@ template <bool paires>
     // kept at the offsets in their pages where they were tuned: the passes'
     // code, made shorter by their reads of variables (VEXO_VALEUR), kept as
     // long as it was by a room jumped over once a run of passes.
-    asm volatile("jmp 1f\n\t.skip 0x165, 0xcc\n1:");
+    asm volatile("jmp 1f\n\t.skip 0x368, 0xcc\n1:");
 #endif
     commande = nullptr;
 #if VEXO_FILTRESSEULS
@@ -915,7 +917,8 @@ template <bool paires>
     // The steps of letters of pixels found right since a letter's routine
     // last ran, and where each step of those letters reads its numbers
     // (pixelpret).
-    uint32_t sures = 0;
+    static_assert(etapesmax <= 64);
+    uint64_t sures = 0;
     // (one set for all passes: passes run during others only from a letter's
     // routine, after which no step is taken as found right)
     static PixelSur pixelsurs[etapesmax];
@@ -1518,7 +1521,7 @@ lettrelocale:
         const int pret = pixelpret(g, entrees, destination, m, base, jointes[g->etape], ps);                 \
         if (pret < 0)                                                                                        \
             goto echec;                                                                                      \
-        sures |= static_cast<uint32_t>(pret) << g->etape;                                                    \
+        sures |= static_cast<uint64_t>(pret) << g->etape;                                                    \
     }                                                                                                        \
     double a0 = lire8(ps.nombres[0], 0), a1 = lire8(ps.nombres[1], 0), a2 = lire8(ps.nombres[2], 0);         \
     double a3 = 0;                                                                                           \
