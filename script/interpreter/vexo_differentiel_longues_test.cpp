@@ -176,12 +176,14 @@ std::string boucle(int n, const std::vector<Piece>& pieces, int compte = 300, in
 
 // The pieces that jump: an IF block, an IF block with ELSE, an IF J over
 // the next statement, an EXITIF out of a block and an EXITLOOP under a test
-// that holds at the 200th pass.
+// that holds at the 200th pass; an IF of an element.
 const std::string blocsi = "IF(C, a > 40)\nb = b + 1\nc = c - a\nENDIF(A)\n";
 const std::string blocsinon = "IF(C, MOD(i, 3) = 0)\nd = 1\nELSE(A)\nd = 2\nENDIF(A)\n";
 const std::string saut = "IF(J, b < 20)\ns = s + 7\n";
 const std::string sortiesi = "IF(E, a < 60)\nh = h + 1\nIF(J, b > 10)\nEXITIF(B)\nh = h + 100\nENDIF(B)\n";
 const std::string sortieboucle = "IF(C, i >= 200)\nEXITLOOP(A)\nENDIF(A)\n";
+// An IF that compares an element with a literal (a test of elements).
+const std::string testelement = "IF(C, t[k] > 20)\nm = m + 1\nENDIF(A)\n";
 
 // The programs: bodies of every length about the bounds (the body and its
 // ENDLOOP of 21, 32, 33, 64, 65 and 100 steps), each piece across the 32nd
@@ -193,7 +195,7 @@ std::vector<std::vector<std::string>> programmes()
     std::vector<std::vector<std::string>> p;
     for (const int n : {20, 31, 32, 63, 64, 99})
         p.push_back({boucle(n, {})});
-    for (const std::string* piece : {&blocsi, &blocsinon, &saut, &sortiesi, &sortieboucle}) {
+    for (const std::string* piece : {&blocsi, &blocsinon, &saut, &sortiesi, &sortieboucle, &testelement}) {
         const int l = lignes(*piece);
         for (int avant = 1; avant < l; ++avant)
             p.push_back({boucle(40, {{32 - avant, *piece}})});
