@@ -83,7 +83,7 @@ SECTIONS
   .text.interprete.suite (. + ((0xf00 - .) & 0xfff)) :
   {
     *(vexo_*)
-    *libscript_interpreter.a:*(.text._Z*)
+    *libscript_interpreter.a:*(EXCLUDE_FILE(*libscript_interpreter.a:vexo_passeslongues.cpp.o) .text._Z*)
   }
   /* CONDITION's letters of texts with elements of text tables and of plain
      numbers (vexo_conditionselements.cpp), then their file's start-up
@@ -833,6 +833,19 @@ SECTIONS
   /* PN of 2 and a whole exponent on the decoded roads (vexo_fonctions.cpp:
      puissancedecodee), after them: fonctionsdecodees keeps its page. */
   fonctions_puissances ALIGN(0x10) : { *(fonctions_puissances) }
+  /* The passes of the loops of more steps than the others' passes run
+     (vexo_passeslongues.cpp), their code and read-only data, after all
+     the code, ending at the offset within 64 KB where the section before
+     them ends: what follows, and the read-only data, move by 64 KB. */
+  passes_longues ALIGN(0x80) :
+  {
+    *(passes_longues_boucles)
+    *(passes_longues)
+    *libscript_interpreter.a:vexo_passeslongues.cpp.o(.text._Z*)
+    *(.text.startup._GLOBAL__sub_I_vexo_passeslongues.cpp)
+    *libscript_interpreter.a:vexo_passeslongues.cpp.o(.rodata.* .rodatapasses_longues_boucles)
+    . += ((ADDR(fonctions_puissances) + SIZEOF(fonctions_puissances) - .) & 0xffff);
+  }
   /* What the passes find and check once of the CALL A into blocks that hold
      CONDITION C or more statements (vexo_passes.cpp: prendrechoix), last,
      in the room that the page before the read-only data leaves. */

@@ -1606,7 +1606,10 @@ namespace
             if (v[k].sorte == Mouvement::pixelvariable || v[k].sorte == Mouvement::pixellocale)
                 v[k + 1].index = 0;
         }
-        if (fin.sorte == Sorte::refaitcorps || arrets)
+        if (arrets && corps.nombre > etapescourtes)
+            fin.court = static_cast<uint8_t>(fin.court | corpsarretes);
+        // (pairs only in the loops that the passes of pairs take)
+        if (fin.sorte == Sorte::refaitcorps || arrets || corps.nombre > etapescourtes)
             continue;
         bool paires = false;
         for (std::size_t k = corps.mouvements; k < apres; ++k) {

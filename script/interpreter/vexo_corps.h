@@ -213,6 +213,10 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
 // writes after it (vexo_corps.cpp, jumelerpixels): passescorps runs such a
 // loop by passes of their own.
 inline constexpr uint8_t pairespixels = 0x80;
+// The ENDLOOP of a loop of more than etapescourtes steps among which the
+// passes stop before a statement (Geste::arret) (Enonce::court): the run
+// loop runs it, not the passes, which would start again at each pass.
+inline constexpr uint8_t corpsarretes = 0x20;
 // The section of the routines of those pairs when decoding and of those
 // that their passes call (vexo_passes.cpp): after all the others, it moves
 // none of their routines.

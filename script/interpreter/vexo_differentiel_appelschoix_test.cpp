@@ -124,19 +124,21 @@ TEST_F(DifferentielAppelsChoix, BlocsDeChoixDansLesPasses)
 // with the same status on both paths; MEM(4) takes its number away; MEM(5)
 // drops the forms), and the shapes the passes leave to the run loop, each
 // the last call of its loop: a block that ends with a CONDITION, a
-// CONDITION of MOD, a block of 33 statements (and one of 32 that holds a
-// CONDITION, which they take).
+// CONDITION of MOD, a block of 65 statements (and one of 32 that holds a
+// CONDITION and one of 33, which they take).
 TEST_F(DifferentielAppelsChoix, GenresEtFormesLaissees)
 {
-    std::string trente1, trente3;
+    std::string trente1, trente3, soixante5;
     for (int k = 0; k < 31; ++k)
         trente1 += "r = r + V1 - " + std::to_string(k) + "\n";
     trente3 = trente1 + "r = r * 0.5\nr = r - V1\n";
+    soixante5 = trente3 + trente1 + "r = r * 0.5\n";
     const std::string laisses =
         "SUBROUTINE(1)\nV2 = V1 + 1\nCONDITION(C, V2, 4, 10, 1, 2, m)\nENDSUB(A)\n"
         "SUBROUTINE(2)\nCONDITION(C, MOD(V1, 3), 2, 0, 1, 2, m)\nr = r + m\nENDSUB(A)\n"
         "SUBROUTINE(3)\n" +
-        trente3 + "ENDSUB(A)\nSUBROUTINE(5)\nCONDITION(C, V1, 2, 7, 1, 2, m)\n" + trente1 + "ENDSUB(A)\n";
+        trente3 + "ENDSUB(A)\nSUBROUTINE(4)\n" + soixante5 +
+        "ENDSUB(A)\nSUBROUTINE(5)\nCONDITION(C, V1, 2, 7, 1, 2, m)\n" + trente1 + "ENDSUB(A)\n";
     std::vector<std::vector<std::string>> programmes = {
         {"w = 2\nc = 1\nLOOP(A, 12)\ni = i + 1\nCALL(A, 20, 1, i, 2, i - 6)\nq = MEM(i) + q\n"
          "CALL(C, 24, i, w)\nENDLOOP(A)\n",
@@ -147,14 +149,17 @@ TEST_F(DifferentielAppelsChoix, GenresEtFormesLaissees)
          "1)\nENDLOOP(A)\n",
          blocschoix("")},
     };
-    for (const int bloc : {1, 2, 3, 5})
+    for (const int bloc : {1, 2, 4, 5, 3})
         programmes.push_back(
             {"LOOP(A, 20)\ni = i + 1\nCALL(A, 20, " + std::to_string(bloc) + ", i)\nENDLOOP(A)\n", laisses});
     deuxcheminschoix(programmes);
     for (std::size_t k = 3; k < 6; ++k)
         EXPECT_EQ(essais::finsdeboucles(programmes[k], 10), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopA})
             << k;
-    EXPECT_EQ(essais::finsdeboucles(programmes[6], 10), std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps});
+    for (std::size_t k = 6; k < 8; ++k)
+        EXPECT_EQ(essais::finsdeboucles(programmes[k], 10),
+                  std::vector<Vexo::Sorte>{Vexo::Sorte::endloopAcorps})
+            << k;
 }
 
 // A letter of numbers in the loop (PICTUREBUFFER H, which the passes run:

@@ -645,7 +645,12 @@ struct Corps {
     uint32_t mouvements; // its first move in Forme::mouvements
     uint32_t fin;        // the first move of its ENDLOOP, from `mouvements` on
 };
-inline constexpr int etapesmax = 32;
+// The steps of a loop's body that the passes run at most, its ENDLOOP among
+// them (a longer body runs on the run loop); those of etapescourtes steps
+// at most by the passes of every kind, the others by passes of their own
+// (vexo_passeslongues.cpp), which keep more values on their stack.
+inline constexpr int etapesmax = 64;
+inline constexpr int etapescourtes = 32;
 
 // The numbers of a CALL A or a RETURN A of the short kinds (literals,
 // locals, named variables, chains of steps joined to literals and locals),

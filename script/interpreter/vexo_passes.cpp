@@ -44,14 +44,26 @@
 #ifndef VEXO_FILTRESSEULS
 #define VEXO_FILTRESSEULS 0
 #endif
+#ifndef VEXO_LONGUESSEULES
+#define VEXO_LONGUESSEULES 0
+#endif
 #if VEXO_FILTRESSEULS
 #define VEXO_ICI gnu::section(VEXO_PASSES_FILTREES)
+#elif VEXO_LONGUESSEULES
+#define VEXO_ICI gnu::section(VEXO_PASSES_LONGUES)
 #elif VEXO_TESTSSEULS
 #define VEXO_ICI gnu::section(VEXO_PASSES_DEUX)
 #elif VEXO_PAIRESSEULES
 #define VEXO_ICI gnu::section(VEXO_PASSES_PIXELS)
 #else
 #define VEXO_ICI
+#endif
+#if VEXO_LONGUESSEULES
+// (their own copies of the routines of the other passes' sections in theirs)
+#undef VEXO_SINON_ELEMENTS
+#define VEXO_SINON_ELEMENTS VEXO_PASSES_LONGUES
+#undef VEXO_CORPS_DECODAGE
+#define VEXO_CORPS_DECODAGE VEXO_PASSES_LONGUES
 #endif
 
 // The routines of the CALL A that the passes make in a loop closed by
@@ -72,6 +84,14 @@ namespace rapide
 
 namespace
 {
+
+// The steps these passes keep a few values of on their stack: those of
+// every loop the decoder makes, or of the loops of etapescourtes steps at
+// most, which the others' passes run (passescorps); and the bits of the
+// steps of letters of pixels found right, one a step.
+constexpr int etapespasses = VEXO_LONGUESSEULES ? etapesmax : etapescourtes;
+using Sures = std::conditional_t<(etapespasses > 32), uint64_t, uint32_t>;
+static_assert(etapespasses <= 64);
 
 // The walk of an IF found none of its tests held.
 constexpr uint8_t sanssortie = 255;
@@ -541,7 +561,7 @@ laissersinon(const Forme& f, const Enonce& e, int32_t base, double v, const Trac
                                                     int si, int& dernier, const double (*jointes)[4])
 {
     const int32_t base = baselocales;
-    int ordre[etapesmax];
+    int ordre[etapespasses];
     if (si >= 0) [[unlikely]] {
         if (const Enonce* e = laissersi(f, etapes, nombre, vu, n0, si, r[si], t)) {
             dernier = si;
@@ -682,7 +702,7 @@ laissersinon(const Forme& f, const Enonce& e, int32_t base, double v, const Trac
 // Where the elements each step read lie, one per step, not set on entry.
 union TracesEtapes {
     TracesEtapes() {}
-    Traces t[etapesmax];
+    Traces t[etapespasses];
 };
 
 // Where a step of a letter of pixels reads its numbers, and its layer.
@@ -692,6 +712,15 @@ struct PixelSur {
     double ajout;              // added to the last number (-0: nothing)
     double reserve;            // (64 bytes: found by a shift of its step)
 };
+
+#if VEXO_LONGUESSEULES
+// The passes of the loops of more steps: where their steps of letters of
+// pixels read their numbers (as pixelsurs in the others'), zeroed as the
+// program loads, without a guard, after all its other zeroed data, which it
+// moves none of (cmake/interprete.ld).
+constexpr std::size_t pixelsurslonguestaille = sizeof(PixelSur) * etapespasses;
+[[gnu::section(".lbss.passes_longues")]] alignas(32) unsigned char pixelsurslongues[pixelsurslonguestaille];
+#endif
 
 // The check of the letter of pixels whose move is at g (its check and its
 // numbers after it, `entrees` of them: vexo_corps.cpp, mouvementspixels), as
@@ -821,7 +850,7 @@ template <bool paires>
 #define testelement arreter
 #define testelement2 arreter
 #endif
-#if VEXO_PAIRESSEULES && !VEXO_TESTSSEULS
+#if VEXO_PAIRESSEULES && !VEXO_TESTSSEULS && !VEXO_LONGUESSEULES
     // (each label as its distance from the first: a table of addresses
     // asked the loader for more relocations, whose table then moved all the
     // program's code by a page)
@@ -876,19 +905,19 @@ template <bool paires>
     // When each step last ran (n0: not in these passes), with the value it left.
     const uint32_t n0 = compte;
     uint32_t n = n0;
-    uint32_t vu[etapesmax];
-    double r[etapesmax];
+    uint32_t vu[etapespasses];
+    double r[etapespasses];
     // (left unset: each is written by the step that reads elements before
     // laisser reads it; of a LOOP E, its adresse is where it led)
     TracesEtapes traces, tracesvaleurs;
     Traces* const t = traces.t;
     Traces* const tv = tracesvaleurs.t; // an element destination's value that reads elements: where they lie
-    bool tenus[etapesmax];              // what the tests of an IF of several numbers found
+    bool tenus[etapespasses];           // what the tests of an IF of several numbers found
     // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
     // after its k-th ELSEIF, sanssortie where the walk stops.
-    uint8_t sorties[etapesmax];
+    uint8_t sorties[etapespasses];
     // (all of them: a fill of a known length is a few wide stores)
-    std::fill_n(vu, etapesmax, n0);
+    std::fill_n(vu, etapespasses, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
     const uint32_t generation = generationformes;
@@ -915,13 +944,17 @@ template <bool paires>
     // The steps of letters of pixels found right since a letter's routine
     // last ran, and where each step of those letters reads its numbers
     // (pixelpret).
-    uint32_t sures = 0;
+    Sures sures = 0;
     // (one set for all passes: passes run during others only from a letter's
     // routine, after which no step is taken as found right)
-    static PixelSur pixelsurs[etapesmax];
+#if VEXO_LONGUESSEULES
+    PixelSur* const pixelsurs = reinterpret_cast<PixelSur*>(pixelsurslongues);
+#else
+    static PixelSur pixelsurs[etapespasses];
+#endif
     // The numbers of the letters of pixels worked out before them, each
     // where its letter reads it.
-    double jointes[etapesmax][4];
+    double jointes[etapespasses][4];
 #define VEXO_ALLER goto* VEXO_SORTE(g->sorte)
 #define VEXO_SUITE                                                                                           \
     ++g;                                                                                                     \
@@ -1518,7 +1551,7 @@ lettrelocale:
         const int pret = pixelpret(g, entrees, destination, m, base, jointes[g->etape], ps);                 \
         if (pret < 0)                                                                                        \
             goto echec;                                                                                      \
-        sures |= static_cast<uint32_t>(pret) << g->etape;                                                    \
+        sures |= static_cast<Sures>(pret) << g->etape;                                                       \
     }                                                                                                        \
     double a0 = lire8(ps.nombres[0], 0), a1 = lire8(ps.nombres[1], 0), a2 = lire8(ps.nombres[2], 0);         \
     double a3 = 0;                                                                                           \
@@ -1823,6 +1856,12 @@ template <bool paires>
 Tour passesfiltrees(const Forme&, const Enonce&, uint32_t&, const Enonce*&, const Enonce*&, uint32_t);
 extern template Tour passesfiltrees<false>(const Forme&, const Enonce&, uint32_t&, const Enonce*&,
                                            const Enonce*&, uint32_t);
+// (made by vexo_passeslongues.cpp: these passes compiled again for the loops
+// of more than etapescourtes steps)
+template <bool paires>
+Tour passeslongues(const Forme&, const Enonce&, uint32_t&, const Enonce*&, const Enonce*&, uint32_t);
+extern template Tour passeslongues<false>(const Forme&, const Enonce&, uint32_t&, const Enonce*&,
+                                          const Enonce*&, uint32_t);
 
 // laisserappel for the passes of the loops of tests of elements, which
 // stop before statements as the others do (vexo_controleselements.cpp).
@@ -5508,6 +5547,12 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
         return fin.code == octetinstr(Instr::LOOP)
                    ? passesrejet(f, fin, compte, ou, commande)
                    : passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
+    // (a loop of more steps by passes of its own, but of tests of elements or
+    // of statements the passes stop before, which the run loop runs)
+    if (f.corps[static_cast<std::size_t>(fin.aux)].nombre > etapescourtes) [[unlikely]]
+        return (fin.court & (testsdeux | corpsarretes)) != 0
+                   ? Tour::non
+                   : passeslongues<false>(f, fin, compte, ou, commande, depuis);
     if ((modefiltre | troncature) != 0) [[unlikely]]
         return passesfiltrees<false>(f, fin, compte, ou, commande, depuis);
     if ((fin.court & testsdeux) != 0) [[unlikely]]
