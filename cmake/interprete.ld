@@ -881,6 +881,11 @@ SECTIONS
     . = ALIGN(0x80);
     *(vexo.chaines_courtes)
     *(.text.startup._GLOBAL__sub_I_vexo_chainescourtes.cpp)
+    /* CONDITION D and H whose numbers read elements
+       (vexo_conditionselements.cpp: lettreDchoisie, lettreHchoisie), in
+       that room likewise. */
+    . = ALIGN(0x80);
+    *(vexo.conditions_choisies)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }

@@ -18,8 +18,11 @@
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
+#include "script/interpreter/vexo_nombres.h"
 
 #define VEXO_CONDITIONS_ELEMENTS gnu::section("vexo.conditions_elements")
+// CONDITION D and H whose numbers read elements, below.
+#define VEXO_CONDITIONS_CHOISIES gnu::section("vexo.conditions_choisies")
 
 namespace Vexo
 {
@@ -447,6 +450,161 @@ VEXO_INSTALLATION void installerlettresverifiees()
         c.direct = r.first;
         c.verifiee = r.second;
     }
+}
+
+// CONDITION D (a comparison of numbers choosing a text) and H (two of them
+// joined, choosing a text) whose numbers read array elements
+// (`CONDITION(D, grille[x, h], 2, 0, ., #, c$)`, `t[i] + 1`, elements of
+// two indices, in any of the numbers): the twins of the two letters
+// (installerlettreelements), which run them from their decoded statements.
+// Each statement is checked whole first, every element's indices as the
+// evaluator takes them, the texts and the text place as the letters of
+// vexo_conditionstextes.cpp check theirs; a refused one goes to the byte
+// path, nothing changed. Then what reading every operand one after another
+// leaves is set from the values the check found, and the chosen text
+// written into its place as the handler writes it. (In the
+// room that the choosing routines' section leaves, cmake/interprete.ld:
+// they move no other routine.)
+
+namespace
+{
+
+// The numbers of a statement, each checked as the evaluator reads it (an
+// element's indices as it takes them) and worked out once: their values,
+// where the elements they read lie, and what reading them one after
+// another leaves that a later read does not set again (the array of the
+// last expression's last element, 0 for an expression of none, when an
+// expression was read) after all but the last, and after all.
+template <int N> struct Nombres {
+    double v[N];
+    Traces t[N];
+    bool expression = false, expressionavant = false;
+    int32_t tableau = 0, tableauavant = 0;
+    void laisser(bool tous) const
+    {
+        if (tous ? expression : expressionavant) {
+            adrtableau = tous ? tableau : tableauavant;
+            indtextetab = 0;
+        }
+    }
+};
+
+template <int N>
+[[gnu::always_inline]] inline bool nombreslus(const Forme& f, const Operande* o, Nombres<N>& n)
+{
+    const int32_t base = baselocales;
+    for (int k = 0; k < N; ++k) {
+        if (k == N - 1) {
+            n.expressionavant = n.expression;
+            n.tableauavant = n.tableau;
+        }
+        if (o[k].tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+            if (x.elements) {
+                if (!rapide::valeurexpression(f, x, base, n.v[k], n.t[k]))
+                    return false;
+                n.expression = true;
+                n.tableau = n.t[k].tableau;
+                continue;
+            }
+            n.tableau = 0;
+        }
+        if (!rapide::valeurverifiee(f, o[k], base, n.v[k], n.expression))
+            return false;
+    }
+    return true;
+}
+
+// The last number read in number mode as its check found it (what
+// OperandesDecodes::lire leaves), when the text place is a local, which
+// sets no adrdest: that read may leave it.
+template <int N>
+[[gnu::always_inline]] inline void lirederniere(const Forme& f, const Operande& o, const Nombres<N>& n)
+{
+    if (o.tag == tagexpression && f.expressions[static_cast<std::size_t>(o.adresse)].elements)
+        rapide::apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], n.v[N - 1],
+                                   &n.t[N - 1]);
+    else
+        rapide::lirenombre(f, o);
+}
+
+// The statement's two texts (operands k, k + 1) and its text place (k + 2)
+// as the run takes them; the place's slot in `slot`.
+[[gnu::always_inline]] inline bool textelisible(const Operande* o, int k, int32_t& slot)
+{
+    const uint8_t* m = rapide::mem();
+    const Operande& d = o[k + 2];
+    return rapide::slottexte(m, o[k], slot) && rapide::slottexte(m, o[k + 1], slot) &&
+           (d.tag == tagvariable || (d.tag == taglocale && d.n >= 10)) && rapide::slottexte(m, d, slot) &&
+           slot >= 0 && slot < nbvartextes;
+}
+
+// r1 (operand k), r2 (k + 1) and the place (k + 2) read in text mode (their
+// reads leave the place's old text in valtexte), then the text of operand
+// `choisi` written into the place, slot `slot`.
+[[VEXO_CONDITIONS_CHOISIES]] void rendrechoisi(const Forme& f, const Operande* o, int k, int choisi,
+                                               int32_t slot)
+{
+    const uint8_t* m = rapide::mem();
+    int32_t adr = adrdest;
+    for (int i = k; i < k + 3; ++i)
+        adr = rapide::adressetexte(o[i], adr);
+    adrdest = adr;
+    rapide::apresdernieretexte(m, o[k + 2]);
+    std::string& place = vartextes[static_cast<std::size_t>(slot)];
+    valtexte.assign(place);
+    const std::string_view t = rapide::textede(f, m, o[choisi]);
+    if (t.data() != place.data())
+        place.assign(t);
+}
+
+// D: a op b, then r1, r2 and the place; tabargs left holding a, op and b.
+} // namespace
+
+[[gnu::noinline, VEXO_CONDITIONS_CHOISIES]] bool lettreDchoisie(const Forme& f, const Enonce& e,
+                                                                const Operande* o)
+{
+    Nombres<3> n;
+    int32_t slot;
+    if (!nombreslus(f, o, n) || !textelisible(o, 3, slot))
+        return false;
+    ++evenementsexternes;
+    const bool locale = o[5].tag == taglocale;
+    n.laisser(!locale);
+    if (locale)
+        lirederniere(f, o[2], n);
+    tabargs[0] = n.v[0];
+    tabargs[1] = n.v[1];
+    tabargs[2] = n.v[2];
+    rendrechoisi(f, o, 3, compnombres(n.v[1], n.v[0], n.v[2]) ? 3 : 4, slot);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
+}
+
+// H: a op b, join, c op2 d, then r1, r2 and the place; tabargs left as the
+// second comparison's reads leave it.
+[[gnu::noinline, VEXO_CONDITIONS_CHOISIES]] bool lettreHchoisie(const Forme& f, const Enonce& e,
+                                                                const Operande* o)
+{
+    Nombres<7> n;
+    int32_t slot;
+    if (!nombreslus(f, o, n) || !textelisible(o, 7, slot))
+        return false;
+    ++evenementsexternes;
+    const bool locale = o[9].tag == taglocale;
+    n.laisser(!locale);
+    if (locale)
+        lirederniere(f, o[6], n);
+    const double* v = n.v;
+    tabargs[0] = v[4];
+    tabargs[1] = v[5];
+    tabargs[2] = v[6];
+    rendrechoisi(f, o, 7, joindre(v[3], compnombres(v[1], v[0], v[2]), compnombres(v[5], v[4], v[6])) ? 7 : 8,
+                 slot);
+    if (etatexec == 0)
+        ptrinstr = e.suivant;
+    return true;
 }
 
 } // namespace Vexo

@@ -34,5 +34,11 @@ void lettreKdirecte(const Forme& f, const Enonce& e, const Operande* o);
 void lettreLdirecte(const Forme& f, const Enonce& e, const Operande* o);
 // Those routines given to the letters F, H, I, K and L installed before.
 void installerlettresverifiees();
+// The routines of the twins of D and H whose numbers read elements
+// (installerlettreelements): true once the statement ran; false, nothing
+// changed, when one of its operands cannot be read here (the letters'
+// decoded routines, which the run loop then tries, refuse it too).
+bool lettreDchoisie(const Forme& f, const Enonce& e, const Operande* o);
+bool lettreHchoisie(const Forme& f, const Enonce& e, const Operande* o);
 } // namespace Vexo
 #pragma GCC visibility pop

@@ -425,12 +425,14 @@ namespace
 }
 
 // (It then gives F, H, I, K and L, installed before it, their routines without the
-// walk of their shapes: a call here, in the room J's installation leaves,
-// moves no routine.)
+// walk of their shapes, and D and H their twins of elements: a call here, in
+// the room J's installation leaves, moves no routine.)
 [[gnu::noinline, VEXO_CONDITIONJ]] void installerlettreJ()
 {
     installerlettredecodee(Instr::CONDITION, {execcondition, 'J', "enennnnttp", 10, 10, lettreJdecodee});
     installerlettresverifiees();
+    installerlettreelements(Instr::CONDITION, 'D', lettreDchoisie);
+    installerlettreelements(Instr::CONDITION, 'H', lettreHchoisie);
 }
 
 } // namespace

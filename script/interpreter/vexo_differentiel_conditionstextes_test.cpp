@@ -139,14 +139,14 @@ TEST_F(ConditionsTextes, LettreD)
         n += 3;
     }
     // The place one of the texts chosen from, an empty text; an array
-    // element among the numbers (the bytes' way).
+    // element among the numbers (the letter's twin).
     lignes +=
         "CONDITION(D, x, 0, y, b$, e$, e$)\nd$(J, e$)\nCONDITION(D, y, 4, x,, a$, b$)\nd$(J, b$)\n"
         "CALL(A, 20, 1, x, y)\nTABLE(A, u, 3)\nCONDITION(D, u[1], 0, y,un,deux, e$)\n"
         // An element read last, then numbers worked out.
         "k = u[2] + x\nCONDITION(D, x, 0, y + 1,un,deux, e$)\nk = u[2]\nCONDITION(D, x, 0, y,un,deux, e$)\n";
     bloc += "ENDSUB(A)\n";
-    n += 4;
+    n += 5;
     comparer(pairesdenombres(), {lignes, bloc}, 'D', n);
 }
 
@@ -239,12 +239,12 @@ TEST_F(ConditionsTextes, LettreH)
         n += 2;
     }
     // The place one of the texts chosen from, empty texts, a local of a
-    // called block; an array element among the numbers (the bytes' way).
+    // called block; an array element among the numbers (the letter's twin).
     lignes += "CONDITION(H, x, 0, y, 1, x, 2, y, b$, e$, e$)\nd$(J, e$)\n"
               "CONDITION(H, y, 4, x, 0, x, 3, y,, a$, b$)\nd$(J, b$)\nCALL(A, 20, 1, x, y)\n"
               "TABLE(A, u, 3)\nCONDITION(H, u[1], 0, y, 0, x, 0, y,un,deux, e$)\n";
     bloc += "ENDSUB(A)\n";
-    n += 2;
+    n += 3;
     comparer(pairesdenombres(), {lignes, bloc}, 'H', n);
 }
 
