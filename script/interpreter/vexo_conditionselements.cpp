@@ -558,8 +558,8 @@ template <int N>
         place.assign(t);
 }
 
-// D: a op b, then r1, r2 and the place; tabargs left holding a, op and b.
 } // namespace
+// D: a op b, then r1, r2 and the place; tabargs left holding a, op and b.
 
 [[gnu::noinline, VEXO_CONDITIONS_CHOISIES]] bool lettreDchoisie(const Forme& f, const Enonce& e,
                                                                 const Operande* o)
