@@ -109,8 +109,9 @@ TEST_F(ArbreLocal, ANewFolderAppearsWholeAndAFolderMadeMeanwhileIsMergedInto)
                 writeFile(cible + "/sien.txt", "sien");
         });
         EXPECT_TRUE(fait);
-        if (!intrus)
+        if (!intrus) {
             EXPECT_EQ(visibles, 0);
+        }
         QStringList attendu = tout(src);
         if (intrus)
             attendu << "sien.txt";
@@ -121,8 +122,9 @@ TEST_F(ArbreLocal, ANewFolderAppearsWholeAndAFolderMadeMeanwhileIsMergedInto)
         EXPECT_EQ(QDir(QFileInfo(cible).absolutePath())
                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList{"copie"});
-        if (intrus)
+        if (intrus) {
             EXPECT_EQ(readFile(cible + "/sien.txt"), "sien");
+        }
     }
 }
 

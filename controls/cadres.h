@@ -35,7 +35,7 @@ public:
         const QImage* image = nullptr;
         gdi::Couleur fond = 0xEEEEEE, encre = 0; // labels: back and text; lines: colour
         bool pointille = false;
-        std::string texte;
+        std::string texte{};
         int alignement = 0;
     };
 

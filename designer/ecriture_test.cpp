@@ -49,8 +49,9 @@ TEST(PlaceBloc, ReplaceAndInsertRules)
     for (const Cas& c : cas) {
         const std::optional<designer::PlaceBloc> p = designer::placebloc(c.texte, g);
         ASSERT_EQ(p.has_value(), c.attendu.has_value()) << c.nom;
-        if (p)
+        if (p) {
             EXPECT_EQ(appliquer(c.texte, *p), *c.attendu) << c.nom;
+        }
     }
 }
 
@@ -303,8 +304,9 @@ TEST_F(Ecriture, ElementTagsAsTheBlockOpenerReadsThem)
         designer::ecriretag(e, c.tag);
         const std::optional<std::string> lu = f->tagelement(c.conteneur, c.type, index);
         EXPECT_EQ(lu.has_value(), c.lu) << c.type;
-        if (c.lu && lu)
+        if (c.lu && lu) {
             EXPECT_EQ(*lu, c.tag) << c.type;
+        }
         EXPECT_FALSE(f->tagelement(c.conteneur, c.type, index + 5).has_value());
     }
     EXPECT_FALSE(f->tagelement(0, 33, 1).has_value());

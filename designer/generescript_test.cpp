@@ -255,8 +255,9 @@ TEST_F(Generation, HeaderLinesOfEachKind)
         const std::string t = lignes(generer());
         EXPECT_EQ(t.substr(0, std::string(c.attendu).size()), c.attendu) << c.nom << "\n" << t;
         EXPECT_EQ(essai::compiler(Module2::tamponitf), 0) << c.nom << "\n" << t;
-        if (c.bande >= 0)
+        if (c.bande >= 0) {
             EXPECT_EQ(reglages().cellule(15).text(), std::to_string(c.bande));
+        }
     }
 }
 

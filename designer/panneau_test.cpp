@@ -182,8 +182,9 @@ TEST_F(Panneau, ToolboxChoosesTheType)
     EXPECT_FALSE(d->boiteoutils.visible());
     // The button with the tool tip LINE is key A45.
     for (const designer::BarreBoutons::Bouton& b : d->Toolbar7.liste())
-        if (b.infobulle == "LINE")
+        if (b.infobulle == "LINE") {
             EXPECT_EQ(b.cle, "A45");
+        }
     EXPECT_EQ(d->Toolbar7.liste().size(), 45u);
 }
 

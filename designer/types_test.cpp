@@ -75,8 +75,9 @@ TEST_P(AllerRetour, RecordUnloadRecreateGivesTheSameRecord)
     EXPECT_EQ(fiche(t, c, i), avant) << t;
     Module2::gereelement(t, 0, c, i);
     EXPECT_EQ(panneau(), montre) << t;
-    if (c == 0 && t != 44) // it stands on page 2, where it was made (a line has no Left)
+    if (c == 0 && t != 44) { // it stands on page 2, where it was made (a line has no Left)
         EXPECT_GE(d->elements.gauche(*membre(t, c, i)), 9600) << t;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, AllerRetour, ::testing::ValuesIn(cas()), [](const auto& info) {

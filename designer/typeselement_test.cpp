@@ -58,8 +58,9 @@ TEST(TypesElements, CodesArraysAndOrderMatchTheInstructionList)
         const TypeElement& e = *typeelement(t);
         EXPECT_EQ(Module1::codemotcle(e.motcle), e.code) << e.motcle;
         for (const char* n : {e.surface, e.feuille})
-            if (n)
+            if (n) {
                 EXPECT_TRUE(noms.insert(n).second) << n;
+            }
         ordres.insert(e.ordregeneration);
     }
     EXPECT_EQ(noms.size(), 85u);
@@ -125,16 +126,19 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
             continue;
         EXPECT_EQ(r[std::size_t(e.echo.x)].legende, "Position X") << e.motcle;
         EXPECT_EQ(r[std::size_t(e.echo.y)].legende, "Position Y") << e.motcle;
-        if (e.echo.largeur >= 0)
+        if (e.echo.largeur >= 0) {
             EXPECT_EQ(r[std::size_t(e.echo.largeur)].legende, "Largeur") << e.motcle;
-        if (e.echo.hauteur >= 0)
+        }
+        if (e.echo.hauteur >= 0) {
             EXPECT_EQ(r[std::size_t(e.echo.hauteur)].legende, "Hauteur") << e.motcle;
+        }
         // A type whose template has a height row echoes it, unless it only
         // resizes its width.
         const bool hauteur =
             std::any_of(r.begin(), r.end(), [](const Rangee& x) { return x.legende == "Hauteur"; });
-        if (e.suivi != Suivi::LargeurSeule && e.suivi != Suivi::EchoLargeur)
+        if (e.suivi != Suivi::LargeurSeule && e.suivi != Suivi::EchoLargeur) {
             EXPECT_EQ(e.echo.hauteur >= 0, hauteur) << e.motcle;
+        }
     }
 }
 

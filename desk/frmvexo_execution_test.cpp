@@ -164,8 +164,9 @@ TEST_F(Runners, ReturnToTheProgramPanelAfterAModelessRun)
         EXPECT_TRUE(retourtexte.empty());
         EXPECT_EQ(Vexo::nbscripts, 2);
         EXPECT_FALSE(f->controle<forms::PictureBox>("Picture33").visible());
-        if (c.mode == 2)
+        if (c.mode == 2) {
             EXPECT_EQ(f->Text1().selStart(), 3);
+        }
     }
     // The editor's own program ran: nothing is handed back.
     f->essaiediteur = 1;

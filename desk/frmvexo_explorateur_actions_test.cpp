@@ -69,10 +69,12 @@ TEST_F(Actions, EachDataFileInTheViewerOfItsLastThreeLetters)
         f->Code15(2).setText("avant");
         cliquer(3, c.cle);
         EXPECT_EQ(visionneuse(), c.vue);
-        if (c.texte)
+        if (c.texte) {
             EXPECT_EQ(f->Code15(2).text(), c.texte);
-        if (c.longueur)
+        }
+        if (c.longueur) {
             EXPECT_EQ(f->Code15(2).text().size(), c.longueur);
+        }
     }
     // The rich text shows in light grey, whatever its colours.
     ocx::RichTextBox& riche = f->controle<ocx::RichTextBox>("Text3");

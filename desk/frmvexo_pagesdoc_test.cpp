@@ -105,8 +105,9 @@ TEST_F(Pages, TheMirrorShowsTheSelectionsFormat)
         for (int b = 1; b <= 7; ++b)
             presses.push_back(f->boutonsdocs[2][std::size_t(b)]);
         EXPECT_EQ(presses, c.presses);
-        if (c.police)
+        if (c.police) {
             EXPECT_EQ(f->Combo1(3).text(), c.police);
+        }
         EXPECT_EQ(f->Combo1(4).text(), c.taille);
     }
     // A click in the pane mirrors it too.

@@ -260,8 +260,9 @@ TEST_F(Sauvegardes, AnInstallThatCannotBeDoneLeavesNothingBehind)
         agir(9, 3);
         EXPECT_EQ(textes, c.textes) << c.nom;
         EXPECT_EQ(messages.size(), c.messages) << c.nom;
-        if (std::string(c.nom) != "Existant")
+        if (std::string(c.nom) != "Existant") {
             EXPECT_FALSE(fichiers::existe(projet(std::string(c.nom) + "-ddn"))) << c.nom;
+        }
     }
     EXPECT_EQ(contenu(projet("Pris.bin")), "ancien");
     EXPECT_TRUE(fichiers::lister(projet("Existant-ddn"), "*", fichiers::Sorte::Tout).empty());

@@ -41,16 +41,16 @@ struct Outil {
     forms::Form* fenetre = nullptr;
     // Shows the tool beside the main window once the launcher set its
     // number and lock; none: the tool is not there yet.
-    std::function<void()> ouvrir;
+    std::function<void()> ouvrir{};
     // After `decharger`: true when the tool stayed open at the user's
     // word (work not stored); the protocol then leaves it open.
-    std::function<bool()> restee;
+    std::function<bool()> restee{};
     // Shows the tool over the whole screen, modal (the side bar's entry).
-    std::function<void()> pleinecran;
+    std::function<void()> pleinecran{};
     // The main window's part, set by the main window for every number and
     // kept when the tool installs itself: its close callback for the tool
     // (none for some), and when it runs.
-    std::function<void()> rappel;
+    std::function<void()> rappel{};
     Ordre ordre = Ordre::rappelpuisfin;
 };
 

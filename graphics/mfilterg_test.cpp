@@ -289,9 +289,10 @@ TEST(GraphicsMoteur, LesFiltresPonctuelsSur24BitsDonnentLesOctetsDuDetourPar32Bi
                 ASSERT_TRUE(mFilterG::filtrerponctuel24(c.numero, p, source, resultat)) << c.numero;
                 EXPECT_EQ(essai::octetsrvb(resultat), essai::octetsrvb(attendu))
                     << c.numero << " p " << p << " " << taille.width() << "x" << taille.height();
-                if (taille != QSize(766, 1))
+                if (taille != QSize(766, 1)) {
                     EXPECT_EQ(essai::octetsrvb(source),
                               essai::octetsrvb(toutesvaleurs(taille.width(), taille.height())));
+                }
                 EXPECT_EQ(mFilterG::colonnefin, taille.width());
                 EXPECT_EQ(mFilterG::lignefin, taille.height());
                 EXPECT_EQ(mFilterG::filtreoccupe, 0);

@@ -66,8 +66,9 @@ TEST(MenuSkin, EdgeColoursFollowLightness)
         std::int32_t clair = 0, sombre = 0;
         menu.GetEdgeColors(c.couleur, clair, sombre);
         EXPECT_EQ(clair, c.clair) << std::hex << c.couleur;
-        if (c.sombre != -1)
+        if (c.sombre != -1) {
             EXPECT_EQ(sombre, c.sombre) << std::hex << c.couleur;
+        }
     }
 }
 

@@ -70,11 +70,6 @@ bool clsRender::Stretch(QPainter& dst, int x, int y, int l, int h, const QImage&
     return true;
 }
 
-static std::uint32_t pixelRgb(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) & 0xFFFFFFu;
-}
-
 bool clsRender::Transparent(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx, int sy,
                             int sl, int sh, std::int32_t cle, bool bRemapTrans)
 {

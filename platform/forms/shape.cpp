@@ -19,6 +19,13 @@ void Shape::reinitialiser()
     bord_ = 0x80000008u;
 }
 
+// v outside minimum .. maximum, both bounds read as the property's type (a
+// colour's span is the whole type: nothing lies outside it)
+template <typename Type> constexpr bool horsbornes(Type v, Type minimum, Type maximum)
+{
+    return v < minimum || v > maximum;
+}
+
 #define FORMS_PROPRIETE(Type, lire, ecrire, champ, minimum, maximum)                                         \
     Type Shape::lire()                                                                                       \
     {                                                                                                        \
@@ -27,7 +34,7 @@ void Shape::reinitialiser()
     }                                                                                                        \
     void Shape::ecrire(Type v)                                                                               \
     {                                                                                                        \
-        if (!assurer() || v < Type(minimum) || v > Type(maximum))                                            \
+        if (!assurer() || horsbornes<Type>(v, Type(minimum), Type(maximum)))                                 \
             return;                                                                                          \
         champ = v;                                                                                           \
         appliquerApparence();                                                                                \

@@ -51,8 +51,9 @@ TEST(Homonymes, AnswersAsASetInByteOrder)
                 attendu.erase(nom);
             }
             ASSERT_EQ(h.empty(), attendu.empty()) << p;
-            if (!attendu.empty())
+            if (!attendu.empty()) {
                 EXPECT_EQ(h.premier(), *attendu.begin()) << p;
+            }
             for (const char* autre : {"a", "b", "c", "B", "Nom", "nom", "NOM", "ete"})
                 EXPECT_EQ(h.contains(autre), attendu.count(autre) > 0) << p << " " << autre;
             for (const QByteArray& n : attendu)

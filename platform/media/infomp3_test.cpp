@@ -109,8 +109,9 @@ TEST(InfoMp3, EntetesEtEtiquettes)
         EXPECT_EQ(i.couche, c.couche) << c.nom;
         EXPECT_EQ(i.duree, c.duree) << c.nom;
         EXPECT_EQ(i.vbr, c.vbr) << c.nom;
-        if (c.vbr)
+        if (c.vbr) {
             EXPECT_EQ(i.nbtrames, c.trames) << c.nom;
+        }
     }
 }
 

@@ -75,8 +75,9 @@ TEST_F(Lecteur, OuvertureSelonLesMorceaux)
     for (const auto& c : cas) {
         SndCtrl::ouvrirson(ecrire(c.contenu));
         EXPECT_EQ(SndCtrl::drapouvert(), c.ouvert) << c.nom;
-        if (c.ouvert)
+        if (c.ouvert) {
             EXPECT_EQ(SndCtrl::longueurson(), c.longueur) << c.nom;
+        }
         SndCtrl::fermerson();
     }
 }

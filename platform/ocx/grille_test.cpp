@@ -166,8 +166,9 @@ TEST(Grille, DamagedFilesLoadWhatTheyHold)
         EXPECT_EQ(ocx::lireOctetsgrille(g, c.octets), c.lu);
         EXPECT_EQ(g.rows(), c.lignes);
         EXPECT_EQ(g.cols(), c.colonnes);
-        if (c.lu)
+        if (c.lu) {
             EXPECT_EQ(cellules(g), c.cellules);
+        }
     }
 }
 

@@ -223,8 +223,9 @@ TEST(Rtf, AllerRetourGardeLeDocument)
         EXPECT_EQ(twips(a.blockFormat().rightMargin()), twips(b.blockFormat().rightMargin())) << n;
         EXPECT_EQ(a.blockFormat().tabPositions().size(), b.blockFormat().tabPositions().size()) << n;
         EXPECT_EQ(a.textList() != nullptr, b.textList() != nullptr) << n;
-        if (a.textList() && b.textList())
+        if (a.textList() && b.textList()) {
             EXPECT_EQ(a.textList()->format().style(), b.textList()->format().style()) << n;
+        }
         for (int i = 0; i < a.length() - 1; ++i) {
             const QTextCharFormat fa = formatA(d, n, i), fb = formatA(relu, n, i);
             ASSERT_EQ(fa.fontWeight(), fb.fontWeight()) << n << ":" << i;

@@ -38,7 +38,7 @@ public:
     const char* typeName() const override { return "Toolbar"; }
 
     struct Entree {
-        std::string texte, cle, tag;
+        std::string texte, cle{}, tag{};
         bool visible = true, actif = true;
     };
     struct Bouton {

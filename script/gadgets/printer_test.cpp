@@ -92,8 +92,9 @@ TEST_F(Printer, EachWrappedLineIsTheLongestThatFits)
             std::string relu;
             for (std::size_t i = 0; i < lignes.size(); ++i) {
                 const std::string& l = lignes[i];
-                if (l.find(' ') != std::string::npos)
+                if (l.find(' ') != std::string::npos) {
                     EXPECT_LE(largeur(l), w) << l << " " << w;
+                }
                 if (i + 1 < lignes.size()) {
                     const std::string mot = lignes[i + 1].substr(0, lignes[i + 1].find(' '));
                     EXPECT_GT(largeur(l + " " + mot), w) << l << " + " << mot << " " << w;
@@ -197,8 +198,9 @@ TEST_F(Printer, PrintsIntoAPdfFile)
         EXPECT_GE(i, depuis) << l << "\n" << lu.toStdString();
         if (i >= 0)
             depuis = i + qsizetype(l.size());
-        if (i >= 0 && i + qsizetype(l.size()) < lu.size())
+        if (i >= 0 && i + qsizetype(l.size()) < lu.size()) {
             EXPECT_EQ(lu[i + qsizetype(l.size())], QChar('\n')) << l; // each its own line
+        }
     }
 
     // The first page at 72 dpi: one pixel per point.
@@ -299,7 +301,7 @@ TEST_F(Printer, EachPageReadsBackAsWrapped)
         return m.hasMatch() ? QRectF(QPointF(v(1), v(2)), QPointF(v(3), v(4))) : QRectF();
     };
     // The last line, as wide as measured, twice as high on page 3.
-    for (const auto [page, taille] : {std::pair{1, 12.0}, {3, 24.0}}) {
+    for (const auto& [page, taille] : {std::pair{1, 12.0}, {3, 24.0}}) {
         p.fontSize = taille;
         const QRectF debut = boite(page, "Fin"), finale = boite(page, "page");
         ASSERT_FALSE(debut.isEmpty()) << page;

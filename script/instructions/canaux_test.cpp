@@ -15,8 +15,8 @@ struct CasCanal {
     std::string source;
     std::vector<essaisfichiers::Valeur> valeurs;
     const char* fichier = nullptr; // in the temporary folder
-    std::string contenu;           // its exact bytes; "-" when it must not exist
-    std::string avant;             // when not empty: the file in.txt, written before the run
+    std::string contenu{};         // its exact bytes; "-" when it must not exist
+    std::string avant{};           // when not empty: the file in.txt, written before the run
 };
 void PrintTo(const CasCanal& c, std::ostream* os)
 {

@@ -897,7 +897,7 @@ TEST_F(FormulesVariables, FractionsOfAPowerOfTwoAtAndPastTheirBounds)
                         {dedans, dedans - std::ldexp(1.0, -j), pris}}});
     }
     const std::pair<int, int> produits[] = {{1, 1}, {1, 2}, {2, 1}, {2, 3}, {3, 3}, {1, 5}, {4, 4}, {8, 2}};
-    for (const auto [a, b] : produits) {
+    for (const auto& [a, b] : produits) {
         const double sous = std::sqrt(0.9 * borne(a + b)), sur = std::sqrt(3 * borne(a + b));
         cas.push_back({"@*#+" + ecritecommetexte(a * 10 + b + 0.5),
                        {{places(1, a), places(1, b), amorce},
@@ -1065,13 +1065,13 @@ TEST_F(FormulesVariables, QuotientsAndAbsOfValuesOfFewPlaces)
         // (the places of each read grown to the values', then the runs
         // given up on dwindling as each is taken)
         for (int fois = 0; fois < 40; ++fois)
-            for (const auto [x, y] : pris)
+            for (const auto& [x, y] : pris)
                 mener(x, y);
         if (prise) {
             EXPECT_EQ(Vexo2::echecsexacts(3), 0) << locale;
             EXPECT_EQ(Vexo2::echecsexacts(5), 0) << nommee;
         }
-        for (const auto [x, y] : autres) {
+        for (const auto& [x, y] : autres) {
             mener(x, y);
             for (int fois = 0; fois < 4; ++fois)
                 mener(pris[fois % 3].first, pris[fois % 3].second);

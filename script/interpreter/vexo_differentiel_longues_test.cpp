@@ -210,11 +210,6 @@ std::vector<std::vector<std::string>> programmes()
     return p;
 }
 
-bool passelongue(const Vexo::Enonce& e)
-{
-    return e.sorte == Vexo::Sorte::endloopAcorps;
-}
-
 // Both paths leave the same state for every program, w keeping its kind
 // or taking that of a text or of an array from an H; every loop of 64
 // steps or fewer runs pass after pass.

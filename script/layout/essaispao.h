@@ -102,8 +102,8 @@ struct Cas {
     ListePao depart;
     std::string source;
     std::vector<Attendu> attendus;
-    std::vector<std::string> cles; // the keys afterwards; not checked when empty and `vide` false
-    bool vide = false;             // the layout is empty afterwards
+    std::vector<std::string> cles{}; // the keys afterwards; not checked when empty and `vide` false
+    bool vide = false;               // the layout is empty afterwards
     int etat = 0;
 };
 inline void PrintTo(const Cas& c, std::ostream* os)
@@ -121,8 +121,9 @@ protected:
         verifier(c.attendus, c.nom);
         if (c.vide)
             EXPECT_TRUE(Vexo2::elementspao.empty()) << c.nom;
-        else if (!c.cles.empty())
+        else if (!c.cles.empty()) {
             EXPECT_EQ(cles(), c.cles) << c.nom;
+        }
     }
 };
 

@@ -40,10 +40,12 @@ TEST_F(Feuille, ScrollBarsFollowTheSheetsSize)
         f.Visual_Resize();
         EXPECT_EQ(f.VScroll.visible(), c.verticale) << c.nom;
         EXPECT_EQ(f.HScroll.visible(), c.horizontale) << c.nom;
-        if (c.verticale)
+        if (c.verticale) {
             EXPECT_EQ(f.VScroll.max(), c.maxv) << c.nom;
-        if (c.horizontale)
+        }
+        if (c.horizontale) {
             EXPECT_EQ(f.HScroll.max(), c.maxh) << c.nom;
+        }
         EXPECT_EQ(f.VScroll.height(), c.longueurv) << c.nom;
         EXPECT_EQ(f.HScroll.width(), c.longueurh) << c.nom;
     }
@@ -92,8 +94,9 @@ TEST_F(Feuille, TheFittingCentresAndTolerates)
                 EXPECT_EQ(f.VScroll.max(), c.maxv) << c.nom;
                 EXPECT_EQ(f.VScroll.value(), -c.place.y()) << c.nom;
             }
-            if (c.horizontale)
+            if (c.horizontale) {
                 EXPECT_EQ(f.HScroll.max(), c.maxh) << c.nom;
+            }
             EXPECT_EQ(f.VScroll.height(), c.horizontale ? 187 : 200) << c.nom;
             EXPECT_EQ(f.HScroll.width(), c.verticale ? 287 : 300) << c.nom;
         }

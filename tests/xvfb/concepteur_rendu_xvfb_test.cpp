@@ -275,8 +275,9 @@ TEST_F(ConcepteurRendu, TheDesignerShowsWhatRuns)
             // apart from the preview's menu band.
             EXPECT_LE(((a.topLeft() - visu.topLeft()) - (b.topLeft() - cadre.topLeft())).manhattanLength(), 3)
                 << g.motcle;
-            if (g.comparaison == Comparaison::Tout)
+            if (g.comparaison == Comparaison::Tout) {
                 EXPECT_LT(ecart(ecranconcu.copy(a), ecranexecute.copy(b)), 0.05) << g.motcle;
+            }
         }
         execution.kill();
         execution.waitForFinished(10000);

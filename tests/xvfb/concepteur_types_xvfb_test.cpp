@@ -98,8 +98,9 @@ protected:
                     return o["Height"].toDouble() > apres["Height"].toDouble();
                 return o["Width"].toDouble() == apres["Width"].toDouble() + 8;
             })) << t;
-            if (largeurseule)
+            if (largeurseule) {
                 EXPECT_EQ(element(lire(), t, 1)["Height"].toDouble(), apres["Height"].toDouble()) << t;
+            }
         }
         xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), capture + "_glisses");
     }

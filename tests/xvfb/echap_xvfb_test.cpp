@@ -183,8 +183,9 @@ std::function<void(Tarvo&)> menubureau(const char* ligne)
 {
     return [ligne](Tarvo& t) {
         cliquerdroit({1500, 300});
-        if (ligne)
+        if (ligne) {
             ASSERT_TRUE(t.cliquerLigne("InfoBulle1", ligne)) << ligne;
+        }
     };
 }
 
@@ -225,8 +226,9 @@ protected:
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(t.attendre([&] { return c.ouvert(t); })) << c.nom << " did not open";
             const QString forme = c.forme ? c.forme : "";
-            if (c.forme)
+            if (c.forme) {
                 ASSERT_TRUE(t.attendre([&] { return t.aLeClavier(forme); })) << c.nom << " has no keyboard";
+            }
             xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), std::string("echap-") + c.nom);
             xvfb::touche("Escape");
             if (c.outil) {

@@ -26,9 +26,10 @@ protected:
         for (const QJsonValue v : e["elements"].toArray()) {
             const QJsonObject o = v.toObject();
             if (o["index"].toInt() > 0 || o["kind"].toString() == "CALCULATOR" ||
-                o["kind"].toString() == "BULLET")
+                o["kind"].toString() == "BULLET") {
                 EXPECT_TRUE(o["visible"].toBool())
                     << o["kind"].toString().toStdString() << o["index"].toInt();
+            }
         }
         return e;
     }

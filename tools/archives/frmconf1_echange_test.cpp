@@ -134,8 +134,9 @@ TEST_F(EchangePage, ProgrammeDistantRenommeEtSupprime)
         choisir("Jeu");
         reponses = {refuse};
         f.xLabel2_Click(19);
-        if (*refuse)
+        if (*refuse) {
             EXPECT_EQ(dernier().rfind("message: ", 0), 0u) << refuse;
+        }
         EXPECT_TRUE(QFile::exists(data + "tarvo-jeu.bin")) << refuse;
     }
     choisir("Jeu");

@@ -77,8 +77,9 @@ TEST(SauvegardeListes, DescriptionsDe2A65000Octets)
         testenv::writeFile(bac + "/d.txt", QByteArray(c.taille, 'a'));
         const auto texte = liredescription(chemins::versWindows(bac + "/d.txt"));
         ASSERT_EQ(texte.has_value(), c.montre);
-        if (texte)
+        if (texte) {
             EXPECT_EQ(texte->size(), std::size_t(c.taille - 2));
+        }
     }
     EXPECT_FALSE(liredescription(chemins::versWindows(bac + "/absent.txt")));
     ASSERT_TRUE(ecriredescription(chemins::versWindows(bac + "/e.txt"), "  Une note  "));

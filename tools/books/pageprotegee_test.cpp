@@ -115,8 +115,9 @@ TEST(PagesProtegees, DamagedFilesOpenAsNothing)
         if (alea() % 3 == 0)
             abime.resize(alea() % abime.size());
         const Ouverture o = ouvrirprotegee(abime, ete2024, clechiffreur);
-        if (o.etat == Ouverture::Ouverte)
+        if (o.etat == Ouverture::Ouverte) {
             EXPECT_EQ(o.rtf, rtf); // a flip in the zlib header's spare bits can leave it readable
+        }
         if (i % 10)
             continue;
         // Sealed contents changed and packed again: each costs a key

@@ -60,8 +60,9 @@ TEST(MenuPage, EntriesFromTheMarks)
         const MenuPage m = construiremenu(c.html);
         EXPECT_EQ(m.entreescript, c.script);
         EXPECT_EQ(m.entrees, c.entrees);
-        if (!c.entrees.empty())
+        if (!c.entrees.empty()) {
             EXPECT_TRUE(pagemarquee(c.html));
+        }
     }
 }
 

@@ -83,8 +83,9 @@ TEST(Effets, TheBlurChangesTheRectangleOnlyAndTheWholePictureOnTheRightButton)
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) {
             const bool dedans = x >= 5 && x <= 9 && y >= 5 && y <= 9;
-            if (!dedans)
+            if (!dedans) {
                 ASSERT_EQ(apres.pixel(x, y), avant.pixel(x, y)) << x << "," << y;
+            }
         }
     EXPECT_NE(apres.pixel(7, 7), avant.pixel(7, 7));
     gdi::Bitmap c = gdi::Bitmap::depuisImage(avant);

@@ -157,8 +157,9 @@ TEST(FichiersImage, APictureFileSaysWhetherItIsWhole)
             bool dite = !voulu;
             const QImage relue = lireimageediteur(d.w(nom), &dite);
             EXPECT_EQ(dite, voulu) << nom.toStdString();
-            if (lue)
+            if (lue) {
                 EXPECT_EQ(relue.size(), image.size()) << nom.toStdString();
+            }
         }
     }
     bool dite = false;

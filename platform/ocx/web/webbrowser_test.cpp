@@ -284,8 +284,9 @@ TEST(WebBrowser, TheSitesWindowOutlivesTheWindowItStandsOver)
     testenv::BoitePartante boite(
         fenetre, [&] { form.unload(); },
         [&](QDialog& d, bool parti) {
-            if (parti)
+            if (parti) {
                 EXPECT_EQ(d.geometry(), place);
+            }
             d.reject();
         });
     ocx::ouvrirsite(place, chemins::versWindows(dossier + "/site.html"));

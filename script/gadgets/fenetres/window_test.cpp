@@ -80,8 +80,9 @@ TEST_F(Fenetre, FrameStyles)
         EXPECT_EQ(Vexo::peaufenetre, s.peau) << s.instruction;
         EXPECT_EQ(f.com.visible(), s.menus) << s.instruction;
         EXPECT_EQ(static_cast<double>(f.Feuille.backColor()), s.couleur) << s.instruction;
-        if (!s.menus)
+        if (!s.menus) {
             EXPECT_EQ(f.caption(), "");
+        }
         f.term_Click();
     }
 }

@@ -50,7 +50,7 @@ TEST_F(Image, RFitsThePictureIntoTheBoxNeverEnlarging)
         f.term_Click();
     }
     // A missing file, or a drive that is not there: 0 and 0, the element as it was.
-    for (const std::string chemin :
+    for (const std::string& chemin :
          {chemins::versWindows(temporaire.filePath("absent.png")), std::string("Q:\\nulle\\part.png")}) {
         suivis = {"w", "h"};
         ASSERT_TRUE(

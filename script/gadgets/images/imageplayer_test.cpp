@@ -125,8 +125,9 @@ TEST_F(ImagePlayer, AccentedAlbumsAndMissingFolders)
     std::sort(noms.begin(), noms.end());
     EXPECT_EQ(noms, (std::vector<std::string>{"noel", cp1252::fromUtf8("été")}));
     for (const auto& a : etat(0).albums)
-        if (a.nom == "noel")
+        if (a.nom == "noel") {
             EXPECT_EQ(a.nomsfichiers, (std::vector<std::string>{"2", "a"}));
+        }
     EXPECT_EQ(dernier("r2"), 1); // files, none of the kind
     EXPECT_EQ(dernier("k2"), 0);
     EXPECT_EQ(dernier("r3"), 0);

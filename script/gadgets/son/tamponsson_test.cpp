@@ -82,8 +82,9 @@ TEST_F(Tampons, EnteteLueSelonSesChamps)
         ASSERT_TRUE(fichiers::ecrire(p, c.contenu));
         TamponSon t{1, 2, 3};
         EXPECT_EQ(lirewav(p, t), c.accepte) << c.nom;
-        if (!c.accepte)
+        if (!c.accepte) {
             EXPECT_TRUE(t.empty()) << c.nom;
+        }
     }
 }
 

@@ -60,11 +60,13 @@ void comparer(const CasDifferentiel* debut, const CasDifferentiel* fin, bool pas
             essaiszones::noterzones);
         EXPECT_EQ(d, "") << c->nom;
         EXPECT_EQ(compile, 0) << c->nom;
-        if (!erreurs)
+        if (!erreurs) {
             EXPECT_EQ(Vexo::etatexec, 0) << c->nom;
+        }
         EXPECT_GE(copies, 1) << c->nom;
-        if (passes)
+        if (passes) {
             EXPECT_TRUE(enpasses) << c->nom;
+        }
     }
 }
 

@@ -104,8 +104,9 @@ Essai importerfichier(const QString& racine, const QString& epub, const std::str
     QDir().mkpath(e.temp);
     e.r = importerepub(chemins::versWindows(epub), chemins::versWindows(e.auteur),
                        chemins::versWindows(e.temp), [&](const std::string& offert) {
-                           if (defaut)
+                           if (defaut) {
                                EXPECT_EQ(offert, defaut);
+                           }
                            return std::optional<std::string>(titre);
                        });
     EXPECT_TRUE(QDir(e.temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
@@ -355,7 +356,7 @@ const QByteArray conteneur(const std::string& opf)
 TEST(EpubImport, PandocBooksComeInSpineOrderWithTheirEmphasis)
 {
     const QString dossier = testenv::freshDir();
-    for (const QString format : {QStringLiteral("epub2"), QStringLiteral("epub3")}) {
+    for (const QString& format : {QStringLiteral("epub2"), QStringLiteral("epub3")}) {
         const QString epub = pandoc(dossier, format);
         if (epub.isEmpty())
             GTEST_SKIP() << "no pandoc";

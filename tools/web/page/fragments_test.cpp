@@ -402,8 +402,9 @@ TEST(Tableau, EdgeCasesOfTheDescription)
         c.regler(d);
         const std::string t = generertableau(d);
         EXPECT_TRUE(c.attendu(t, d)) << c.nom << "\n" << t.substr(0, 600);
-        if (d.lignes != "99999")
+        if (d.lignes != "99999") {
             EXPECT_EQ(horsregle(danspage(t)), "") << c.nom;
+        }
     }
 }
 
