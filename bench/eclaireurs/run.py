@@ -6,7 +6,9 @@ Each loop NAME is NAME.vx (script 10; NAME.2.vx, NAME.3.vx ... scripts 20,
 result on the last line) and NAME.var (the Vexo variable holding the result,
 e.g. `s` or `t$`). The results are checked equal, then each side is run
 ROUNDS times in turn; the processor time of the child (user + system) less an
-empty program's, the least of the rounds. Prints `name vexo_ms lua_ms ratio`
+empty program's, the least of the rounds. The empty program runs in every
+round beside the loop, so that a disturbed second weighs on both alike (the
+start of a harness is most of a short loop's time). Prints `name vexo_ms lua_ms ratio`
 (Vexo's time over Lua's: below 1, Vexo is faster).
 
   bench/eclaireurs/run.py [names...]          (default: all; VEXO=harness, CORE=n, ROUNDS=7, OUT=file)
@@ -74,21 +76,21 @@ def names_from(args):
         return args
     return sorted(os.path.basename(p)[:-4] for p in glob.glob(os.path.join(HERE, "*.lua")) if not p.endswith("vide.lua"))
 
-def empty_times(vexo, work):
-    ev = min(timed(pin([vexo, "--run", "--dir", work, os.path.join(HERE, "vide.vx")]), work) for _ in range(ROUNDS))
-    el = min(timed(pin(["lua5.4", os.path.join(HERE, "vide.lua")]), work) for _ in range(ROUNDS))
-    return ev, el
+def empty_cmd(vexo, work):
+    return pin([vexo, "--run", "--dir", work, os.path.join(HERE, "vide.vx")])
+
+def empty_lua():
+    return pin(["lua5.4", os.path.join(HERE, "vide.lua")])
 
 def courir(args, work):
     if args and args[0] == "--compare":
         a, b, names = args[1], args[2], names_from(args[3:])
-        ea = min(timed(pin([a, "--run", "--dir", work, os.path.join(HERE, "vide.vx")]), work) for _ in range(ROUNDS))
-        eb = min(timed(pin([b, "--run", "--dir", work, os.path.join(HERE, "vide.vx")]), work) for _ in range(ROUNDS))
         for n in names:
-            ta, tb = [], []
+            ta, tb, ea, eb = [], [], [], []
             for _ in range(ROUNDS):
-                ta.append(timed(vexo_cmd(a, n, work), work)); tb.append(timed(vexo_cmd(b, n, work), work))
-            x, y = min(ta) - ea, min(tb) - eb
+                ea.append(timed(empty_cmd(a, work), work)); ta.append(timed(vexo_cmd(a, n, work), work))
+                eb.append(timed(empty_cmd(b, work), work)); tb.append(timed(vexo_cmd(b, n, work), work))
+            x, y = min(ta) - min(ea), min(tb) - min(eb)
             print(f"{n} {x:.1f} {y:.1f} {x / y:.3f}", flush=True)
         return
     if args and args[0] == "--ir":
@@ -108,14 +110,14 @@ def courir(args, work):
         v, l = vexo_result(vexo, n, work), lua_result(n, work)
         if not same(v, l):
             raise SystemExit(f"{n}: results differ: vexo {v!r} lua {l!r}")
-    ev, el = empty_times(vexo, work)
     out = open(os.environ["OUT"], "w") if os.environ.get("OUT") else None
     for n in names:
-        tv, tl = [], []
+        tv, tl, ev, el = [], [], [], []
         for _ in range(ROUNDS):
-            tv.append(timed(vexo_cmd(vexo, n, work), work))
+            ev.append(timed(empty_cmd(vexo, work), work)); tv.append(timed(vexo_cmd(vexo, n, work), work))
+            el.append(timed(empty_lua(), work))
             tl.append(timed(pin(["lua5.4", os.path.join(HERE, n + ".lua")]), work))
-        x, y = min(tv) - ev, min(tl) - el
+        x, y = min(tv) - min(ev), min(tl) - min(el)
         line = f"{n} {x:.1f} {y:.1f} {x / y:.3f}"
         print(line, flush=True)
         if out: out.write(line + "\n"); out.flush()
