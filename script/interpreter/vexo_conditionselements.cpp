@@ -30,6 +30,16 @@ namespace Vexo
 namespace
 {
 
+// The slot of a text operand as slottexteouelement finds it: a literal, a
+// text variable or a text local read in place, only an element of a text
+// table by the out-of-line routine.
+[[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
+{
+    if (o.tag == tagindexee)
+        return rapide::slottexteouelement(f, o, slot);
+    return rapide::slottexte(rapide::mem(), o, slot);
+}
+
 // The operands of a statement: plain numbers and texts read with the run
 // loop's own inline reads, expressions and reads in number mode by the
 // decoded road's (out of line: their evaluator is not copied here).
@@ -52,7 +62,7 @@ struct Lus {
     std::string_view texte(int k) const
     {
         int32_t slot;
-        rapide::slottexteouelement(f, o[k], slot);
+        slotlu(f, o[k], slot);
         return rapide::texteslot(f, o[k], slot);
     }
     // The slot of the text place, operand k: a text local or a named
@@ -88,16 +98,6 @@ struct Lus {
     }
     v = o.moins ? -v : v;
     return true;
-}
-
-// The slot of a text operand as slottexteouelement finds it: a literal, a
-// text variable or a text local read in place, only an element of a text
-// table by the out-of-line routine.
-[[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
-{
-    if (o.tag == tagindexee)
-        return rapide::slottexteouelement(f, o, slot);
-    return rapide::slottexte(rapide::mem(), o, slot);
 }
 
 // comparetextes of K and L below: = and <> (index 1 and 0, the commonest)
