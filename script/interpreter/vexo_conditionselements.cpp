@@ -30,14 +30,12 @@ namespace Vexo
 namespace
 {
 
-// The slot of a text operand as slottexteouelement finds it: a literal, a
-// text variable or a text local read in place, only an element of a text
-// table by the out-of-line routine.
+// The slot of a text operand as slottexteouelement finds it, a literal's
+// (none) without its call.
 [[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
 {
-    if (o.tag == tagindexee)
-        return rapide::slottexteouelement(f, o, slot);
-    return rapide::slottexte(rapide::mem(), o, slot);
+    slot = -1;
+    return o.tag == tagtexte || rapide::slottexteouelement(f, o, slot);
 }
 
 // The operands of a statement: plain numbers and texts read with the run
@@ -62,7 +60,7 @@ struct Lus {
     std::string_view texte(int k) const
     {
         int32_t slot;
-        slotlu(f, o[k], slot);
+        rapide::slottexteouelement(f, o[k], slot);
         return rapide::texteslot(f, o[k], slot);
     }
     // The slot of the text place, operand k: a text local or a named
@@ -102,11 +100,13 @@ struct Lus {
 
 // comparetextes of K and L below: = and <> (index 1 and 0, the commonest)
 // made here, byte by byte through the table of small letters as
-// equalsNoCase makes them, without its call.
+// equalsNoCase makes them, without its call; the others out of line (the
+// routines keep within their section's pages).
+bool comparaisonautre(double index, std::string_view s, std::string_view t);
 [[gnu::always_inline]] inline bool comparelus(double index, std::string_view s, std::string_view t)
 {
     if (index != 0 && index != 1)
-        return comparetextes(index, s, t);
+        return comparaisonautre(index, s, t);
     bool egaux = s.size() == t.size();
     for (std::size_t k = 0; egaux && k < s.size(); ++k)
         egaux = cp1252::lower(s[k]) == cp1252::lower(t[k]);
@@ -629,5 +629,17 @@ template <int N>
         ptrinstr = e.suivant;
     return true;
 }
+
+namespace
+{
+// The comparisons of texts of K and L of another index (comparelus), out
+// of the way of the run loop's routines: in the room after the choosing
+// ones, which moves none of them.
+[[gnu::noinline, gnu::flatten, VEXO_CONDITIONS_CHOISIES]] bool comparaisonautre(double index, std::string_view s,
+                                                                                std::string_view t)
+{
+    return comparetextes(index, s, t);
+}
+} // namespace
 
 } // namespace Vexo
