@@ -635,8 +635,8 @@ namespace
 // The comparisons of texts of K and L of another index (comparelus), out
 // of the way of the run loop's routines: in the room after the choosing
 // ones, which moves none of them.
-[[gnu::noinline, gnu::flatten, VEXO_CONDITIONS_CHOISIES]] bool comparaisonautre(double index, std::string_view s,
-                                                                                std::string_view t)
+[[gnu::noinline, gnu::flatten, VEXO_CONDITIONS_CHOISIES]] bool
+comparaisonautre(double index, std::string_view s, std::string_view t)
 {
     return comparetextes(index, s, t);
 }

@@ -548,9 +548,12 @@ TEST_F(ConditionsTextes, KEtLDeLitteraux)
     for (const char* t : litteraux) {
         for (const char* i : indexes) {
             const std::string lit = std::string(",") + t;
-            k += std::string("CONDITION(K, a$, ") + i + lit + ", 0, b$, 1" + lit + ", 10, 20, r)\ns = s * 3 + r\n";
-            k += std::string("CONDITION(K, a$, 0") + lit + ", 1, b$, " + i + lit + ", 1, 0, r)\ns = s * 3 + r\n";
-            l += std::string("CONDITION(L, a$, ") + i + lit + ", 1, b$, 0" + lit + ",oui, b$, c$)\nd$(J, c$)\n";
+            k += std::string("CONDITION(K, a$, ") + i + lit + ", 0, b$, 1" + lit +
+                 ", 10, 20, r)\ns = s * 3 + r\n";
+            k += std::string("CONDITION(K, a$, 0") + lit + ", 1, b$, " + i + lit +
+                 ", 1, 0, r)\ns = s * 3 + r\n";
+            l += std::string("CONDITION(L, a$, ") + i + lit + ", 1, b$, 0" + lit +
+                 ",oui, b$, c$)\nd$(J, c$)\n";
             n += 2;
         }
     }
