@@ -30,6 +30,14 @@ namespace Vexo
 namespace
 {
 
+// The slot of a text operand as slottexteouelement finds it, a literal's
+// (none) without its call.
+[[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
+{
+    slot = -1;
+    return o.tag == tagtexte || rapide::slottexteouelement(f, o, slot);
+}
+
 // The operands of a statement: plain numbers and texts read with the run
 // loop's own inline reads, expressions and reads in number mode by the
 // decoded road's (out of line: their evaluator is not copied here).
@@ -88,6 +96,21 @@ struct Lus {
     }
     v = o.moins ? -v : v;
     return true;
+}
+
+// comparetextes of K and L below: = and <> (index 1 and 0, the commonest)
+// made here, byte by byte through the table of small letters as
+// equalsNoCase makes them, without its call; the others out of line (the
+// routines keep within their section's pages).
+bool comparaisonautre(double index, std::string_view s, std::string_view t);
+[[gnu::always_inline]] inline bool comparelus(double index, std::string_view s, std::string_view t)
+{
+    if (index != 0 && index != 1)
+        return comparaisonautre(index, s, t);
+    bool egaux = s.size() == t.size();
+    for (std::size_t k = 0; egaux && k < s.size(); ++k)
+        egaux = cp1252::lower(s[k]) == cp1252::lower(t[k]);
+    return egaux == (index == 1);
 }
 
 // The comparison of texts s (operand k), index (k + 1) and t (k + 2). When
@@ -325,16 +348,16 @@ lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
         return false;
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
-        if (!rapide::slottexteouelement(f, o[2 * k], s[k]))
+        if (!slotlu(f, o[2 * k], s[k]))
             return false;
     }
     if (!(o[9].tag == taglocale ||
           (o[9].tag == tagvariable && rapide::genrenumerique(rapide::mem()[o[9].adresse - 2]))))
         return false;
     ++evenementsexternes;
-    const bool r1 = comparetextes(op, rapide::texteslot(f, o[0], s[0]), rapide::texteslot(f, o[2], s[1]));
+    const bool r1 = comparelus(op, rapide::texteslot(f, o[0], s[0]), rapide::texteslot(f, o[2], s[1]));
     const std::string_view t2 = rapide::texteslot(f, o[6], s[3]);
-    const bool vrai = joindre(join, r1, comparetextes(op2, rapide::texteslot(f, o[4], s[2]), t2));
+    const bool vrai = joindre(join, r1, comparelus(op2, rapide::texteslot(f, o[4], s[2]), t2));
     valtexte.assign(t2);
     tabargs[0] = k1;
     tabargs[1] = k2;
@@ -388,7 +411,7 @@ lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
         return false;
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
-        if (!rapide::slottexteouelement(f, o[2 * k], s[k]))
+        if (!slotlu(f, o[2 * k], s[k]))
             return false;
     }
     if (!rapide::slottexte(m, o[7], slot) || !rapide::slottexte(m, o[8], slot) || o[9].tag != tagvariable)
@@ -398,8 +421,8 @@ lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
     if (!l.placetexte(9, slot))
         return false;
     ++evenementsexternes;
-    const bool r1 = comparetextes(op, rapide::texteslot(f, o[0], s[0]), rapide::texteslot(f, o[2], s[1]));
-    const bool r2 = comparetextes(op2, rapide::texteslot(f, o[4], s[2]), rapide::texteslot(f, o[6], s[3]));
+    const bool r1 = comparelus(op, rapide::texteslot(f, o[0], s[0]), rapide::texteslot(f, o[2], s[1]));
+    const bool r2 = comparelus(op2, rapide::texteslot(f, o[4], s[2]), rapide::texteslot(f, o[6], s[3]));
     if (o[0].tag == tagindexee || o[2].tag == tagindexee || o[4].tag == tagindexee || o[6].tag == tagindexee)
         apreselements(l, 10);
     rendretexte(l, 7, joindre(join, r1, r2) ? 7 : 8, slot);
@@ -606,5 +629,17 @@ template <int N>
         ptrinstr = e.suivant;
     return true;
 }
+
+namespace
+{
+// The comparisons of texts of K and L of another index (comparelus), out
+// of the way of the run loop's routines: in the room after the choosing
+// ones, which moves none of them.
+[[gnu::noinline, gnu::flatten, VEXO_CONDITIONS_CHOISIES]] bool
+comparaisonautre(double index, std::string_view s, std::string_view t)
+{
+    return comparetextes(index, s, t);
+}
+} // namespace
 
 } // namespace Vexo

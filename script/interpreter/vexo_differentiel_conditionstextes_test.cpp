@@ -534,6 +534,33 @@ TEST_F(ConditionsTextes, LettreL)
     comparer(pairesdetextes(), {lignes, bloc}, 'L', n);
 }
 
+// K and L of texts compared with literals, as a loop's lights are
+// (CONDITION(K, a$, 1,VERT, 0, ...)): = and <> of a literal of each length,
+// of its accented letters in either case, an empty one, against every pair
+// of texts; the index a literal, a variable (-0 and fractions) or one out of
+// range.
+TEST_F(ConditionsTextes, KEtLDeLitteraux)
+{
+    const char* const litteraux[] = {"", "\xC9t\xE9", "\xE9T\xC9", "\xC9T", "t\xC9", "\x9Cuf \xC9T\xC9", "E"};
+    const char* const indexes[] = {"0", "1", "i", "0.5", "3"};
+    std::string k = "i = -0\n", l = "i = -0\n";
+    long n = 0;
+    for (const char* t : litteraux) {
+        for (const char* i : indexes) {
+            const std::string lit = std::string(",") + t;
+            k += std::string("CONDITION(K, a$, ") + i + lit + ", 0, b$, 1" + lit +
+                 ", 10, 20, r)\ns = s * 3 + r\n";
+            k += std::string("CONDITION(K, a$, 0") + lit + ", 1, b$, " + i + lit +
+                 ", 1, 0, r)\ns = s * 3 + r\n";
+            l += std::string("CONDITION(L, a$, ") + i + lit + ", 1, b$, 0" + lit +
+                 ",oui, b$, c$)\nd$(J, c$)\n";
+            n += 2;
+        }
+    }
+    comparer(pairesdetextes(), {k}, 'K', n);
+    comparer(pairesdetextes(), {l}, 'L', n / 2);
+}
+
 // The places and the texts variables of another kind (a number, an array of
 // numbers, of texts, a text) by then.
 TEST_F(ConditionsTextes, DUnAutreGenre)
