@@ -87,6 +87,8 @@ bool renommerSansRemplacer(int de, const QByteArray& nom, int vers, const QByteA
 // this target makes there.
 DossierCible::Noms& DossierCible::noms(int fd)
 {
+    if (tenu_.noms && fd == tenu_.dossier->fd)
+        return *tenu_.noms;
     struct stat st {
     };
     const std::pair<dev_t, ino_t> cle =
@@ -146,9 +148,12 @@ Repertoire::~Repertoire()
         ::close(fd_);
 }
 
+DossierCible::~DossierCible() = default;
+
 bool DossierCible::ouvrir(const QString& racine, bool creer)
 {
     racine_ = Repertoire();
+    tenu_ = Tenu();
     noms_.clear();
     local_ = racine.isEmpty() ? QString() : QDir::cleanPath(racine);
     if (local_.isEmpty())
@@ -207,6 +212,25 @@ Acces DossierCible::dossier(const QStringList& pieces, bool creer, Repertoire& d
     dossier = std::move(tenu);
     if (local)
         *local = chemin;
+    return Acces::Ok;
+}
+
+Acces DossierCible::dossierTenu(const QStringList& pieces, std::shared_ptr<const Descripteur>& dossier,
+                                QString& local)
+{
+    if (!tenu_.dossier || tenu_.pieces != pieces) {
+        tenu_ = Tenu();
+        Repertoire ouvert;
+        QString chemin;
+        const Acces a = this->dossier(pieces, true, ouvert, &chemin);
+        if (a != Acces::Ok)
+            return a;
+        auto partage = std::make_shared<const Descripteur>(ouvert.ceder());
+        Noms& n = noms(partage->fd);
+        tenu_ = {pieces, std::move(partage), std::move(chemin), &n};
+    }
+    dossier = tenu_.dossier;
+    local = tenu_.local;
     return Acces::Ok;
 }
 
@@ -272,15 +296,29 @@ Acces FichierCible::ouvrir(DossierCible& cible, const QStringList& pieces, bool 
     erreur_ = 0;
     if (pieces.isEmpty() || !nomValable(pieces.last()))
         return Acces::Refuse;
-    const Acces a = cible.dossier(pieces.mid(0, pieces.size() - 1), true, dossier_, &local_);
+    const QStringList niveaux = pieces.mid(0, pieces.size() - 1);
+    Acces a = Acces::Ok;
+    if (direct) {
+        a = cible.dossierTenu(niveaux, dossier_, local_);
+    } else {
+        Repertoire ouvert;
+        a = cible.dossier(niveaux, true, ouvert, &local_);
+        dossier_ = std::make_shared<const Descripteur>(ouvert.ceder());
+    }
     if (a != Acces::Ok) {
         erreur_ = cible.erreur();
+        dossier_.reset();
         return a;
     }
     struct stat st {
     };
-    int etat = 0;
-    nom_ = cible.nomSurDisque(dossier_.fd(), pieces.last(), st, etat);
+    int etat = ENOENT;
+    // A name the folder holds in no case is made below at once, the
+    // creation refusing whatever came there meanwhile.
+    if (direct && !cible.noms(dossierFd()).contains(pieces.last().toCaseFolded()))
+        nom_ = QFile::encodeName(pieces.last());
+    else
+        nom_ = cible.nomSurDisque(dossierFd(), pieces.last(), st, etat);
     cible_ = &cible;
     local_ += u'/' + QFile::decodeName(nom_);
     if (etat == 0) {
@@ -295,18 +333,23 @@ Acces FichierCible::ouvrir(DossierCible& cible, const QStringList& pieces, bool 
     remplacer_ = remplacer && !direct;
     direct_ = direct;
     if (direct) {
-        fd_ = ::openat(dossier_.fd(), nom_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+        fd_ = ::openat(dossierFd(), nom_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                        0666);
         if (fd_ >= 0) {
             temporaire_ = nom_;
             return Acces::Ok;
         }
         erreur_ = errno;
-        return erreur_ == EEXIST ? Acces::Occupe : Acces::Echec;
+        if (erreur_ != EEXIST)
+            return Acces::Echec;
+        // Something came there meanwhile: a link is told from the rest.
+        return ::fstatat(dossierFd(), nom_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)
+                   ? Acces::Lien
+                   : Acces::Occupe;
     }
     for (int essai = 0; essai < 8; ++essai) {
         temporaire_ = ".tarvo-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '~';
-        fd_ = ::openat(dossier_.fd(), temporaire_.constData(),
+        fd_ = ::openat(dossierFd(), temporaire_.constData(),
                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd_ >= 0)
             return Acces::Ok;
@@ -365,8 +408,8 @@ bool FichierCible::terminer(const QDateTime& date)
     }
     if (direct_) {
         temporaire_.clear();
-        cible_->retenir(dossier_.fd(), nom_);
-        dossier_ = Repertoire();
+        cible_->retenir(dossierFd(), nom_);
+        dossier_.reset();
         return true;
     }
     // The place is looked at again just before the rename: a link put there
@@ -374,23 +417,23 @@ bool FichierCible::terminer(const QDateTime& date)
     // but the entry still does not belong there).
     struct stat st {
     };
-    const bool pris = ::fstatat(dossier_.fd(), nom_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool pris = ::fstatat(dossierFd(), nom_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (pris && (!S_ISREG(st.st_mode) || !remplacer_)) {
         erreur_ = EEXIST;
         abandonner();
         return false;
     }
     const bool fait =
-        remplacer_ ? ::renameat(dossier_.fd(), temporaire_.constData(), dossier_.fd(), nom_.constData()) == 0
-                   : renommerSansRemplacer(dossier_.fd(), temporaire_, dossier_.fd(), nom_);
+        remplacer_ ? ::renameat(dossierFd(), temporaire_.constData(), dossierFd(), nom_.constData()) == 0
+                   : renommerSansRemplacer(dossierFd(), temporaire_, dossierFd(), nom_);
     if (!fait) {
         erreur_ = errno;
         abandonner();
         return false;
     }
     temporaire_.clear();
-    cible_->retenir(dossier_.fd(), nom_);
-    dossier_ = Repertoire();
+    cible_->retenir(dossierFd(), nom_);
+    dossier_.reset();
     return true;
 }
 
@@ -399,10 +442,10 @@ void FichierCible::abandonner()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    if (!temporaire_.isEmpty() && dossier_.ouvert())
-        ::unlinkat(dossier_.fd(), temporaire_.constData(), 0);
+    if (!temporaire_.isEmpty() && dossierFd() >= 0)
+        ::unlinkat(dossierFd(), temporaire_.constData(), 0);
     temporaire_.clear();
-    dossier_ = Repertoire();
+    dossier_.reset();
 }
 
 } // namespace fichiers

@@ -11,11 +11,14 @@
 // level that does not exist is made as spelled.
 #pragma once
 
+#include "platform/fs/descripteurs.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -47,6 +50,8 @@ public:
 
     int fd() const { return fd_; }
     bool ouvert() const { return fd_ >= 0; }
+    // The descriptor, for the caller to close.
+    int ceder() { return std::exchange(fd_, -1); }
 
 private:
     int fd_ = -1;
@@ -65,6 +70,11 @@ bool renommerSansRemplacer(int de, const QByteArray& nom, int vers, const QByteA
 class DossierCible
 {
 public:
+    DossierCible() = default;
+    DossierCible(const DossierCible&) = delete;
+    DossierCible& operator=(const DossierCible&) = delete;
+    ~DossierCible();
+
     // `racine` is a Linux path; links are followed for it alone (it is the
     // caller's own folder). With `creer`, it is made with its parents when
     // missing. False when it is no folder.
@@ -94,6 +104,19 @@ public:
 private:
     friend class FichierCible;
     using Noms = std::map<QString, QByteArray>;
+    // The folder of the last file made in `direct` mode, kept open for the
+    // next: the files of an archive come folder by folder, and a private
+    // work folder changes only through this target.
+    struct Tenu {
+        QStringList pieces;
+        std::shared_ptr<const Descripteur> dossier;
+        QString local;
+        Noms* noms = nullptr;
+    };
+    // The folder `pieces` as `dossier` opens it (levels made), shared with
+    // the file that asks; the same descriptor while the files come to the
+    // same folder.
+    Acces dossierTenu(const QStringList& pieces, std::shared_ptr<const Descripteur>& dossier, QString& local);
     // A level's name on the disk: as given when it exists, else an existing
     // one in another case (each folder listed once), else as given.
     QByteArray nomSurDisque(int fd, const QString& nom);
@@ -107,6 +130,7 @@ private:
     QString local_;
     int erreur_ = 0;
     std::map<std::pair<dev_t, ino_t>, Noms> noms_;
+    Tenu tenu_;
 };
 
 // A file below a target: written under a temporary name in its folder and
@@ -126,7 +150,8 @@ public:
     // an existing file makes the place Occupe. With `direct`, the file is
     // made under its own name at once (never over one already there) and
     // removed when abandoned: for a private work folder, where nothing looks
-    // at a file before the work is done.
+    // at a file before the work is done (and nothing else changes it: the
+    // folder of the file is held open for the next one made there).
     Acces ouvrir(DossierCible& cible, const QStringList& pieces, bool remplacer = true, bool direct = false);
     bool ecrire(const char* octets, qint64 n);
     // Gives the file its date (when valid) and puts it in place.
@@ -139,8 +164,10 @@ public:
     int erreur() const { return erreur_; }
 
 private:
+    int dossierFd() const { return dossier_ ? dossier_->fd : -1; }
+
     DossierCible* cible_ = nullptr;
-    Repertoire dossier_;
+    std::shared_ptr<const Descripteur> dossier_;
     QByteArray nom_, temporaire_;
     QString local_;
     int fd_ = -1;

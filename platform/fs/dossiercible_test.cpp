@@ -185,3 +185,62 @@ TEST(DossierCible, GivesTheFileItsDate)
     ASSERT_TRUE(f.terminer(date));
     EXPECT_EQ(QFileInfo(t.cible + "/neuve/x").lastModified(), date);
 }
+
+// A private work folder filled as an archive's entries come: the folder of
+// one file is held for the next, and each name is still looked at as the
+// entries of any other write are (a link put there meanwhile, a name held
+// in another case, a file given up half-way).
+TEST(DossierCible, DirectFilesOneAfterTheOther)
+{
+    Terrain t;
+    fichiers::DossierCible d;
+    ASSERT_TRUE(d.ouvrir(t.cible));
+    struct Cas {
+        const char* entree;
+        fichiers::Acces attendu;
+        const char* lienAvant = nullptr; // a link put at this place just before
+    };
+    const Cas cas[] = {
+        {"donn\u00e9es/\u00e9t\u00e9/a.txt", fichiers::Acces::Ok},
+        {"donn\u00e9es/\u00e9t\u00e9/b.txt", fichiers::Acces::Ok},
+        {"autre/c.txt", fichiers::Acces::Ok},
+        {"donn\u00e9es/\u00e9t\u00e9/A.TXT", fichiers::Acces::Occupe}, // a.txt, in another case
+        {"Donn\u00e9es/\u00c9t\u00e9/d.txt", fichiers::Acces::Ok},     // the folders as they are
+        {"donn\u00e9es/\u00e9t\u00e9/lien.txt", fichiers::Acces::Lien, "donn\u00e9es/\u00e9t\u00e9/lien.txt"},
+        {"donn\u00e9es/\u00e9t\u00e9/e.txt", fichiers::Acces::Ok},
+        {"autre/c.txt", fichiers::Acces::Occupe},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.entree);
+        if (c.lienAvant)
+            t.lien(QString::fromUtf8(c.lienAvant), t.ailleurs + "/x");
+        fichiers::FichierCible f;
+        const QString entree = QString::fromUtf8(c.entree);
+        ASSERT_EQ(f.ouvrir(d, pieces(entree), false, true), c.attendu);
+        if (c.attendu == fichiers::Acces::Ok) {
+            const QByteArray octets = entree.toUtf8();
+            ASSERT_TRUE(f.ecrire(octets.constData(), octets.size()));
+            ASSERT_TRUE(f.terminer());
+        }
+    }
+    {
+        // Given up half-way: nothing of it is left.
+        fichiers::FichierCible f;
+        ASSERT_EQ(
+            f.ouvrir(d, pieces(QString::fromUtf8("donn\u00e9es/\u00e9t\u00e9/coup\u00e9.txt")), false, true),
+            fichiers::Acces::Ok);
+        ASSERT_TRUE(f.ecrire("moiti", 5));
+    }
+    const QString ete = t.cible + QString::fromUtf8("/donn\u00e9es/\u00e9t\u00e9");
+    EXPECT_EQ(QDir(ete).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name),
+              (QStringList{"a.txt", "b.txt", "d.txt", "e.txt", "lien.txt"}));
+    EXPECT_EQ(testenv::readFile(ete + "/a.txt"),
+              QString::fromUtf8("donn\u00e9es/\u00e9t\u00e9/a.txt").toUtf8());
+    EXPECT_EQ(testenv::readFile(ete + "/d.txt"),
+              QString::fromUtf8("Donn\u00e9es/\u00c9t\u00e9/d.txt").toUtf8());
+    EXPECT_EQ(testenv::readFile(t.cible + "/autre/c.txt"), "autre/c.txt");
+    EXPECT_EQ(QDir(t.cible).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"autre", QString::fromUtf8("donn\u00e9es")}));
+    t.verifierAilleurs();
+}
