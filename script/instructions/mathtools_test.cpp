@@ -378,8 +378,7 @@ TEST_F(Mathtools, StepsOfEachShapeLikeTheText)
 // negative, and 2^63 of either sign (whose truncation is its own bits).
 TEST_F(Mathtools, WholeNumberStepsAtTheirBoundsLikeTheText)
 {
-    const char* const formules[] = {"X+Y",       "X*Y+X",           "X*X*Y#7",
-                                    "X*Y*Y*Y\\3", "X*X*X*X*X*X*Y+X", "Y&X+X"};
+    const char* const formules[] = {"X+Y", "X*Y+X", "X*X*Y#7", "X*Y*Y*Y\\3", "X*X*X*X*X*X*Y+X", "Y&X+X"};
     // (the script's expression, the text the formula's text is given)
     std::vector<std::pair<std::string, std::string>> valeurs = {
         {"0", "0"},
@@ -387,8 +386,8 @@ TEST_F(Mathtools, WholeNumberStepsAtTheirBoundsLikeTheText)
         {"3", "3"},
         {"9223372036854775808", "9223372036854780000"},
         {"-9223372036854775808", "-9223372036854780000"}};
-    for (const long long b : {2147483647LL, 268435456LL, 16777216LL, 1048576LL, 65536LL, 4096LL, 256LL, 16LL,
-                              1LL})
+    for (const long long b :
+         {2147483647LL, 268435456LL, 16777216LL, 1048576LL, 65536LL, 4096LL, 256LL, 16LL, 1LL})
         for (const long long v : {b, b + 1, -b, -b - 1})
             valeurs.emplace_back(std::to_string(v), std::to_string(v));
     for (const char* f : formules) {
