@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/text/numbers.h"
 
@@ -365,6 +366,40 @@ TEST_F(Mathtools, StepsOfEachShapeLikeTheText)
                     EXPECT_EQ(bitsde(essais::locale(10, 4)), bitsde(attendu)) << locales;
                     EXPECT_EQ(bitsde(essais::locale(10, 5)), bitsde(attendu)) << locales;
                 }
+            }
+        }
+    }
+}
+
+// E and D of a slot whose steps run on whole numbers give what the text of
+// its formula gives with the variables written into it, the values at the
+// edges of the bounds those steps take: each bound they may choose, one
+// past it, their negatives, -1 for an operand they give up on when
+// negative, and 2^63 of either sign (whose truncation is its own bits).
+TEST_F(Mathtools, WholeNumberStepsAtTheirBoundsLikeTheText)
+{
+    const char* const formules[] = {"X+Y", "X*Y+X", "X*X*Y#7", "X*Y*Y*Y\\3", "X*X*X*X*X*X*Y+X", "Y&X+X"};
+    // (the script's expression, the text the formula's text is given)
+    std::vector<std::pair<std::string, std::string>> valeurs = {
+        {"0", "0"},
+        {"-1", "-1"},
+        {"3", "3"},
+        {"9223372036854775808", "9223372036854780000"},
+        {"-9223372036854775808", "-9223372036854780000"}};
+    for (const long long b :
+         {2147483647LL, 268435456LL, 16777216LL, 1048576LL, 65536LL, 4096LL, 256LL, 16LL, 1LL})
+        for (const long long v : {b, b + 1, -b, -b - 1})
+            valeurs.emplace_back(std::to_string(v), std::to_string(v));
+    for (const char* f : formules) {
+        for (const auto& [x, xt] : valeurs) {
+            for (const char* y : {"3", "-1", "65537", "-16777216", "2147483648"}) {
+                const double attendu = valeurdutexte(remplacer(remplacer(f, "X", xt), "Y", y));
+                const std::string locales = "V1 = " + x + "\nV2 = " + y + "\nMATHTOOLS(A, 1, 0, " +
+                                            remplacer(remplacer(f, "X", "V1"), "Y", "V2") +
+                                            ")\nMATHTOOLS(E, 1, 2, V4)\nMATHTOOLS(D, 1, V5)\n";
+                ASSERT_EQ(essais::lancer({locales}), 0) << locales;
+                EXPECT_EQ(bitsde(essais::locale(10, 4)), bitsde(attendu)) << locales;
+                EXPECT_EQ(bitsde(essais::locale(10, 5)), bitsde(attendu)) << locales;
             }
         }
     }

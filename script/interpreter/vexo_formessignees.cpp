@@ -143,7 +143,8 @@ struct PasEntier {
         quotient,
         quotientlocale,
         quotientpile,
-        positif
+        positif,
+        fin // after the last step (Entree::pas[etapes])
     };
     Code code;
     uint8_t source;
@@ -167,8 +168,11 @@ struct Entree {
     uint8_t locales[10];
     double bas[10];
     double haut[10];
+    // The same bounds as whole numbers: bas, and haut - bas.
+    int64_t basentier[10];
+    uint64_t etendue[10];
     int etapes;
-    PasEntier pas[maxipas];
+    PasEntier pas[maxipas + 1];
 };
 
 // One step of a program run without its rounding
@@ -1557,6 +1561,7 @@ void marquerreprises(Programme& prog);
             break;
         }
     }
+    e.pas[prog.nombre].code = PasEntier::fin;
     // Whether each value may be -0, the locals being read only where they
     // are not: a product may; a sum only of two that may, a difference
     // only where its left operand may; the operations of whole numbers
@@ -1597,12 +1602,15 @@ void marquerreprises(Programme& prog);
     }
     e.normaliser = zero;
     // (a local a step gives up on when negative is read within [0, borne])
+#pragma GCC unroll 1
     for (unsigned k = 0; k < 10; ++k) {
         if (((lues >> k) & 1) == 0)
             continue;
         e.locales[e.lues] = static_cast<uint8_t>(k);
         e.bas[e.lues] = ((positives >> k) & 1) != 0 ? 0 : -borne;
         e.haut[e.lues] = borne;
+        e.basentier[e.lues] = static_cast<int64_t>(e.bas[e.lues]);
+        e.etendue[e.lues] = static_cast<uint64_t>(static_cast<int64_t>(borne) - e.basentier[e.lues]);
         ++e.lues;
     }
 }
@@ -1669,6 +1677,7 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
 // on the way, where programmesigne's rounding writes 0: the sign of a zero
 // changes no sum, product or whole operand, and the value's is put right
 // at the end.)
+template <bool jusquafin = false>
 [[gnu::always_inline]] inline bool programmeentier(const Programme& prog, const uint8_t* m, double& v,
                                                    unsigned ecrite, double valeurecrite)
 {
@@ -1685,14 +1694,28 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
             return valeurecrite;
         return lue(k);
     };
-    for (int j = 0; j < e.lues; ++j) {
-        // (a whole number has the bits of its whole part: -0 too is left
-        // to programmesigne)
-        const double x = lue(e.locales[j]);
-        if (!(x >= e.bas[j] && x <= e.haut[j]) ||
-            std::bit_cast<uint64_t>(x) !=
-                std::bit_cast<uint64_t>(static_cast<double>(static_cast<int64_t>(x))))
-            return false;
+    if constexpr (jusquafin) {
+        // (each local read in turn, the loop unrolled: a truncation that
+        // gives back the bits of the value, 2^63 below 0 for NaN and
+        // whatever lies past 2^63, then the value within [bas, haut])
+#pragma GCC unroll 10
+        for (int j = 0; j < e.lues; ++j) {
+            const double x = lue(e.locales[j]);
+            const int64_t t = _mm_cvttsd_si64(_mm_set_sd(x));
+            if (std::bit_cast<uint64_t>(x) != std::bit_cast<uint64_t>(static_cast<double>(t)) ||
+                static_cast<uint64_t>(t) - static_cast<uint64_t>(e.basentier[j]) > e.etendue[j])
+                return false;
+        }
+    } else {
+        for (int j = 0; j < e.lues; ++j) {
+            // (a whole number has the bits of its whole part: -0 too is left
+            // to programmesigne)
+            const double x = lue(e.locales[j]);
+            if (!(x >= e.bas[j] && x <= e.haut[j]) ||
+                std::bit_cast<uint64_t>(x) !=
+                    std::bit_cast<uint64_t>(static_cast<double>(static_cast<int64_t>(x))))
+                return false;
+        }
     }
     double pile[maxipile + 1];
     double* h = pile;
@@ -1714,8 +1737,10 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
             return false;                                                                                    \
         break;                                                                                               \
     }
-    const PasEntier* const fin = e.pas + e.etapes;
-    for (const PasEntier* s = e.pas; s != fin; ++s) {
+    // (jusquafin: up to the step fin after the last, no count of the steps
+    // kept)
+    const PasEntier* const fin = jusquafin ? nullptr : e.pas + e.etapes;
+    for (const PasEntier* s = e.pas; jusquafin || s != fin; ++s) {
         switch (s->code) {
         case PasEntier::nombre:
             *h++ = haut;
@@ -1738,6 +1763,14 @@ template <PasEntier::Code c> [[gnu::always_inline]] inline bool operer(double a,
             if (haut < 0)
                 return false;
             break;
+        case PasEntier::fin:
+            if constexpr (jusquafin) {
+                if (e.normaliser)
+                    haut += 0.0;
+                v = haut;
+                return true;
+            }
+            [[fallthrough]];
         default:
             __builtin_unreachable();
         }
@@ -1954,7 +1987,7 @@ namespace
         }
         double v;
         if (libres && p->entiereverifiee &&
-            programmeentier(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeur))
+            programmeentier<true>(*p, memoire.data() + static_cast<uint32_t>(locales - 6), v, ecrite, valeur))
             [[likely]] {
             // (appliquerfiltre(v) where nothing shapes the value)
             if ((modefiltre | troncature) == 0) [[likely]]
