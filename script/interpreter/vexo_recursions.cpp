@@ -364,7 +364,7 @@ enum FormeCourte : uint8_t { courtes = 2, courtefonction, courtecrochet };
 // its statements that work out such steps: the routine's registers stay
 // its own.)
 [[gnu::noinline, gnu::section(VEXO_BLOCS_RECURSIFS)]] double calculforme(const PasCalcul* c, uint8_t forme,
-                                                                       const uint8_t* m, int32_t base)
+                                                                         const uint8_t* m, int32_t base)
 {
     if (forme == courtefonction) {
         double h = poussecourte(c[0], m, base);
@@ -540,6 +540,23 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
             q.issues = jointe(c, x.nombrerapide)   ? 1
                        : courte(c, x.nombrerapide) ? formecourte(c, x.nombrerapide)
                                                    : 0;
+            if (q.issues == 1 && x.nombrerapide == 3 && pasfonctionjointe(c[1].sorte)) {
+                // (issues 5: a plain operand and one function joined to a
+                // named variable or a local, `MOD(V1, V2)`: in `tests` the
+                // operand's kind (0 a literal of value va, 1 a named
+                // variable, 2 a local at l.suivant) and, from bit 2 on, the
+                // function's step from Calcul::restevariable, its operand
+                // at l.arret.)
+                q.issues = 5;
+                q.tests = static_cast<uint8_t>(
+                    (c[0].sorte == Calcul::variable ? 1
+                     : c[0].sorte == Calcul::locale ? 2
+                                                    : 0) |
+                    ((static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::restevariable)) << 2));
+                q.va = c[0].valeur;
+                q.l.suivant = c[0].adresse;
+                q.l.arret = c[1].index;
+            }
             // (What it leaves, as a local destination's reading (lirenombre)
             // then apresexpression leave it: adrlocale l.locale, from the
             // locals' base when localebase; adrdest as it stood (genrea 0),
@@ -592,12 +609,20 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
                 q.issues = static_cast<uint8_t>(o[2].op / 3);
             }
         } else if (q.op == rpile) {
-            // (issues 1: read and written here; 2: G of an expression,
-            // read and written here too, its shape (formecourte) in genreb,
-            // its steps from `a` in Forme::rapides, its named variables'
-            // `apres` places from b in Forme::verifs, the places that
-            // reading it leaves (apresplatlue) as an IF's.)
+            // (issues 1: G of a plain number, read and written here; 2: G
+            // of an expression, read and written here too, its shape
+            // (formecourte) in genreb, its steps from `a` in
+            // Forme::rapides, its named variables' `apres` places from b
+            // in Forme::verifs, the places that reading it leaves
+            // (apresplatlue) as an IF's.)
             q.issues = pileenplace(f, e, o) ? 1 : 0;
+            if (q.issues != 0 && e.lettre == 'H') {
+                // (3: H, its place at l.cible, from the locals' base when
+                // destbase.)
+                q.issues = 3;
+                q.l.cible = o[1].adresse;
+                q.destbase = o[1].tag == taglocale;
+            }
             if (q.issues != 0 && e.lettre == 'G' && o[1].tag == tagexpression) {
                 const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
                 q.issues = 2;
@@ -806,7 +831,19 @@ calculee : {
     double r;
     if (!destlocale && m[place - 2] != genrenombre)
         goto arret;
-    if (pe->issues == 1) {
+    if (pe->issues == 5) {
+        // (As calculjointe works such steps out.)
+        const int genre = pe->tests & 3;
+        const int g = pe->tests >> 2;
+        const bool locale = (g & 1) != 0;
+        const int32_t a = pe->l.suivant, b = pe->l.arret;
+        if ((genre == 1 && !genrenumerique(m[a - 2])) || (!locale && !genrenumerique(m[b - 2])))
+            goto arret;
+        const double h = genre == 0 ? pe->va : genre == 1 ? valeurvariable(m, a) : lire8(m, base + a);
+        double i = locale ? lire8(m, base + b) : valeurvariable(m, b);
+        i = (g & 2) != 0 ? -i : i;
+        r = g < 4 ? Vexo::reste(h, i) : g < 8 ? plusgrand(h, i) : pluspetit(h, i);
+    } else if (pe->issues == 1) {
         if (!calculjointe(f.rapides.data() + pe->a, m, base, r))
             goto arret;
     } else {
@@ -936,7 +973,6 @@ pile : {
         // worked out, then pushed onto a list with room left; H's place
         // read (its old value left in valnum), then the top number (0 from
         // an empty list) written there.
-        const Operande& d = f.operandes[e->premier + 1];
         Pile& p = piles[0];
         if (pe->issues == 2) {
             // (Its named variables checked, its steps worked out and a NaN
@@ -961,17 +997,12 @@ pile : {
             typeoperande = typeexpression;
             ++p.nbnombres;
             p.nombres[static_cast<std::size_t>(p.nbnombres)] = v;
-        } else if (e->lettre == 'G') {
-            double v;
-            if (p.nbnombres >= capacitepiles || !nombreplat(d, m, base, v))
-                goto arret;
-            ++evenementsexternes;
-            stockage::apreslu(f, d, base, v);
-            ++p.nbnombres;
-            p.nombres[static_cast<std::size_t>(p.nbnombres)] = v;
-        } else {
-            const bool locale = d.tag == taglocale;
-            if (!locale && !genrenumerique(m[d.adresse - 2]))
+        } else if (pe->issues == 3) {
+            // (H, its place found when marking; then what apreslu leaves
+            // of it.)
+            const bool locale = pe->destbase;
+            const int32_t place = pe->l.cible + (locale ? base : 0);
+            if (!locale && !genrenumerique(m[place - 2]))
                 goto arret;
             ++evenementsexternes;
             double v = 0;
@@ -981,13 +1012,28 @@ pile : {
                 haut = 0;
                 --p.nbnombres;
             }
-            const int32_t place = locale ? base + d.adresse : d.adresse;
-            stockage::apreslu(f, d, base, locale ? lire8(m, place) : valeurvariable(m, place));
-            if (locale)
-                adrlocale = 0;
-            else
+            const double ancienne = locale ? lire8(m, place) : valeurvariable(m, place);
+            adrdest = place;
+            adrlocale = 0;
+            adrvariable = locale ? 0 : place;
+            typeoperande = locale ? typelocale : typenombre;
+            valnum = ancienne;
+            nomtableau = false;
+            indtexte = 0;
+            numnom = 0;
+            if (!locale)
                 m[place - 1] = tagnombre;
             ecrire8(m, place, v);
+        } else {
+            // (G of a plain number.)
+            const Operande& d = f.operandes[e->premier + 1];
+            double v;
+            if (p.nbnombres >= capacitepiles || !nombreplat(d, m, base, v))
+                goto arret;
+            ++evenementsexternes;
+            stockage::apreslu(f, d, base, v);
+            ++p.nbnombres;
+            p.nombres[static_cast<std::size_t>(p.nbnombres)] = v;
         }
         commande = e;
         ptr = e->suivant;
