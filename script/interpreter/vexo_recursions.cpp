@@ -322,7 +322,7 @@ enum FormeCourte : uint8_t { courtes = 2, courtefonction, courtecrochet };
 
 // The shape of the steps c (`nombre` of them with Calcul::fin) that courte
 // takes. (Read when decoding.)
-[[gnu::section(VEXO_RECURSIONS_DECODAGE)]] uint8_t formecourte(const PasCalcul* c, int nombre)
+[[gnu::section(VEXO_RECURSIONS_CALCULS)]] uint8_t formecourte(const PasCalcul* c, int nombre)
 {
     auto dans = [](Calcul s, Calcul premier, int n) {
         const int k = static_cast<int>(s) - static_cast<int>(premier);
@@ -362,9 +362,9 @@ enum FormeCourte : uint8_t { courtes = 2, courtefonction, courtecrochet };
 // works them out, by the same operations in the same order, each named
 // variable they read holding a number. (Out of the routine, for both of
 // its statements that work out such steps: the routine's registers stay
-// its own.)
-[[gnu::noinline, gnu::section(VEXO_BLOCS_RECURSIFS)]] double calculforme(const PasCalcul* c, uint8_t forme,
-                                                                         const uint8_t* m, int32_t base)
+// its own; laid with VEXO_RECURSIONS_CALCULS.)
+[[gnu::noinline, gnu::section(VEXO_RECURSIONS_CALCULS)]] double calculforme(const PasCalcul* c, uint8_t forme,
+                                                                            const uint8_t* m, int32_t base)
 {
     if (forme == courtefonction) {
         double h = poussecourte(c[0], m, base);
@@ -477,6 +477,98 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
     return rendrecourts<false>(f, p, base, base);
 }
 
+// The step q of the worked-out assignment or the STACK G or H e of such a
+// block, whose op is set. (Laid with VEXO_RECURSIONS_CALCULS: the marking
+// keeps its size.)
+[[gnu::noinline, gnu::section(VEXO_RECURSIONS_CALCULS)]] void marquercalculs(const Forme& f, const Enonce& e,
+                                                                             EtapeBloc& q)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (q.op == rcalculee) {
+        // (issues 1: of joined steps, 2 to 4: of other steps that
+        // courte takes, their shape (formecourte), each worked out
+        // without the evaluator.)
+        const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        q.issues = jointe(c, x.nombrerapide)   ? 1
+                   : courte(c, x.nombrerapide) ? formecourte(c, x.nombrerapide)
+                                               : 0;
+        if (q.issues == 1 && x.nombrerapide == 3 && pasfonctionjointe(c[1].sorte)) {
+            // (issues 5: a plain operand and one function joined to a
+            // named variable or a local, `MOD(V1, V2)`: in `tests` the
+            // operand's kind (0 a literal of value va, 1 a named
+            // variable, 2 a local at l.suivant) and, from bit 2 on, the
+            // function's step from Calcul::restevariable, its operand
+            // at l.arret.)
+            q.issues = 5;
+            q.tests = static_cast<uint8_t>(
+                (c[0].sorte == Calcul::variable ? 1
+                 : c[0].sorte == Calcul::locale ? 2
+                                                : 0) |
+                ((static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::restevariable)) << 2));
+            q.va = c[0].valeur;
+            q.l.suivant = c[0].adresse;
+            q.l.arret = c[1].index;
+        }
+        // (What it leaves, as a local destination's reading (lirenombre)
+        // then apresexpression leave it: adrlocale l.locale, from the
+        // locals' base when localebase; adrdest as it stood (genrea 0),
+        // l.dest (1) or base + l.dest (2); adrvariable l.variable and
+        // typeoperande `type`, nomtableau false, when genreb is 1, else
+        // as they stood. Worked out by calculee when it names an
+        // element.)
+        const bool locale = o[0].tag == taglocale;
+        if (x.locale == Apres::element || x.dest == Apres::element || x.lecture == Apres::element)
+            q.issues = 0;
+        // (Its destination at l.cible, from the locals' base when
+        // destbase; its steps from `a`, in Forme::rapides; its named
+        // variables' `apres` places from b, in Forme::verifs.)
+        q.l.cible = o[0].adresse;
+        q.destbase = locale;
+        q.a = static_cast<int32_t>(x.rapide);
+        q.b = static_cast<int32_t>(x.verifs);
+        q.apres = x.nbverifs;
+        q.l.locale = x.locale == Apres::locale ? x.placelocale : 0;
+        q.localebase = x.locale == Apres::locale;
+        q.genrea = x.dest == Apres::connue ? 1 : x.dest == Apres::locale ? 2 : locale ? 2 : 0;
+        q.l.dest = x.dest == Apres::aucune ? o[0].adresse : x.placedest;
+        q.genreb = x.lecture != Apres::aucune || locale ? 1 : 0;
+        q.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
+        q.type = static_cast<uint8_t>(x.lecture == Apres::connue   ? typenombre
+                                      : x.lecture == Apres::locale ? typelocale
+                                      : locale                     ? typelocale
+                                                                   : 0);
+        return;
+    }
+    // (issues 1: G of a plain number, read and written here; 2: G
+    // of an expression, read and written here too, its shape
+    // (formecourte) in genreb, its steps from `a` in
+    // Forme::rapides, its named variables' `apres` places from b
+    // in Forme::verifs, the places that reading it leaves
+    // (apresplatlue) as an IF's.)
+    q.issues = pileenplace(f, e, o) ? 1 : 0;
+    if (q.issues != 0 && e.lettre == 'H') {
+        // (3: H, its place at l.cible, from the locals' base when
+        // destbase.)
+        q.issues = 3;
+        q.l.cible = o[1].adresse;
+        q.destbase = o[1].tag == taglocale;
+    }
+    if (q.issues != 0 && e.lettre == 'G' && o[1].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+        q.issues = 2;
+        q.genreb = formecourte(f.rapides.data() + x.rapide, x.nombrerapide);
+        q.a = static_cast<int32_t>(x.rapide);
+        q.b = static_cast<int32_t>(x.verifs);
+        q.apres = x.nbverifs;
+        q.l.locale = x.placelocale;
+        q.localebase = x.locale == Apres::locale;
+        q.type = x.dest != Apres::aucune ? 1 : 0;
+        q.l.dest = x.placedest;
+        q.destbase = x.dest == Apres::locale;
+    }
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_RECURSIONS_DECODAGE)]] void marquerrecursions(Forme& f) noexcept
@@ -531,60 +623,8 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
             q.destbase = x.dest == Apres::locale;
             q.l.suivant = e.suivant;
             q.l.arret = f.sauts[static_cast<std::size_t>(e.aux)].arret;
-        } else if (q.op == rcalculee) {
-            // (issues 1: of joined steps, 2 to 4: of other steps that
-            // courte takes, their shape (formecourte), each worked out
-            // without the evaluator.)
-            const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
-            const PasCalcul* c = f.rapides.data() + x.rapide;
-            q.issues = jointe(c, x.nombrerapide)   ? 1
-                       : courte(c, x.nombrerapide) ? formecourte(c, x.nombrerapide)
-                                                   : 0;
-            if (q.issues == 1 && x.nombrerapide == 3 && pasfonctionjointe(c[1].sorte)) {
-                // (issues 5: a plain operand and one function joined to a
-                // named variable or a local, `MOD(V1, V2)`: in `tests` the
-                // operand's kind (0 a literal of value va, 1 a named
-                // variable, 2 a local at l.suivant) and, from bit 2 on, the
-                // function's step from Calcul::restevariable, its operand
-                // at l.arret.)
-                q.issues = 5;
-                q.tests = static_cast<uint8_t>(
-                    (c[0].sorte == Calcul::variable ? 1
-                     : c[0].sorte == Calcul::locale ? 2
-                                                    : 0) |
-                    ((static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::restevariable)) << 2));
-                q.va = c[0].valeur;
-                q.l.suivant = c[0].adresse;
-                q.l.arret = c[1].index;
-            }
-            // (What it leaves, as a local destination's reading (lirenombre)
-            // then apresexpression leave it: adrlocale l.locale, from the
-            // locals' base when localebase; adrdest as it stood (genrea 0),
-            // l.dest (1) or base + l.dest (2); adrvariable l.variable and
-            // typeoperande `type`, nomtableau false, when genreb is 1, else
-            // as they stood. Worked out by calculee when it names an
-            // element.)
-            const bool locale = o[0].tag == taglocale;
-            if (x.locale == Apres::element || x.dest == Apres::element || x.lecture == Apres::element)
-                q.issues = 0;
-            // (Its destination at l.cible, from the locals' base when
-            // destbase; its steps from `a`, in Forme::rapides; its named
-            // variables' `apres` places from b, in Forme::verifs.)
-            q.l.cible = o[0].adresse;
-            q.destbase = locale;
-            q.a = static_cast<int32_t>(x.rapide);
-            q.b = static_cast<int32_t>(x.verifs);
-            q.apres = x.nbverifs;
-            q.l.locale = x.locale == Apres::locale ? x.placelocale : 0;
-            q.localebase = x.locale == Apres::locale;
-            q.genrea = x.dest == Apres::connue ? 1 : x.dest == Apres::locale ? 2 : locale ? 2 : 0;
-            q.l.dest = x.dest == Apres::aucune ? o[0].adresse : x.placedest;
-            q.genreb = x.lecture != Apres::aucune || locale ? 1 : 0;
-            q.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
-            q.type = static_cast<uint8_t>(x.lecture == Apres::connue   ? typenombre
-                                          : x.lecture == Apres::locale ? typelocale
-                                          : locale                     ? typelocale
-                                                                       : 0);
+        } else if (q.op == rcalculee || q.op == rpile) {
+            marquercalculs(f, e, q);
         } else if (q.op == rplate) {
             // (The places it leaves, as laisseraffectation finds them from
             // its operands: adrdest the place `a` of a named variable
@@ -607,34 +647,6 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
             if (e.nops == 3) {
                 q.genreb = static_cast<uint8_t>(o[2].op % 3);
                 q.issues = static_cast<uint8_t>(o[2].op / 3);
-            }
-        } else if (q.op == rpile) {
-            // (issues 1: G of a plain number, read and written here; 2: G
-            // of an expression, read and written here too, its shape
-            // (formecourte) in genreb, its steps from `a` in
-            // Forme::rapides, its named variables' `apres` places from b
-            // in Forme::verifs, the places that reading it leaves
-            // (apresplatlue) as an IF's.)
-            q.issues = pileenplace(f, e, o) ? 1 : 0;
-            if (q.issues != 0 && e.lettre == 'H') {
-                // (3: H, its place at l.cible, from the locals' base when
-                // destbase.)
-                q.issues = 3;
-                q.l.cible = o[1].adresse;
-                q.destbase = o[1].tag == taglocale;
-            }
-            if (q.issues != 0 && e.lettre == 'G' && o[1].tag == tagexpression) {
-                const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
-                q.issues = 2;
-                q.genreb = formecourte(f.rapides.data() + x.rapide, x.nombrerapide);
-                q.a = static_cast<int32_t>(x.rapide);
-                q.b = static_cast<int32_t>(x.verifs);
-                q.apres = x.nbverifs;
-                q.l.locale = x.placelocale;
-                q.localebase = x.locale == Apres::locale;
-                q.type = x.dest != Apres::aucune ? 1 : 0;
-                q.l.dest = x.placedest;
-                q.destbase = x.dest == Apres::locale;
             }
         } else if (q.op == rappel) {
             // (The SUBROUTINE's number that holds the key, as it tests
