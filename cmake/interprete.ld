@@ -813,13 +813,14 @@ SECTIONS
   vexo.blocs_recursifs ALIGN(0x80) : { *(vexo.blocs_recursifs) }
   /* The rounding of the values of the kept formulas' steps that have no J
      (vexo_formessignees_exactes.h: arrondirlibre), in the room that the
-     section after it leaves. */
-  formules_exactes_arrondies ALIGN(0x10) : { *(formules_exactes_arrondies) }
+     section after it leaves, at its place within its page whatever the
+     size of the section before it. */
+  formules_exactes_arrondies (. + ((0x870 - .) & 0xfff)) : { *(formules_exactes_arrondies) }
   recursions_decodage (. + ((0xa80 - .) & 0xfff)) : { *(recursions_decodage) }
   /* The making of those steps and the finding of their names
      (vexo_formessignees_exactes.h: refaireexactes), in the room that the
-     section after it leaves. */
-  formules_exactes_faites ALIGN(0x10) : { *(formules_exactes_faites) }
+     section after it leaves, at its place within its page likewise. */
+  formules_exactes_faites (. + ((0xe70 - .) & 0xfff)) : { *(formules_exactes_faites) }
   /* The assignments of values that call FONC which the passes run, found
      when decoding (vexo_corps.cpp: foncseul), last. */
   fonc_decodage (. + ((0x990 - .) & 0xfff)) : { *(fonc_decodage) }
@@ -886,6 +887,11 @@ SECTIONS
        that room likewise. */
     . = ALIGN(0x80);
     *(vexo.conditions_choisies)
+    /* The working out of the expressions of the blocks that call
+       themselves and the marking of their worked-out statements
+       (vexo_recursions.cpp: calculforme), in that room likewise. */
+    . = ALIGN(0x80);
+    *(recursions_calculs)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }

@@ -145,6 +145,30 @@ TEST_F(DifferentielRecursions, CeQueLaissentLesCalculs)
                       40, recursionsaisie);
 }
 
+// A plain operand and one function joined to a named variable or a local
+// alone, at every level: MOD, MAX and MIN, of a literal, a local and w
+// (whose kind MEM(3) changes) first, of a local, -V1 and w second, into a
+// local and into a named variable; the quotient kept across the call
+// worked out again from them.
+const char* const seules =
+    "SUBROUTINE(1)\nIF(C, V2 = 0)\nRETURN(A, 0, V1, w)\nENDIF(A)\nr = MOD(V1, V2)\nn = MAX(w, -V1)\n"
+    "V5 = MIN(V2, w)\nm = MOD(3, V1)\nV6 = MOD(w, -V1)\np = MAX(V2, n)\nCALL(B, 1, V2, r)\n"
+    "g = MIN(V1, m)\nRETURN(A, 0, V0 + p + V5, V1 - V6 + g)\nENDSUB(A)\n";
+
+TEST_F(DifferentielRecursions, FonctionsJointesSeules)
+{
+    std::vector<std::vector<std::string>> prises;
+    for (const char* paire : paires) {
+        prises.push_back({appels(paire), seules});
+        prises.push_back({appels(paire), std::string("! Seules\n") + seules});
+    }
+    cheminsrecursifs(prises);
+    surveillerpartout({{"w = 2\nk = 0\ni = 0\nLOOP(G, 1)\na = MOD(i * 7919, 1009) + 1\n"
+                        "b = MOD(i * 1223, 997) + 1\nCALL(A, 20, 1, a, b)\nENDLOOP(F, 100000, 1, i)\n",
+                        seules}},
+                      40, recursionsaisie);
+}
+
 // Up to the depth limit, at it and past it.
 TEST_F(DifferentielRecursions, ProfondeurLimite)
 {

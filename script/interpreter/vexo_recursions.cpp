@@ -301,12 +301,102 @@ static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Cal
     }
 }
 
-// The number operand o of a statement worked out as the decoded road reads
-// it (o a plain one, or an expression of steps that courte takes): false,
-// having changed nothing, when a named variable holds no number or the
-// expression comes out NaN (calculcourt).
-[[gnu::always_inline]] inline bool nombrecourt(const Forme& f, const Operande& o, const uint8_t* m,
-                                               int32_t base, double& v)
+// Whether the `nombre` named variables from place `premier` of f.verifs
+// all hold a number (calculvalide of an expression whose own are those).
+[[gnu::always_inline]] inline bool variablesnombres(const Forme& f, int32_t premier, int32_t nombre,
+                                                    const uint8_t* m)
+{
+    const int32_t* v = f.verifs.data() + premier;
+    for (int32_t k = 0; k < nombre; ++k) {
+        if (!genrenumerique(m[v[k] - 2]))
+            return false;
+    }
+    return true;
+}
+
+// The shapes of steps that courte takes and that the routine works out
+// without going over them: a plain operand, a joined step and ENT, FIX,
+// ABS or SGN (`FIX(V1 / V2)`); two plain operands, a joined step and one of
+// the four operators (`V2 - (k * V3)`). Any other, courtes.
+enum FormeCourte : uint8_t { courtes = 2, courtefonction, courtecrochet };
+
+// The shape of the steps c (`nombre` of them with Calcul::fin) that courte
+// takes. (Read when decoding.)
+[[gnu::section(VEXO_RECURSIONS_CALCULS)]] uint8_t formecourte(const PasCalcul* c, int nombre)
+{
+    auto dans = [](Calcul s, Calcul premier, int n) {
+        const int k = static_cast<int>(s) - static_cast<int>(premier);
+        return k >= 0 && k < n;
+    };
+    auto pousse = [&](Calcul s) { return dans(s, Calcul::nombre, 5); };
+    auto joint = [&](Calcul s) {
+        return dans(s, Calcul::plusnombre, 12) || s == Calcul::restenombre || dans(s, Calcul::egalnombre, 6);
+    };
+    if (nombre == 4 && pousse(c[0].sorte) && joint(c[1].sorte) && c[2].sorte == Calcul::fonction1)
+        return courtefonction;
+    if (nombre == 5 && pousse(c[0].sorte) && pousse(c[1].sorte) && joint(c[2].sorte) &&
+        dans(c[3].sorte, Calcul::plus, 4))
+        return courtecrochet;
+    return courtes;
+}
+
+// The value that the plain operand step c pushes (a named variable holding
+// a number), as calculcourt reads it.
+[[gnu::always_inline]] inline double poussecourte(const PasCalcul& c, const uint8_t* m, int32_t base)
+{
+    switch (c.sorte) {
+    case Calcul::nombre:
+        return c.valeur;
+    case Calcul::variable:
+        return valeurvariable(m, c.adresse);
+    case Calcul::locale:
+        return lire8(m, base + c.adresse);
+    case Calcul::variablemoins:
+        return -valeurvariable(m, c.adresse);
+    default: // localemoins
+        return -lire8(m, base + c.adresse);
+    }
+}
+
+// The steps c of the shape `forme` (formecourte) worked out as calculcourt
+// works them out, by the same operations in the same order, each named
+// variable they read holding a number. (Out of the routine, for both of
+// its statements that work out such steps: the routine's registers stay
+// its own; laid with VEXO_RECURSIONS_CALCULS.)
+[[gnu::noinline, gnu::section(VEXO_RECURSIONS_CALCULS)]] double calculforme(const PasCalcul* c, uint8_t forme,
+                                                                            const uint8_t* m, int32_t base)
+{
+    if (forme == courtefonction) {
+        double h = poussecourte(c[0], m, base);
+        pasjoint<false>(c[1], m, base, h);
+        return c[2].n == 0   ? plancher(h)
+               : c[2].n == 1 ? tronquer(h)
+               : c[2].n == 4 ? std::fabs(h)
+                             : (h > 0 ? 1 : (h < 0 ? -1 : 0));
+    }
+    if (forme == courtecrochet) {
+        const double a = poussecourte(c[0], m, base);
+        double b = poussecourte(c[1], m, base);
+        pasjoint<false>(c[2], m, base, b);
+        switch (c[3].sorte) {
+        case Calcul::plus:
+            return a + b;
+        case Calcul::moins:
+            return a - b;
+        case Calcul::fois:
+            return a * b;
+        default: // divise
+            return a / b;
+        }
+    }
+    return calculcourt(c, m, base);
+}
+
+// The plain number operand o of a statement (a literal, a named variable
+// or a local, its minus with it) read as the decoded road reads it: false,
+// having changed nothing, when a named variable holds no number, or for
+// another operand (an expression is worked out by the routine's own road).
+[[gnu::always_inline]] inline bool nombreplat(const Operande& o, const uint8_t* m, int32_t base, double& v)
 {
     double x;
     switch (o.tag) {
@@ -321,16 +411,8 @@ static_assert(static_cast<int>(Calcul::plusgrandvariable) - static_cast<int>(Cal
     case taglocale:
         x = lire8(m, base + o.adresse);
         break;
-    default: {
-        const Expression& e = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (!calculvalide(f, e, m))
-            return false;
-        const double r = calculcourt(f.rapides.data() + e.rapide, m, base);
-        if (r != r)
-            return false;
-        v = r;
-        return true;
-    }
+    default:
+        return false;
     }
     v = o.moins ? -x : x;
     return true;
@@ -395,6 +477,98 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
     return rendrecourts<false>(f, p, base, base);
 }
 
+// The step q of the worked-out assignment or the STACK G or H e of such a
+// block, whose op is set. (Laid with VEXO_RECURSIONS_CALCULS: the marking
+// keeps its size.)
+[[gnu::noinline, gnu::section(VEXO_RECURSIONS_CALCULS)]] void marquercalculs(const Forme& f, const Enonce& e,
+                                                                             EtapeBloc& q)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    if (q.op == rcalculee) {
+        // (issues 1: of joined steps, 2 to 4: of other steps that
+        // courte takes, their shape (formecourte), each worked out
+        // without the evaluator.)
+        const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+        const PasCalcul* c = f.rapides.data() + x.rapide;
+        q.issues = jointe(c, x.nombrerapide)   ? 1
+                   : courte(c, x.nombrerapide) ? formecourte(c, x.nombrerapide)
+                                               : 0;
+        if (q.issues == 1 && x.nombrerapide == 3 && pasfonctionjointe(c[1].sorte)) {
+            // (issues 5: a plain operand and one function joined to a
+            // named variable or a local, `MOD(V1, V2)`: in `tests` the
+            // operand's kind (0 a literal of value va, 1 a named
+            // variable, 2 a local at l.suivant) and, from bit 2 on, the
+            // function's step from Calcul::restevariable, its operand
+            // at l.arret.)
+            q.issues = 5;
+            q.tests = static_cast<uint8_t>(
+                (c[0].sorte == Calcul::variable ? 1
+                 : c[0].sorte == Calcul::locale ? 2
+                                                : 0) |
+                ((static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::restevariable)) << 2));
+            q.va = c[0].valeur;
+            q.l.suivant = c[0].adresse;
+            q.l.arret = c[1].index;
+        }
+        // (What it leaves, as a local destination's reading (lirenombre)
+        // then apresexpression leave it: adrlocale l.locale, from the
+        // locals' base when localebase; adrdest as it stood (genrea 0),
+        // l.dest (1) or base + l.dest (2); adrvariable l.variable and
+        // typeoperande `type`, nomtableau false, when genreb is 1, else
+        // as they stood. Worked out by calculee when it names an
+        // element.)
+        const bool locale = o[0].tag == taglocale;
+        if (x.locale == Apres::element || x.dest == Apres::element || x.lecture == Apres::element)
+            q.issues = 0;
+        // (Its destination at l.cible, from the locals' base when
+        // destbase; its steps from `a`, in Forme::rapides; its named
+        // variables' `apres` places from b, in Forme::verifs.)
+        q.l.cible = o[0].adresse;
+        q.destbase = locale;
+        q.a = static_cast<int32_t>(x.rapide);
+        q.b = static_cast<int32_t>(x.verifs);
+        q.apres = x.nbverifs;
+        q.l.locale = x.locale == Apres::locale ? x.placelocale : 0;
+        q.localebase = x.locale == Apres::locale;
+        q.genrea = x.dest == Apres::connue ? 1 : x.dest == Apres::locale ? 2 : locale ? 2 : 0;
+        q.l.dest = x.dest == Apres::aucune ? o[0].adresse : x.placedest;
+        q.genreb = x.lecture != Apres::aucune || locale ? 1 : 0;
+        q.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
+        q.type = static_cast<uint8_t>(x.lecture == Apres::connue   ? typenombre
+                                      : x.lecture == Apres::locale ? typelocale
+                                      : locale                     ? typelocale
+                                                                   : 0);
+        return;
+    }
+    // (issues 1: G of a plain number, read and written here; 2: G
+    // of an expression, read and written here too, its shape
+    // (formecourte) in genreb, its steps from `a` in
+    // Forme::rapides, its named variables' `apres` places from b
+    // in Forme::verifs, the places that reading it leaves
+    // (apresplatlue) as an IF's.)
+    q.issues = pileenplace(f, e, o) ? 1 : 0;
+    if (q.issues != 0 && e.lettre == 'H') {
+        // (3: H, its place at l.cible, from the locals' base when
+        // destbase.)
+        q.issues = 3;
+        q.l.cible = o[1].adresse;
+        q.destbase = o[1].tag == taglocale;
+    }
+    if (q.issues != 0 && e.lettre == 'G' && o[1].tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[1].adresse)];
+        q.issues = 2;
+        q.genreb = formecourte(f.rapides.data() + x.rapide, x.nombrerapide);
+        q.a = static_cast<int32_t>(x.rapide);
+        q.b = static_cast<int32_t>(x.verifs);
+        q.apres = x.nbverifs;
+        q.l.locale = x.placelocale;
+        q.localebase = x.locale == Apres::locale;
+        q.type = x.dest != Apres::aucune ? 1 : 0;
+        q.l.dest = x.placedest;
+        q.destbase = x.dest == Apres::locale;
+    }
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_RECURSIONS_DECODAGE)]] void marquerrecursions(Forme& f) noexcept
@@ -449,32 +623,8 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
             q.destbase = x.dest == Apres::locale;
             q.l.suivant = e.suivant;
             q.l.arret = f.sauts[static_cast<std::size_t>(e.aux)].arret;
-        } else if (q.op == rcalculee) {
-            // (issues 1: of joined steps, 2: of other steps that courte
-            // takes, each worked out without the evaluator.)
-            const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
-            const PasCalcul* c = f.rapides.data() + x.rapide;
-            q.issues = jointe(c, x.nombrerapide) ? 1 : courte(c, x.nombrerapide) ? 2 : 0;
-            // (What it leaves, as a local destination's reading (lirenombre)
-            // then apresexpression leave it: adrlocale l.locale, from the
-            // locals' base when localebase; adrdest as it stood (genrea 0),
-            // l.dest (1) or base + l.dest (2); adrvariable l.variable and
-            // typeoperande `type`, nomtableau false, when genreb is 1, else
-            // as they stood. Worked out by calculee when it names an
-            // element.)
-            const bool locale = o[0].tag == taglocale;
-            if (x.locale == Apres::element || x.dest == Apres::element || x.lecture == Apres::element)
-                q.issues = 0;
-            q.l.locale = x.locale == Apres::locale ? x.placelocale : 0;
-            q.localebase = x.locale == Apres::locale;
-            q.genrea = x.dest == Apres::connue ? 1 : x.dest == Apres::locale ? 2 : locale ? 2 : 0;
-            q.l.dest = x.dest == Apres::aucune ? o[0].adresse : x.placedest;
-            q.genreb = x.lecture != Apres::aucune || locale ? 1 : 0;
-            q.l.variable = x.lecture != Apres::aucune ? x.placevariable : 0;
-            q.type = static_cast<uint8_t>(x.lecture == Apres::connue   ? typenombre
-                                          : x.lecture == Apres::locale ? typelocale
-                                          : locale                     ? typelocale
-                                                                       : 0);
+        } else if (q.op == rcalculee || q.op == rpile) {
+            marquercalculs(f, e, q);
         } else if (q.op == rplate) {
             // (The places it leaves, as laisseraffectation finds them from
             // its operands: adrdest the place `a` of a named variable
@@ -498,9 +648,6 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
                 q.genreb = static_cast<uint8_t>(o[2].op % 3);
                 q.issues = static_cast<uint8_t>(o[2].op / 3);
             }
-        } else if (q.op == rpile) {
-            // (issues 1: read and written here.)
-            q.issues = pileenplace(f, e, o) ? 1 : 0;
         } else if (q.op == rappel) {
             // (The SUBROUTINE's number that holds the key, as it tests
             // them with the key in V0; the place that the call's numbers
@@ -689,19 +836,33 @@ calculee : {
         ++pe;
         VEXO_RECURSIF_SUIVANT;
     }
-    const Operande& dest = f.operandes[e->premier];
-    const Expression& x = f.expressions[static_cast<std::size_t>(e->aux)];
+    // (Its destination, its steps and its named variables found when
+    // marking.)
+    const bool destlocale = pe->destbase;
+    const int32_t place = pe->l.cible + (destlocale ? base : 0);
     double r;
-    if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
+    if (!destlocale && m[place - 2] != genrenombre)
         goto arret;
-    if (pe->issues == 1) {
-        if (!calculjointe(f.rapides.data() + x.rapide, m, base, r))
+    if (pe->issues == 5) {
+        // (As calculjointe works such steps out.)
+        const int genre = pe->tests & 3;
+        const int g = pe->tests >> 2;
+        const bool locale = (g & 1) != 0;
+        const int32_t a = pe->l.suivant, b = pe->l.arret;
+        if ((genre == 1 && !genrenumerique(m[a - 2])) || (!locale && !genrenumerique(m[b - 2])))
+            goto arret;
+        const double h = genre == 0 ? pe->va : genre == 1 ? valeurvariable(m, a) : lire8(m, base + a);
+        double i = locale ? lire8(m, base + b) : valeurvariable(m, b);
+        i = (g & 2) != 0 ? -i : i;
+        r = g < 4 ? Vexo::reste(h, i) : g < 8 ? plusgrand(h, i) : pluspetit(h, i);
+    } else if (pe->issues == 1) {
+        if (!calculjointe(f.rapides.data() + pe->a, m, base, r))
             goto arret;
     } else {
-        if (!calculvalide(f, x, m))
+        if (!variablesnombres(f, pe->b, pe->apres, m))
             goto arret;
         // (A NaN: the run loop's, as calculcourt tells.)
-        r = calculcourt(f.rapides.data() + x.rapide, m, base);
+        r = calculforme(f.rapides.data() + pe->a, pe->issues, m, base);
         if (r != r)
             goto arret;
     }
@@ -719,8 +880,7 @@ calculee : {
     }
     indtexte = 0;
     numnom = 0;
-    const bool destlocale = dest.tag == taglocale;
-    affecter(m, destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
+    affecter(m, destlocale, place, r);
     ptr = e->suivant;
     ++e;
     ++pe;
@@ -825,19 +985,36 @@ pile : {
         // worked out, then pushed onto a list with room left; H's place
         // read (its old value left in valnum), then the top number (0 from
         // an empty list) written there.
-        const Operande& d = f.operandes[e->premier + 1];
         Pile& p = piles[0];
-        if (e->lettre == 'G') {
-            double v;
-            if (p.nbnombres >= capacitepiles || !nombrecourt(f, d, m, base, v))
+        if (pe->issues == 2) {
+            // (Its named variables checked, its steps worked out and a NaN
+            // handed back to the run loop, as the decoded road does; then
+            // what apresplatlue leaves, its places found when marking.)
+            if (p.nbnombres >= capacitepiles || !variablesnombres(f, pe->b, pe->apres, m))
+                goto arret;
+            const double v = calculforme(f.rapides.data() + pe->a, pe->genreb, m, base);
+            if (v != v)
                 goto arret;
             ++evenementsexternes;
-            stockage::apreslu(f, d, base, v);
+            adrtableau = 0;
+            adrlocale = pe->l.locale + (pe->localebase ? base : 0);
+            if (pe->type != 0)
+                adrdest = pe->l.dest + (pe->destbase ? base : 0);
+            indtexte = 0;
+            numnom = 0;
+            valnum = v;
+            indtextetab = 0;
+            adrvariable = 0;
+            nomtableau = false;
+            typeoperande = typeexpression;
             ++p.nbnombres;
             p.nombres[static_cast<std::size_t>(p.nbnombres)] = v;
-        } else {
-            const bool locale = d.tag == taglocale;
-            if (!locale && !genrenumerique(m[d.adresse - 2]))
+        } else if (pe->issues == 3) {
+            // (H, its place found when marking; then what apreslu leaves
+            // of it.)
+            const bool locale = pe->destbase;
+            const int32_t place = pe->l.cible + (locale ? base : 0);
+            if (!locale && !genrenumerique(m[place - 2]))
                 goto arret;
             ++evenementsexternes;
             double v = 0;
@@ -847,13 +1024,28 @@ pile : {
                 haut = 0;
                 --p.nbnombres;
             }
-            const int32_t place = locale ? base + d.adresse : d.adresse;
-            stockage::apreslu(f, d, base, locale ? lire8(m, place) : valeurvariable(m, place));
-            if (locale)
-                adrlocale = 0;
-            else
+            const double ancienne = locale ? lire8(m, place) : valeurvariable(m, place);
+            adrdest = place;
+            adrlocale = 0;
+            adrvariable = locale ? 0 : place;
+            typeoperande = locale ? typelocale : typenombre;
+            valnum = ancienne;
+            nomtableau = false;
+            indtexte = 0;
+            numnom = 0;
+            if (!locale)
                 m[place - 1] = tagnombre;
             ecrire8(m, place, v);
+        } else {
+            // (G of a plain number.)
+            const Operande& d = f.operandes[e->premier + 1];
+            double v;
+            if (p.nbnombres >= capacitepiles || !nombreplat(d, m, base, v))
+                goto arret;
+            ++evenementsexternes;
+            stockage::apreslu(f, d, base, v);
+            ++p.nbnombres;
+            p.nombres[static_cast<std::size_t>(p.nbnombres)] = v;
         }
         commande = e;
         ptr = e->suivant;

@@ -46,6 +46,10 @@ Suite blocrecursif(const Forme& f, const Enonce& premier, uint32_t& n, const Eno
 // its marking, which runs once a decoding.
 #define VEXO_BLOCS_RECURSIFS "vexo.blocs_recursifs"
 #define VEXO_RECURSIONS_DECODAGE "recursions_decodage"
+// The routine that works out their expressions and the marking of their
+// worked-out statements, in the room before the read-only data
+// (cmake/interprete.ld): the sections above keep their size.
+#define VEXO_RECURSIONS_CALCULS "recursions_calculs"
 
 } // namespace Vexo::rapide
 #pragma GCC visibility pop

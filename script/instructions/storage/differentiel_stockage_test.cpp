@@ -358,7 +358,10 @@ TEST_F(DifferentielStockage, RappelsQuiCalculent)
 // 0 and of 0 and 0, ABS, SGN, ENT and FIX of -0, of negative and fractional
 // numbers and of NaN, the order of a quotient's and a difference's
 // operands, steps joined to a literal; w, which E reads, of another kind
-// when MEM(3) changes it before the call.
+// when MEM(3) changes it before the call. Among them each function of one
+// number of a plain operand and one joined step alone (`FIX(V1 / V2)`),
+// and plain operands with a bracket of a joined step (`V2 - (w * V1)`),
+// their operands literals, locals, w, with a minus or not.
 TEST_F(DifferentielStockage, RappelsQuiCalculentChaqueNiveau)
 {
     const char* const expressions[] = {
@@ -372,6 +375,16 @@ TEST_F(DifferentielStockage, RappelsQuiCalculentChaqueNiveau)
         "(V1 - V2) / (w - V1)",
         "SGN(V1 * z) + SGN(V2 / z) * 2 + ENT(-V2 / 7)",
         "(V1 + 1) * (V2 - 1) + (V2 * 2) / (V1 * 2) - (V1 - V2)",
+        "FIX(V1 / V2)",
+        "ENT(-V1 / 3)",
+        "ABS(w - V1)",
+        "SGN(V2 * z)",
+        "ENT(MOD(V1, 4))",
+        "V2 - (w * V1)",
+        "V1 / (V2 - w)",
+        "-V2 * (V1 + 0.5)",
+        "1 - (V2 / 4)",
+        "2 - (-w * V2)",
     };
     const char* const paires[] = {
         "a = 1009\nb = 997\n",
