@@ -887,8 +887,8 @@ SECTIONS
     . = ALIGN(0x80);
     *(vexo.conditions_choisies)
     /* The reading of the formula texts that operation G keeps the forms of
-       (vexo_chaines.cpp: lireformuletexte), run once for each new text, in
-       that room likewise. */
+       (vexo_chaines.cpp: lireformuletexte; vexo_formeformule.cpp:
+       lireformetexte), run once for each new text, in that room likewise. */
     . = ALIGN(0x10);
     *(formules_textes)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);

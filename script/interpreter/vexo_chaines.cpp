@@ -347,8 +347,7 @@ bool lememe(const std::string& a, std::string_view t)
         f.forme.programme.clear();
         return f;
     }
-    Vexo2::analyserformule(f.lu, f.forme);
-    Vexo2::compilerforme(f.forme);
+    Vexo2::lireformetexte(f.lu, f.forme);
     return f;
 }
 
@@ -369,7 +368,7 @@ bool lememe(const std::string& a, std::string_view t)
 
 } // namespace
 
-double valeurformule(std::string_view t)
+[[gnu::no_reorder]] double valeurformule(std::string_view t)
 {
     // The form of the text as the text evaluator would read it, kept with
     // the last texts read; the text evaluator where the form gives up.
@@ -381,6 +380,17 @@ double valeurformule(std::string_view t)
         return r;
     return Vexo2::evalueformule(f.lu, 1);
 }
+
+// valeurformule keeps the room of the routine it was when it parsed every
+// text (0x67b bytes, filled after its code; no_reorder keeps this statement
+// after it): the routines after it keep their places, which the run of
+// other loops is sensitive to (CALL, CHOICE and IF loops lost 16 to 30 %
+// with them 0x400 bytes and a page earlier). The reading of a new text and
+// the compiling of its form lie out of the run's routines (formules_textes),
+// so that compilerforme has no copy of its own among them.
+asm(".pushsection .text._ZN4Vexo13valeurformuleESt17basic_string_viewIcSt11char_traitsIcEE,\"ax\",@progbits\n"
+    "\t.skip 0x469, 0xcc\n"
+    "\t.popsection");
 
 bool outilschemin(std::string& t, int m)
 {
