@@ -892,6 +892,11 @@ SECTIONS
        (vexo_recursions.cpp: calculforme), in that room likewise. */
     . = ALIGN(0x80);
     *(recursions_calculs)
+    /* The reading of the formula texts that operation G keeps the forms of
+       (vexo_chaines.cpp: lireformuletexte; vexo_formeformule.cpp:
+       lireformetexte), run once for each new text, in that room likewise. */
+    . = ALIGN(0x10);
+    *(formules_textes)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }
@@ -905,7 +910,9 @@ INSERT AFTER .fini;
    (vexo_formessignees.cpp: epoqueformules, 8 bytes), then the generations
    of VARTABLE's tables and the string operations' count (vexo_etat.cpp:
    generationstablesvar, 0x50 bytes, epoquechaines, 8) and their search
-   index (indextextes.cpp: indextextes, 8 bytes), in the same page. */
+   index (indextextes.cpp: indextextes, 8 bytes), then the formula texts
+   whose forms operation G keeps (vexo_chaines.cpp: textesformules, 8
+   bytes), in the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
@@ -913,7 +920,8 @@ SECTIONS
     *(.lbss.horloges)
     *(.lbss.formules_epoque)
     *(.lbss.tablesvar)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 : 0;
+    *(.lbss.textes_formules)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 : 0;
   }
 }
 INSERT AFTER .bss;

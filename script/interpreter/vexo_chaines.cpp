@@ -10,6 +10,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_formeformule.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace Vexo
@@ -284,21 +285,112 @@ double lireoctets(std::string_view t, int n)
     return v;
 }
 
-double valeurformule(std::string_view t)
+namespace
 {
-    std::string s = cp1252::trim(t);
-    if (s.empty())
-        return 0;
-    for (char& c : s) {
-        if (c == '(')
-            c = '[';
-        if (c == ')')
-            c = ']';
-    }
-    if (std::count(s.begin(), s.end(), '[') != std::count(s.begin(), s.end(), ']'))
-        return 0;
-    return Vexo2::evalueformule(s, 1);
+
+// A formula text as operation G read it: the text as it was given, what it
+// reads (no blanks around it, its round brackets as square ones) and the
+// form of that, compiled. A form depends on its text alone, its words'
+// variables being searched again whenever the names change.
+struct TexteFormule {
+    std::string texte;
+    std::string lu;
+    Vexo2::FormeFormule forme;
+    bool nul = true; // empty, or brackets that do not pair: 0
+};
+
+// The last texts read, replaced oldest first; the last one found is looked
+// at first.
+struct TextesFormules {
+    static constexpr unsigned taille = 8;
+    std::array<TexteFormule, taille> textes;
+    unsigned prochain = 0;
+    unsigned dernier = 0;
+};
+
+// Made at the first formula read. (After all the program's other zeroed
+// data, in .lbss, which the link lays after .bss: no other variable moves.)
+[[gnu::section(".lbss.textes_formules")]] TextesFormules* textesformules = nullptr;
+
+bool lememe(const std::string& a, std::string_view t)
+{
+    return a.size() == t.size() && Vexo2::formule::memesoctets(a.data(), t.data(), t.size());
 }
+
+// The text t read into the place of the oldest (out of the interpreter's
+// routines, in the room after the last of them: cmake/interprete.ld).
+[[gnu::noinline, gnu::section("formules_textes")]] const TexteFormule& lireformuletexte(std::string_view t)
+{
+    if (textesformules == nullptr)
+        textesformules = new TextesFormules;
+    TextesFormules& c = *textesformules;
+    c.dernier = c.prochain;
+    c.prochain = (c.prochain + 1) % TextesFormules::taille;
+    TexteFormule& f = c.textes[c.dernier];
+    f.texte.assign(t);
+    std::size_t debut = 0, fin = t.size();
+    while (debut < fin && t[debut] == ' ') // the blanks cp1252::trim takes off
+        ++debut;
+    while (fin > debut && t[fin - 1] == ' ')
+        --fin;
+    f.lu.assign(t.data() + debut, fin - debut);
+    for (char& k : f.lu) {
+        if (k == '(')
+            k = '[';
+        if (k == ')')
+            k = ']';
+    }
+    f.nul = f.lu.empty() ||
+            std::count(f.lu.begin(), f.lu.end(), '[') != std::count(f.lu.begin(), f.lu.end(), ']');
+    if (f.nul) {
+        f.forme.valable = false;
+        f.forme.programme.clear();
+        return f;
+    }
+    Vexo2::lireformetexte(f.lu, f.forme);
+    return f;
+}
+
+[[gnu::always_inline]] inline const TexteFormule& formuletexte(std::string_view t)
+{
+    if (TextesFormules* c = textesformules) {
+        if (lememe(c->textes[c->dernier].texte, t))
+            return c->textes[c->dernier];
+        for (unsigned k = 0; k < TextesFormules::taille; ++k) {
+            if (lememe(c->textes[k].texte, t)) {
+                c->dernier = k;
+                return c->textes[k];
+            }
+        }
+    }
+    return lireformuletexte(t);
+}
+
+} // namespace
+
+[[gnu::no_reorder]] double valeurformule(std::string_view t)
+{
+    // The form of the text as the text evaluator would read it, kept with
+    // the last texts read; the text evaluator where the form gives up.
+    const TexteFormule& f = formuletexte(t);
+    if (f.nul)
+        return 0;
+    double r;
+    if (f.forme.valable && Vexo2::evaluerforme(f.forme, true, r))
+        return r;
+    return Vexo2::evalueformule(f.lu, 1);
+}
+
+// valeurformule keeps the room of the routine it was when it parsed every
+// text (0x67b bytes, filled after its code; no_reorder keeps this statement
+// after it): the routines after it keep their places, which the run of
+// other loops is sensitive to (CALL, CHOICE and IF loops lost 16 to 30 %
+// with them 0x400 bytes and a page earlier). The reading of a new text and
+// the compiling of its form lie out of the run's routines (formules_textes),
+// so that compilerforme has no copy of its own among them.
+asm(".pushsection .text._ZN4Vexo13valeurformuleESt17basic_string_viewIcSt11char_traitsIcEE,\"ax\",@progbits\n"
+    "\t.skip 0x469, 0xcc\n"
+    "\t.popsection");
 
 bool outilschemin(std::string& t, int m)
 {

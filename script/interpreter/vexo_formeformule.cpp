@@ -1060,6 +1060,12 @@ void analyserformule(const std::string& s, FormeFormule& f)
     f.direct = alterne(f, 0, f.elements.size());
 }
 
+[[gnu::section("formules_textes")]] void lireformetexte(const std::string& s, FormeFormule& f)
+{
+    analyserformule(s, f);
+    compilerforme(f);
+}
+
 // The last forms the slots left, where the program holds them (the file of
 // the kept formulas' second program, which MATHTOOLS brings in): a weak
 // reference, which brings no file in where it stands, nor its data before

@@ -191,6 +191,10 @@ bool evaluerforme(const FormeFormule& f, bool variables, double& resultat);
 // between operators down to every group and argument; empty otherwise.
 void compilerforme(FormeFormule& f);
 
+// analyserformule(s, f) then compilerforme(f), read where operation G meets
+// a formula text it does not keep (vexo_chaines.cpp).
+void lireformetexte(const std::string& s, FormeFormule& f);
+
 // The value of the form's program before the bounds, the locals read from
 // the header `tete` when `variables`; false where it gives up (the form's
 // other roads then work the formula out).
