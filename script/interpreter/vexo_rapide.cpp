@@ -422,7 +422,8 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
 {
     Traces t;
     // An element of a plain index, then steps joined to their operands
-    // (p[i] = 0, t[i] * 2 + 1): its variables checked as they are read.
+    // (p[i] = 0, t[i] * 2 + 1) or a comparison with a plain operand
+    // (t[i] < s): its variables checked as they are read.
     const PasCalcul* c = f.rapides.data() + x.rapide;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -444,6 +445,25 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
             t = Traces{a, c[0].adresse};
             apresexpressionlue(f, x, v, &t);
             return true;
+        }
+        // The element compared with a plain operand (t[i] < s): 1 or 0
+        // from the outcome, the codes' outcomes from 0xE0 on four bits a
+        // code (1 below, 2 equal, 4 above, 8 unordered; a constant: no
+        // read-only data).
+        double d;
+        if (k == 1 && x.nombrerapide == 4 && c[2].sorte == Calcul::comparaison) {
+            if (const int r2 = operandeplain<true>(c[1], m, base, d); r2 != 0) {
+                if (r2 < 0)
+                    return false;
+                const unsigned code = static_cast<unsigned>(c[2].n) - 0xE0u;
+                const unsigned issues =
+                    code < 13 ? static_cast<unsigned>((0x6'3410'2000'000DULL >> (4 * code)) & 0xF) : 0u;
+                const unsigned issue = h < d ? 1u : h > d ? 4u : h == d ? 2u : 8u;
+                v = (issues & issue) != 0 ? 1 : 0;
+                t = Traces{a, c[0].adresse};
+                apresexpressionlue(f, x, v, &t);
+                return true;
+            }
         }
     }
     const int joint = calculchainesur<true>(f, x, baselocales, v, t);
