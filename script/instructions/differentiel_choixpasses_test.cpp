@@ -1,6 +1,7 @@
 // CHOICE C of a list of literals in the loops that the passes run, made by
 // the passes at each pass as a call (script/interpreter/vexo_choixcalcules.h:
-// choixenligne), in a loop of its own and in a loop of loops whose inner
+// choixenligne), in a loop of its own (of literal numbers or of numbers
+// worked out, short or of many steps) and in a loop of loops whose inner
 // loops are steps of the outer one's passes: the same state from the
 // decoded forms as from the bytes alone, with modes below the list, past
 // it, not whole, -0, infinite, not a number, of a named variable, a local,
@@ -10,6 +11,7 @@
 // each statement of such loops in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/instructions.h"
+#include "script/interpreter/vexo_corps.h"
 
 #include <algorithm>
 
@@ -62,6 +64,17 @@ ChoixPasses choixdespasses()
     return p;
 }
 
+// Whether an ENDLOOP of script 10 closes a loop of many steps that the run
+// loop runs for a statement the passes would stop before.
+bool arretees()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f && std::any_of(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+               return (e.court & Vexo::rapide::corpsarretes) != 0;
+           });
+}
+
 // The scripts compiled and run on both paths (`avant` between the
 // compiling and the run): what differs between the two states, the memory
 // at the end among them; the compile status in `compile`.
@@ -86,6 +99,17 @@ const std::string boucledeboucles =
     "IF(J, vu[x] = 0)\nEXITLOOP(A)\nx = x + 1\nENDLOOP(A)\ng[n] = x\n"
     "s = s + (x * MOD(n, 13))\nENDLOOP(F, 200, 1, n)\njeu = jeu + 1\nENDLOOP(A)\n";
 
+// A loop of more steps than the short passes hold, the CHOICE `choix`
+// first, then `autre` and assignments that read its destination.
+std::string longue(const std::string& choix, const std::string& autre)
+{
+    std::string s = "i = 0\nLOOP(G, 1)\n" + choix + "\n" + autre;
+    for (int k = 0; k < 36; ++k)
+        s += "x" + std::to_string(k % 6) + " = x" + std::to_string((k + 1) % 6) + " + a - " +
+             std::to_string(k) + "\n";
+    return s + "ENDLOOP(F, n, 1, i)\n";
+}
+
 std::string avecchoix(std::string modele, const std::string& choix)
 {
     modele.replace(modele.find('@'), 1, choix);
@@ -97,8 +121,9 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
     struct Cas {
         const char* nom;
         std::vector<std::string> scripts;
-        int choix;       // the CHOICE that the passes make
-        bool imbriquees; // the loop of loops in passes
+        int choix;             // the CHOICE that the passes make
+        bool imbriquees;       // the loop of loops in passes
+        bool arretees = false; // a loop of many steps left to the run loop
     };
     const std::string trentedeux =
         "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
@@ -147,14 +172,35 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
           "IF(J, k > n)\nEXITLOOP(A)\ns = s + k\nENDLOOP(C)\nENDLOOP(F, 25, 1, i)\n"},
          1,
          true},
-        // The statements the passes leave to the run loop: in a loop of its
-        // own (which the passes then leave), in a branch (stopped before),
-        // in a loop that ENDLOOP A closes, of a mode that reads an element,
-        // of one value, of 33.
+        // In a loop of its own: of literal numbers, of a limit and a step
+        // that the CHOICE writes (its loop's own variable too), of more
+        // steps than the short passes hold, alone there or beside a
+        // statement the passes stop before (the run loop then runs it).
         {"boucle seule",
          {"i = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), a, 1, 2, 3)\ns = s + a\nENDLOOP(F, 20, 1, i)\n"},
-         0,
+         1,
          false},
+        {"limite et pas ecrits",
+         {"n = 30\np = 1\ni = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 4), n, 30, 31, 29, 12)\n"
+          "CHOICE(C, MOD(i, 7), p, 1, 2, 1, 0.5, 3)\nCHOICE(C, MOD(i, 9), i, 1, 2, 3, 4, 5, 6, 7, 8, 40)\n"
+          "s = s + n + p + i\nENDLOOP(F, n, p, i)\n"},
+         3,
+         false},
+        {"locales, limite d'une expression",
+         {"CALL(A, 20, 0, 9, 0)\n", "j = 0\nLOOP(G, 1)\nCHOICE(C, j - 2, V3, 5, 6, 7)\n"
+                                    "V4 = V4 + V3\nENDLOOP(F, V2 + V3, 1, j)\nENDSUB(A)\n"},
+         1,
+         false},
+        {"boucle longue", {"n = 50\n" + longue("CHOICE(C, MOD(i, 6), a, 3, 1, 4, 1, 5)", "")}, 1, false},
+        {"boucle longue, un arret a cote",
+         {"n = 50\n" +
+          longue("CHOICE(C, MOD(i, 6), a, 3, 1, 4, 1, 5)", "IF(J, a = 5)\nCHOICE(C, i, b, 1, 2)\n")},
+         1,
+         false,
+         true},
+        // The statements the passes leave to the run loop: in a branch
+        // (stopped before), in a loop that ENDLOOP A closes, of a mode that
+        // reads an element, of one value, of 33.
         {"sous un IF",
          {"i = 0\nLOOP(G, 1)\nIF(J, MOD(i, 3) = 0)\nCHOICE(C, i, a, 1, 2, 3)\ns = s + a\n"
           "ENDLOOP(F, 20, 1, i)\n"},
@@ -190,6 +236,7 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
         const ChoixPasses p = choixdespasses();
         EXPECT_EQ(p.choix, c.choix) << c.nom;
         EXPECT_EQ(p.imbriquees, c.imbriquees) << c.nom;
+        EXPECT_EQ(arretees(), c.arretees) << c.nom;
     }
 }
 
@@ -252,6 +299,7 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
         "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
         "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
         "ENDLOOP(F, 40000, 1, i)\n",
+        "n = 20000\n" + longue("CHOICE(C, MOD(i, 5), a, 3, -1, 4)", "CHOICE(C, i + 1, w, 7, 8)\n"),
     };
     for (const std::string& boucle : boucles) {
         for (int decalage = 0; decalage < 24; ++decalage) {

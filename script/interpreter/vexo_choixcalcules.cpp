@@ -2,6 +2,7 @@
 #include "script/interpreter/vexo_choixcalcules.h"
 
 #include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 
@@ -53,13 +54,15 @@ choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
             return false;
     }
     // (its ENDLOOP, the last step or the statement after it, of literal
-    // numbers into a named variable)
+    // numbers into a named variable, or of numbers the moves work out:
+    // ENDLOOP F still while the loop's steps are being made)
     const EtapeCorps& d = etapes[nombre - 1];
     const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
                       d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
                       d.geste == Geste::finE;
     const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
-    return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
+    return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps || fin == Sorte::endloopF ||
+           fin == Sorte::endloopFcalculecorps;
 }
 
 [[gnu::noinline, gnu::section("choix_decodage")]] void marquerchoixpasses(Forme& f)
@@ -77,6 +80,25 @@ choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
             g.index = 1;
             f.enonces[etapes[g.etape].enonce].sorte = Sorte::lettredecodee;
         }
+    }
+    ouvrirlongues(f);
+}
+
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void ouvrirlongues(Forme& f)
+{
+    for (const Corps& corps : f.corps) {
+        const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+        Enonce& fin = f.enonces[etapes[corps.nombre - 1].enonce];
+        if ((fin.court & corpsarretes) == 0)
+            continue;
+        bool arrets = false;
+        for (std::size_t k = 0; k < corps.nombre && !arrets; ++k) {
+            arrets = etapes[k].geste == Geste::arret &&
+                     !(f.enonces[etapes[k].enonce].sorte == Sorte::lettredecodee &&
+                       choixdanslespasses(f, etapes, corps.nombre, k));
+        }
+        if (!arrets)
+            fin.court = static_cast<uint8_t>(fin.court & ~corpsarretes);
     }
 }
 
