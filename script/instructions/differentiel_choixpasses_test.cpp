@@ -1,7 +1,8 @@
 // CHOICE C of a list of literals in the loops that the passes run, made by
 // the passes at each pass as a call (script/interpreter/vexo_choixcalcules.h:
-// choixenligne), in a loop of its own (of literal numbers or of numbers
-// worked out, short or of many steps) and in a loop of loops whose inner
+// choixenligne), in a loop of its own (closed by ENDLOOP F of literal
+// numbers or of numbers worked out, or by ENDLOOP A, short or of many
+// steps) and in a loop of loops whose inner
 // loops are steps of the outer one's passes: the same state from the
 // decoded forms as from the bytes alone, with modes below the list, past
 // it, not whole, -0, infinite, not a number, of a named variable, a local,
@@ -14,6 +15,7 @@
 #include "script/interpreter/vexo_corps.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -91,7 +93,9 @@ std::string cheminschoix(const std::vector<std::string>& scripts, int& compile,
 }
 
 // The inner loops of a loop of loops (the CHOICE in the second, between
-// statements that read and write elements), `@` standing for the choice.
+// statements that read and write elements), `@` standing for the choice:
+// made by the outer loop's passes and by the second's, which ENDLOOP A
+// closes, when the run loop runs it on its own.
 const std::string boucledeboucles =
     "TABLE(A, g, 300)\nTABLE(A, vu, 16)\nLOOP(A, 3)\ng[0] = 0\nn = 1\nLOOP(G, 1)\nk = 0\n"
     "LOOP(A, 17)\nvu[k] = 0\nk = k + 1\nENDLOOP(A)\nk = 0\nLOOP(A, 4)\n@\n"
@@ -131,11 +135,11 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
     const Cas cas[] = {
         {"boucle de boucles",
          {avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, 1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)")},
-         1,
+         2,
          true},
         {"boucle de boucles, au-dela de la liste",
          {avecchoix(boucledeboucles, "CHOICE(C, (jeu * 5) + k, mv, 1, 2, 3, 4, 1, 3, 4)")},
-         1,
+         2,
          true},
         // (the modes: below the list, fractional, past it, past 31, -0,
         // infinite of both signs, not a number, a named variable; each loop
@@ -173,7 +177,8 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
          1,
          true},
         // In a loop of its own: of literal numbers, of a limit and a step
-        // that the CHOICE writes (its loop's own variable too), of more
+        // that the CHOICE writes (its loop's own variable too), closed by
+        // ENDLOOP A (its count kept by the loop), of more
         // steps than the short passes hold, alone there or beside a
         // statement the passes stop before (the run loop then runs it).
         {"boucle seule",
@@ -198,9 +203,18 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
          1,
          false,
          true},
+        {"ENDLOOP A",
+         {"LOOP(A, 20)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         1,
+         false},
         // The statements the passes leave to the run loop: in a branch
-        // (stopped before), in a loop that ENDLOOP A closes, of a mode that
+        // (stopped before), in a loop that ENDLOOP C closes, of a mode that
         // reads an element, of one value, of 33.
+        {"ENDLOOP C",
+         {"i = 0\nLOOP(D)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nIF(J, i > 20)\n"
+          "EXITLOOP(A)\nENDLOOP(C)\n"},
+         0,
+         false},
         {"sous un IF",
          {"i = 0\nLOOP(G, 1)\nIF(J, MOD(i, 3) = 0)\nCHOICE(C, i, a, 1, 2, 3)\ns = s + a\n"
           "ENDLOOP(F, 20, 1, i)\n"},
@@ -209,10 +223,6 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
         {"sous un IF, dans une boucle de boucles",
          {avecchoix(boucledeboucles,
                     "IF(J, k = 2)\nCHOICE(C, (jeu * 4) + k, mv, 1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)")},
-         0,
-         false},
-        {"ENDLOOP A",
-         {"LOOP(A, 20)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
          0,
          false},
         {"mode d'un element",
@@ -264,14 +274,15 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
                "r = r + 1\nENDLOOP(A)\n" +
                choix + "\ns = s + v + w\nENDLOOP(F, 12, 1, i)\nENDLOOP(A)\n";
     };
-    const std::string programmes[] = {
-        troisfois("1", "CHOICE(C, w, v, 4, 5, 6)"),
-        troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"),
-        "w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste),
-        troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"),
-        "q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste),
+    // (with the number of moves that make the CHOICE)
+    const std::pair<std::string, int> programmes[] = {
+        {troisfois("1", "CHOICE(C, w, v, 4, 5, 6)"), 1},
+        {troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"), 1},
+        {"w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste), 2},
+        {troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"), 1},
+        {"q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste), 2},
     };
-    for (const std::string& programme : programmes) {
+    for (const auto& [programme, choix] : programmes) {
         for (const uint8_t genre : {5, 8, 9}) {
             essais::genrenouveau = genre;
             int compile = -1;
@@ -279,7 +290,7 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
                 {programme}, compile, [] { Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice); });
             EXPECT_EQ(d, "") << programme << static_cast<int>(genre);
             EXPECT_EQ(compile, 0) << programme;
-            EXPECT_EQ(choixdespasses().choix, 1) << programme;
+            EXPECT_EQ(choixdespasses().choix, choix) << programme;
         }
     }
 }
@@ -292,16 +303,20 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
 // element read and written.)
 TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
 {
-    const std::string boucles[] = {
-        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 5), v, 3, "
-        "-1, 4)\ns = s + v + t[3]\n"
-        "CHOICE(C, i + 1, w, 7, 8)\n! (after it)\nENDLOOP(F, 60000, 1, i)\n",
-        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
-        "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
-        "ENDLOOP(F, 40000, 1, i)\n",
-        "n = 20000\n" + longue("CHOICE(C, MOD(i, 5), a, 3, -1, 4)", "CHOICE(C, i + 1, w, 7, 8)\n"),
+    // (with the number of moves that make a CHOICE: the inner loop that
+    // ENDLOOP A closes makes its own too)
+    const std::pair<std::string, int> boucles[] = {
+        {"TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 5), v, 3, "
+         "-1, 4)\ns = s + v + t[3]\n"
+         "CHOICE(C, i + 1, w, 7, 8)\n! (after it)\nENDLOOP(F, 60000, 1, i)\n",
+         2},
+        {"TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
+         "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
+         "ENDLOOP(F, 40000, 1, i)\n",
+         3},
+        {"n = 20000\n" + longue("CHOICE(C, MOD(i, 5), a, 3, -1, 4)", "CHOICE(C, i + 1, w, 7, 8)\n"), 2},
     };
-    for (const std::string& boucle : boucles) {
+    for (const auto& [boucle, choix] : boucles) {
         for (int decalage = 0; decalage < 24; ++decalage) {
             std::string source;
             for (int k = 0; k < decalage; ++k)
@@ -309,7 +324,7 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
             source += boucle;
             const std::vector<std::string> octets = essaisinstr::veilles(source, false);
             const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
-            EXPECT_EQ(choixdespasses().choix, 2) << boucle << decalage;
+            EXPECT_EQ(choixdespasses().choix, choix) << boucle << decalage;
             EXPECT_GE(octets.size(), 3u);
             EXPECT_EQ(octets, decodes) << boucle << decalage;
         }

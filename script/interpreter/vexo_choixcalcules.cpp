@@ -54,15 +54,16 @@ choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
             return false;
     }
     // (its ENDLOOP, the last step or the statement after it, of literal
-    // numbers into a named variable, or of numbers the moves work out:
-    // ENDLOOP F still while the loop's steps are being made)
+    // numbers into a named variable, or of numbers the moves work out
+    // (ENDLOOP F still while the loop's steps are being made), or ENDLOOP
+    // A, whose count the loop keeps)
     const EtapeCorps& d = etapes[nombre - 1];
     const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
                       d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
                       d.geste == Geste::finE;
     const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
     return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps || fin == Sorte::endloopF ||
-           fin == Sorte::endloopFcalculecorps;
+           fin == Sorte::endloopFcalculecorps || fin == Sorte::endloopA || fin == Sorte::endloopAcorps;
 }
 
 [[gnu::noinline, gnu::section("choix_decodage")]] void marquerchoixpasses(Forme& f)

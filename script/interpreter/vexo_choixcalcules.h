@@ -64,8 +64,9 @@ bool choixparpasse(const Forme& f, const Enonce& e);
 // True when the step k of the loop whose steps are etapes .. nombre (its
 // ENDLOOP among them or the statement after them) is such a statement, one
 // the passes stop before, in no branch, in a loop that ENDLOOP F of literal
-// numbers into a named variable closes, or of numbers the moves work out:
-// its passes make it at each pass as a call (Mouvement::appeler), as
+// numbers into a named variable closes, or of numbers the moves work out,
+// or ENDLOOP A: its passes make it at each pass as a call
+// (Mouvement::appeler), as
 // MATHTOOLS D and E of literal slots (vexo_formulespasses.cpp).
 // (construirecorps takes it in a loop of its own, as appelAparpasse says,
 // and in a loop whose inner loops are steps of its passes,
