@@ -93,9 +93,7 @@ std::string cheminschoix(const std::vector<std::string>& scripts, int& compile,
 }
 
 // The inner loops of a loop of loops (the CHOICE in the second, between
-// statements that read and write elements), `@` standing for the choice:
-// made by the outer loop's passes and by the second's, which ENDLOOP A
-// closes, when the run loop runs it on its own.
+// statements that read and write elements), `@` standing for the choice.
 const std::string boucledeboucles =
     "TABLE(A, g, 300)\nTABLE(A, vu, 16)\nLOOP(A, 3)\ng[0] = 0\nn = 1\nLOOP(G, 1)\nk = 0\n"
     "LOOP(A, 17)\nvu[k] = 0\nk = k + 1\nENDLOOP(A)\nk = 0\nLOOP(A, 4)\n@\n"
@@ -135,11 +133,11 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
     const Cas cas[] = {
         {"boucle de boucles",
          {avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, 1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)")},
-         2,
+         1,
          true},
         {"boucle de boucles, au-dela de la liste",
          {avecchoix(boucledeboucles, "CHOICE(C, (jeu * 5) + k, mv, 1, 2, 3, 4, 1, 3, 4)")},
-         2,
+         1,
          true},
         // (the modes: below the list, fractional, past it, past 31, -0,
         // infinite of both signs, not a number, a named variable; each loop
@@ -178,9 +176,8 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
          true},
         // In a loop of its own: of literal numbers, of a limit and a step
         // that the CHOICE writes (its loop's own variable too), closed by
-        // ENDLOOP A (its count kept by the loop), of more
-        // steps than the short passes hold, alone there or beside a
-        // statement the passes stop before (the run loop then runs it).
+        // ENDLOOP A (its count kept by the loop), of more steps than the
+        // short passes hold.
         {"boucle seule",
          {"i = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), a, 1, 2, 3)\ns = s + a\nENDLOOP(F, 20, 1, i)\n"},
          1,
@@ -197,19 +194,34 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
          1,
          false},
         {"boucle longue", {"n = 50\n" + longue("CHOICE(C, MOD(i, 6), a, 3, 1, 4, 1, 5)", "")}, 1, false},
-        {"boucle longue, un arret a cote",
-         {"n = 50\n" +
-          longue("CHOICE(C, MOD(i, 6), a, 3, 1, 4, 1, 5)", "IF(J, a = 5)\nCHOICE(C, i, b, 1, 2)\n")},
-         1,
+        {"boucle longue, sous un IF",
+         {"n = 50\n" + longue("IF(J, MOD(i, 9) = 5)\nCHOICE(C, MOD(i, 6), a, 3, 1, 4, 1, 5)", "")},
+         0,
          false,
          true},
         {"ENDLOOP A",
-         {"LOOP(A, 20)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         {"LOOP(A, 40)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
          1,
          false},
         // The statements the passes leave to the run loop: in a branch
-        // (stopped before), in a loop that ENDLOOP C closes, of a mode that
+        // (stopped before; of a loop of many steps, that loop's passes not
+        // run), beside another in a branch (the loop of its own left to the
+        // run loop), in a loop of few passes that ENDLOOP A closes or of a
+        // count worked out, in a loop that ENDLOOP C closes, of a mode that
         // reads an element, of one value, of 33.
+        {"ENDLOOP A, peu de passes",
+         {"LOOP(A, 20)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         0,
+         false},
+        {"ENDLOOP A, compte calcule",
+         {"k = 38\nLOOP(A, k + 2)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         0,
+         false},
+        {"a cote d'un arret sous un IF",
+         {"i = 0\nLOOP(A, 40)\nCHOICE(C, MOD(i, 3), a, 1, 2, 3)\nIF(J, a = 2)\nCHOICE(C, i, b, 1, 2)\n"
+          "i = i + 1\ns = s + a + b\nENDLOOP(A)\n"},
+         0,
+         false},
         {"ENDLOOP C",
          {"i = 0\nLOOP(D)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nIF(J, i > 20)\n"
           "EXITLOOP(A)\nENDLOOP(C)\n"},
@@ -278,9 +290,9 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
     const std::pair<std::string, int> programmes[] = {
         {troisfois("1", "CHOICE(C, w, v, 4, 5, 6)"), 1},
         {troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"), 1},
-        {"w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste), 2},
+        {"w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste), 1},
         {troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"), 1},
-        {"q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste), 2},
+        {"q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste), 1},
     };
     for (const auto& [programme, choix] : programmes) {
         for (const uint8_t genre : {5, 8, 9}) {
@@ -303,8 +315,7 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
 // element read and written.)
 TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
 {
-    // (with the number of moves that make a CHOICE: the inner loop that
-    // ENDLOOP A closes makes its own too)
+    // (with the number of moves that make a CHOICE)
     const std::pair<std::string, int> boucles[] = {
         {"TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 5), v, 3, "
          "-1, 4)\ns = s + v + t[3]\n"
@@ -313,7 +324,7 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
         {"TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
          "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
          "ENDLOOP(F, 40000, 1, i)\n",
-         3},
+         2},
         {"n = 20000\n" + longue("CHOICE(C, MOD(i, 5), a, 3, -1, 4)", "CHOICE(C, i + 1, w, 7, 8)\n"), 2},
     };
     for (const auto& [boucle, choix] : boucles) {

@@ -6,6 +6,8 @@
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 
+#include <cmath>
+
 namespace Vexo::rapide
 {
 
@@ -83,6 +85,31 @@ choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
         }
     }
     ouvrirlongues(f);
+}
+
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] bool
+seulsarretschoix(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    // (a LOOP A of a literal count of more than 32 passes: the start of a
+    // few passes would cost more than the run loop's statements)
+    if (const Enonce& ouverture = f.enonces[etapes[0].enonce - 1u]; ouverture.sorte == Sorte::loopA) {
+        const Operande& o = f.operandes[ouverture.premier];
+        if (o.tag != tagnombre || !(std::fabs(o.valeur) > 33))
+            return false;
+    }
+    for (std::size_t j = 0; j < nombre; ++j) {
+        if (j == k || etapes[j].geste != Geste::arret)
+            continue;
+        if (!choixparpasse(f, f.enonces[etapes[j].enonce]))
+            return false;
+        for (std::size_t i = 0; i < j; ++i) {
+            const Geste g = etapes[i].geste;
+            if ((g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+                etapes[i].saut > j)
+                return false;
+        }
+    }
+    return true;
 }
 
 [[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void ouvrirlongues(Forme& f)

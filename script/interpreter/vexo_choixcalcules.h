@@ -72,6 +72,12 @@ bool choixparpasse(const Forme& f, const Enonce& e);
 // and in a loop whose inner loops are steps of its passes,
 // etapesimbriquees.)
 bool choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+// True when every step of those but k that the passes would stop before is
+// such a CHOICE C in no branch, and the loop, when a LOOP A opens it, counts
+// more than 32 passes, a literal: a loop of its own whose passes would stop
+// at another (and start again after it), or start for a few, is left to
+// the run loop.
+bool seulsarretschoix(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 // The moves of those steps made calls, their statements their plain
 // letter's statements again, which appelerenligne hands to formuleenligne:
 // the run loop runs them so too. The decoding's last mark, after the CHOICE

@@ -5430,8 +5430,10 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
 [[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool
 appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
 {
-    // (or a CHOICE C that they make at each pass, marquerchoixpasses)
-    if (appelparpasse(f, etapes, nombre, k) || rapide::choixdanslespasses(f, etapes, nombre, k))
+    // (or a CHOICE C that they make at each pass, marquerchoixpasses, in a
+    // loop whose passes stop before no other statement)
+    if (appelparpasse(f, etapes, nombre, k) ||
+        (rapide::choixdanslespasses(f, etapes, nombre, k) && rapide::seulsarretschoix(f, etapes, nombre, k)))
         return true;
     if (etapes[k].geste != Geste::arret ||
         (!appelAlu(f, f.enonces[etapes[k].enonce]) && !rapide::horlogemarquee(f.enonces[etapes[k].enonce])) ||
