@@ -646,11 +646,11 @@ TEST_F(DifferentielChoix, ChoixCalcules)
 
 // Each CHOICE run from its decoded form counts as a handler's statement
 // (evenementsexternes, by which the stores know that another statement ran
-// between two of theirs), whether the run loop chooses from its literals, the
-// passes of its loop make it (a loop of loops closed by ENDLOOP F: its
-// statements then no longer of the kind choixcalcule, vexo_choixcalcules.h:
-// choixdanslespasses) or the letter's routine chooses from a list that
-// holds a variable.
+// between two of theirs), whether the run loop chooses from its literals (in
+// a loop closed by ENDLOOP C), the passes of its loop make it (a loop closed
+// by ENDLOOP F, of its own or of loops: its statements then no longer of the
+// kind choixcalcule, vexo_choixcalcules.h: choixdanslespasses) or the
+// letter's routine chooses from a list that holds a variable.
 TEST_F(DifferentielChoix, ChoixCalculeCompteSesEnonces)
 {
     struct Boucle {
@@ -659,7 +659,8 @@ TEST_F(DifferentielChoix, ChoixCalculeCompteSesEnonces)
         long calcules; // of the kind choixcalcule, from literals
     };
     const Boucle boucles[] = {
-        {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", 2},
+        {"i = 1\nLOOP(D)\n", "i = i + 1\nIF(J, i > 40)\nEXITLOOP(A)\nENDLOOP(C)\n", 2},
+        {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 40, 1, i)\n", 0},
         {"i = 1\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\n", "ENDLOOP(F, 40, 1, i)\n", 0}};
     for (const Boucle& b : boucles) {
         uint64_t comptes[2];

@@ -1,6 +1,8 @@
 // CHOICE C of a list of literals in the loops that the passes run, made by
 // the passes at each pass as a call (script/interpreter/vexo_choixcalcules.h:
-// choixenligne), in a loop of its own and in a loop of loops whose inner
+// choixenligne), in a loop of its own (closed by ENDLOOP F of literal
+// numbers or of numbers worked out, or by ENDLOOP A, short or of many
+// steps) and in a loop of loops whose inner
 // loops are steps of the outer one's passes: the same state from the
 // decoded forms as from the bytes alone, with modes below the list, past
 // it, not whole, -0, infinite, not a number, of a named variable, a local,
@@ -10,8 +12,10 @@
 // each statement of such loops in turn.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/instructions.h"
+#include "script/interpreter/vexo_corps.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -62,6 +66,17 @@ ChoixPasses choixdespasses()
     return p;
 }
 
+// Whether an ENDLOOP of script 10 closes a loop of many steps that the run
+// loop runs for a statement the passes would stop before.
+bool arretees()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f && std::any_of(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+               return (e.court & Vexo::rapide::corpsarretes) != 0;
+           });
+}
+
 // The scripts compiled and run on both paths (`avant` between the
 // compiling and the run): what differs between the two states, the memory
 // at the end among them; the compile status in `compile`.
@@ -86,6 +101,17 @@ const std::string boucledeboucles =
     "IF(J, vu[x] = 0)\nEXITLOOP(A)\nx = x + 1\nENDLOOP(A)\ng[n] = x\n"
     "s = s + (x * MOD(n, 13))\nENDLOOP(F, 200, 1, n)\njeu = jeu + 1\nENDLOOP(A)\n";
 
+// A loop of more steps than the short passes hold, the CHOICE `choix`
+// first, then `autre` and assignments that read its destination.
+std::string longue(const std::string& choix, const std::string& autre)
+{
+    std::string s = "i = 0\nLOOP(G, 1)\n" + choix + "\n" + autre;
+    for (int k = 0; k < 36; ++k)
+        s += "x" + std::to_string(k % 6) + " = x" + std::to_string((k + 1) % 6) + " + a - " +
+             std::to_string(k) + "\n";
+    return s + "ENDLOOP(F, n, 1, i)\n";
+}
+
 std::string avecchoix(std::string modele, const std::string& choix)
 {
     modele.replace(modele.find('@'), 1, choix);
@@ -97,8 +123,9 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
     struct Cas {
         const char* nom;
         std::vector<std::string> scripts;
-        int choix;       // the CHOICE that the passes make
-        bool imbriquees; // the loop of loops in passes
+        int choix;             // the CHOICE that the passes make
+        bool imbriquees;       // the loop of loops in passes
+        bool arretees = false; // a loop of many steps left to the run loop
     };
     const std::string trentedeux =
         "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
@@ -147,12 +174,57 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
           "IF(J, k > n)\nEXITLOOP(A)\ns = s + k\nENDLOOP(C)\nENDLOOP(F, 25, 1, i)\n"},
          1,
          true},
-        // The statements the passes leave to the run loop: in a loop of its
-        // own (which the passes then leave), in a branch (stopped before),
-        // in a loop that ENDLOOP A closes, of a mode that reads an element,
-        // of one value, of 33.
+        // In a loop of its own: of literal numbers, of a limit and a step
+        // that the CHOICE writes (its loop's own variable too), closed by
+        // ENDLOOP A (its count kept by the loop), of more steps than the
+        // short passes hold.
         {"boucle seule",
          {"i = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 3), a, 1, 2, 3)\ns = s + a\nENDLOOP(F, 20, 1, i)\n"},
+         1,
+         false},
+        {"limite et pas ecrits",
+         {"n = 30\np = 1\ni = 0\nLOOP(G, 1)\nCHOICE(C, MOD(i, 4), n, 30, 31, 29, 12)\n"
+          "CHOICE(C, MOD(i, 7), p, 1, 2, 1, 0.5, 3)\nCHOICE(C, MOD(i, 9), i, 1, 2, 3, 4, 5, 6, 7, 8, 40)\n"
+          "s = s + n + p + i\nENDLOOP(F, n, p, i)\n"},
+         3,
+         false},
+        {"locales, limite d'une expression",
+         {"CALL(A, 20, 0, 9, 0)\n", "j = 0\nLOOP(G, 1)\nCHOICE(C, j - 2, V3, 5, 6, 7)\n"
+                                    "V4 = V4 + V3\nENDLOOP(F, V2 + V3, 1, j)\nENDSUB(A)\n"},
+         1,
+         false},
+        {"boucle longue", {"n = 50\n" + longue("CHOICE(C, MOD(i, 6), a, 3, 1, 4, 1, 5)", "")}, 1, false},
+        {"boucle longue, sous un IF",
+         {"n = 50\n" + longue("IF(J, MOD(i, 9) = 5)\nCHOICE(C, MOD(i, 6), a, 3, 1, 4, 1, 5)", "")},
+         0,
+         false,
+         true},
+        {"ENDLOOP A",
+         {"LOOP(A, 40)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         1,
+         false},
+        // The statements the passes leave to the run loop: in a branch
+        // (stopped before; of a loop of many steps, that loop's passes not
+        // run), beside another in a branch (the loop of its own left to the
+        // run loop), in a loop of few passes that ENDLOOP A closes or of a
+        // count worked out, in a loop that ENDLOOP C closes, of a mode that
+        // reads an element, of one value, of 33.
+        {"ENDLOOP A, peu de passes",
+         {"LOOP(A, 20)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         0,
+         false},
+        {"ENDLOOP A, compte calcule",
+         {"k = 38\nLOOP(A, k + 2)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
+         0,
+         false},
+        {"a cote d'un arret sous un IF",
+         {"i = 0\nLOOP(A, 40)\nCHOICE(C, MOD(i, 3), a, 1, 2, 3)\nIF(J, a = 2)\nCHOICE(C, i, b, 1, 2)\n"
+          "i = i + 1\ns = s + a + b\nENDLOOP(A)\n"},
+         0,
+         false},
+        {"ENDLOOP C",
+         {"i = 0\nLOOP(D)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nIF(J, i > 20)\n"
+          "EXITLOOP(A)\nENDLOOP(C)\n"},
          0,
          false},
         {"sous un IF",
@@ -163,10 +235,6 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
         {"sous un IF, dans une boucle de boucles",
          {avecchoix(boucledeboucles,
                     "IF(J, k = 2)\nCHOICE(C, (jeu * 4) + k, mv, 1, 2, 3, 4, 1, 3, 4, 5, 2, 3, 5, 7)")},
-         0,
-         false},
-        {"ENDLOOP A",
-         {"LOOP(A, 20)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
          0,
          false},
         {"mode d'un element",
@@ -190,6 +258,7 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
         const ChoixPasses p = choixdespasses();
         EXPECT_EQ(p.choix, c.choix) << c.nom;
         EXPECT_EQ(p.imbriquees, c.imbriquees) << c.nom;
+        EXPECT_EQ(arretees(), c.arretees) << c.nom;
     }
 }
 
@@ -217,14 +286,15 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
                "r = r + 1\nENDLOOP(A)\n" +
                choix + "\ns = s + v + w\nENDLOOP(F, 12, 1, i)\nENDLOOP(A)\n";
     };
-    const std::string programmes[] = {
-        troisfois("1", "CHOICE(C, w, v, 4, 5, 6)"),
-        troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"),
-        "w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste),
-        troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"),
-        "q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste),
+    // (with the number of moves that make the CHOICE)
+    const std::pair<std::string, int> programmes[] = {
+        {troisfois("1", "CHOICE(C, w, v, 4, 5, 6)"), 1},
+        {troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"), 1},
+        {"w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste), 1},
+        {troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"), 1},
+        {"q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste), 1},
     };
-    for (const std::string& programme : programmes) {
+    for (const auto& [programme, choix] : programmes) {
         for (const uint8_t genre : {5, 8, 9}) {
             essais::genrenouveau = genre;
             int compile = -1;
@@ -232,7 +302,7 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
                 {programme}, compile, [] { Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice); });
             EXPECT_EQ(d, "") << programme << static_cast<int>(genre);
             EXPECT_EQ(compile, 0) << programme;
-            EXPECT_EQ(choixdespasses().choix, 1) << programme;
+            EXPECT_EQ(choixdespasses().choix, choix) << programme;
         }
     }
 }
@@ -245,15 +315,19 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
 // element read and written.)
 TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
 {
-    const std::string boucles[] = {
-        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 5), v, 3, "
-        "-1, 4)\ns = s + v + t[3]\n"
-        "CHOICE(C, i + 1, w, 7, 8)\n! (after it)\nENDLOOP(F, 60000, 1, i)\n",
-        "TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
-        "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
-        "ENDLOOP(F, 40000, 1, i)\n",
+    // (with the number of moves that make a CHOICE)
+    const std::pair<std::string, int> boucles[] = {
+        {"TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nLOOP(A, 1)\nr = r + 1\nENDLOOP(A)\nCHOICE(C, MOD(i, 5), v, 3, "
+         "-1, 4)\ns = s + v + t[3]\n"
+         "CHOICE(C, i + 1, w, 7, 8)\n! (after it)\nENDLOOP(F, 60000, 1, i)\n",
+         2},
+        {"TABLE(A, t, 8)\ni = 0\nLOOP(G, 1)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
+         "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
+         "ENDLOOP(F, 40000, 1, i)\n",
+         2},
+        {"n = 20000\n" + longue("CHOICE(C, MOD(i, 5), a, 3, -1, 4)", "CHOICE(C, i + 1, w, 7, 8)\n"), 2},
     };
-    for (const std::string& boucle : boucles) {
+    for (const auto& [boucle, choix] : boucles) {
         for (int decalage = 0; decalage < 24; ++decalage) {
             std::string source;
             for (int k = 0; k < decalage; ++k)
@@ -261,7 +335,7 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
             source += boucle;
             const std::vector<std::string> octets = essaisinstr::veilles(source, false);
             const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
-            EXPECT_EQ(choixdespasses().choix, 2) << boucle << decalage;
+            EXPECT_EQ(choixdespasses().choix, choix) << boucle << decalage;
             EXPECT_GE(octets.size(), 3u);
             EXPECT_EQ(octets, decodes) << boucle << decalage;
         }

@@ -2,8 +2,11 @@
 #include "script/interpreter/vexo_choixcalcules.h"
 
 #include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_corps.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
+
+#include <cmath>
 
 namespace Vexo::rapide
 {
@@ -53,13 +56,16 @@ choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
             return false;
     }
     // (its ENDLOOP, the last step or the statement after it, of literal
-    // numbers into a named variable)
+    // numbers into a named variable, or of numbers the moves work out
+    // (ENDLOOP F still while the loop's steps are being made), or ENDLOOP
+    // A, whose count the loop keeps)
     const EtapeCorps& d = etapes[nombre - 1];
     const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
                       d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
                       d.geste == Geste::finE;
     const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
-    return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
+    return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps || fin == Sorte::endloopF ||
+           fin == Sorte::endloopFcalculecorps || fin == Sorte::endloopA || fin == Sorte::endloopAcorps;
 }
 
 [[gnu::noinline, gnu::section("choix_decodage")]] void marquerchoixpasses(Forme& f)
@@ -77,6 +83,50 @@ choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
             g.index = 1;
             f.enonces[etapes[g.etape].enonce].sorte = Sorte::lettredecodee;
         }
+    }
+    ouvrirlongues(f);
+}
+
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] bool
+seulsarretschoix(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    // (a LOOP A of a literal count of more than 32 passes: the start of a
+    // few passes would cost more than the run loop's statements)
+    if (const Enonce& ouverture = f.enonces[etapes[0].enonce - 1u]; ouverture.sorte == Sorte::loopA) {
+        const Operande& o = f.operandes[ouverture.premier];
+        if (o.tag != tagnombre || !(std::fabs(o.valeur) > 33))
+            return false;
+    }
+    for (std::size_t j = 0; j < nombre; ++j) {
+        if (j == k || etapes[j].geste != Geste::arret)
+            continue;
+        if (!choixparpasse(f, f.enonces[etapes[j].enonce]))
+            return false;
+        for (std::size_t i = 0; i < j; ++i) {
+            const Geste g = etapes[i].geste;
+            if ((g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+                etapes[i].saut > j)
+                return false;
+        }
+    }
+    return true;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void ouvrirlongues(Forme& f)
+{
+    for (const Corps& corps : f.corps) {
+        const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+        Enonce& fin = f.enonces[etapes[corps.nombre - 1].enonce];
+        if ((fin.court & corpsarretes) == 0)
+            continue;
+        bool arrets = false;
+        for (std::size_t k = 0; k < corps.nombre && !arrets; ++k) {
+            arrets = etapes[k].geste == Geste::arret &&
+                     !(f.enonces[etapes[k].enonce].sorte == Sorte::lettredecodee &&
+                       choixdanslespasses(f, etapes, corps.nombre, k));
+        }
+        if (!arrets)
+            fin.court = static_cast<uint8_t>(fin.court & ~corpsarretes);
     }
 }
 

@@ -64,16 +64,30 @@ bool choixparpasse(const Forme& f, const Enonce& e);
 // True when the step k of the loop whose steps are etapes .. nombre (its
 // ENDLOOP among them or the statement after them) is such a statement, one
 // the passes stop before, in no branch, in a loop that ENDLOOP F of literal
-// numbers into a named variable closes: its passes make it at each pass as
-// a call (Mouvement::appeler), as MATHTOOLS D and E of literal slots
-// (vexo_formulespasses.cpp). (construirecorps takes it in a loop whose
-// inner loops are steps of its passes, etapesimbriquees.)
+// numbers into a named variable closes, or of numbers the moves work out,
+// or ENDLOOP A: its passes make it at each pass as a call
+// (Mouvement::appeler), as
+// MATHTOOLS D and E of literal slots (vexo_formulespasses.cpp).
+// (construirecorps takes it in a loop of its own, as appelAparpasse says,
+// and in a loop whose inner loops are steps of its passes,
+// etapesimbriquees.)
 bool choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+// True when every step of those but k that the passes would stop before is
+// such a CHOICE C in no branch, and the loop, when a LOOP A opens it, counts
+// more than 32 passes, a literal: a loop of its own whose passes would stop
+// at another (and start again after it), or start for a few, is left to
+// the run loop.
+bool seulsarretschoix(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 // The moves of those steps made calls, their statements their plain
 // letter's statements again, which appelerenligne hands to formuleenligne:
 // the run loop runs them so too. The decoding's last mark, after the CHOICE
-// C were given the kind choixcalcule.
+// C were given the kind choixcalcule; then ouvrirlongues.
 void marquerchoixpasses(Forme& f);
+// The loops of more than etapescourtes steps whose only steps the passes
+// would stop before are such statements, made at each pass: their
+// ENDLOOP's corpsarretes cleared, their passes run them. (Among the jumps'
+// marks when decoding: its section has room.)
+void ouvrirlongues(Forme& f);
 // Such a statement, the one appelpasses holds, made by the passes (in
 // vexo_formulespasses.cpp; formuleenligne hands it here once it found the
 // watch not due and CHOICE's handler in place): the mode and the

@@ -908,7 +908,8 @@ bool bornesdues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre);
 // (refuserappel).
 bool appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 // The same, or a CALL A of those numbers in a loop closed by ENDLOOP A
-// (whose count the loop keeps: it writes no tabargs), in no branch.
+// (whose count the loop keeps: it writes no tabargs), in no branch, or a
+// CHOICE C that the passes make at each pass (choixdanslespasses).
 bool appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
 
 // Builds the decoded form of the script whose head is at `tete`.

@@ -6,6 +6,7 @@
 #include "script/interpreter/vexo_appelsrapides.h"
 #include "script/interpreter/vexo_appelssi.h"
 #include "script/interpreter/vexo_bouclecourte.h"
+#include "script/interpreter/vexo_choixcalcules.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
 #include "script/interpreter/vexo_controleselements.h"
 #include "script/interpreter/vexo_corps.h"
@@ -5429,7 +5430,10 @@ appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
 [[gnu::noinline, gnu::section(VEXO_PASSES_CALCULEES)]] bool
 appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
 {
-    if (appelparpasse(f, etapes, nombre, k))
+    // (or a CHOICE C that they make at each pass, marquerchoixpasses, in a
+    // loop whose passes stop before no other statement)
+    if (appelparpasse(f, etapes, nombre, k) ||
+        (rapide::choixdanslespasses(f, etapes, nombre, k) && rapide::seulsarretschoix(f, etapes, nombre, k)))
         return true;
     if (etapes[k].geste != Geste::arret ||
         (!appelAlu(f, f.enonces[etapes[k].enonce]) && !rapide::horlogemarquee(f.enonces[etapes[k].enonce])) ||
