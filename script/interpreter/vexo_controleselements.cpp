@@ -16,23 +16,10 @@
 #define passesdeboucle passesdetests
 #include "script/interpreter/vexo_passes.cpp"
 #undef passesdeboucle
+#include "script/interpreter/vexo_laisserappelcopies.h"
 
 namespace Vexo::rapide
 {
-
-const Enonce* laisserappeltests(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
-
-namespace
-{
-
-// (what a statement the passes stop before leaves: the other passes' own)
-[[VEXO_ICI]] const Enonce* laisserappel(const Forme& f, const Enonce& e, int32_t base, double v,
-                                        const double* plan)
-{
-    return laisserappeltests(f, e, base, v, plan);
-}
-
-} // namespace
 
 // (a section apart from that of the routines: that of a template's code is
 // of another type)

@@ -19,23 +19,15 @@
 #define passesdeboucle passesfiltrees
 #include "script/interpreter/vexo_passes.cpp"
 #undef passesdeboucle
+#include "script/interpreter/vexo_laisserappelcopies.h"
 
 #define VEXO_FILTRES_DECODAGE "filtres_decodage"
 
 namespace Vexo::rapide
 {
 
-const Enonce* laisserappeltests(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
-
 namespace
 {
-
-// (what a statement the passes stop before leaves: the other passes' own)
-[[VEXO_ICI]] const Enonce* laisserappel(const Forme& f, const Enonce& e, int32_t base, double v,
-                                        const double* plan)
-{
-    return laisserappeltests(f, e, base, v, plan);
-}
 
 // True when the passes of a loop whose moves hold m may run it with the
 // filter on (m then as it is, or as filtrercorps makes it: appeler).
