@@ -3063,11 +3063,20 @@ int main(int argc, char** argv)
             continue;
         const double v = secondes[n + "/vexo"];
         std::printf("%-10s %9.1f", c.nom, v * 1e3);
-        for (const char* l : langages)
-            std::printf(" %9.1f", secondes.count(n + "/" + l) ? secondes[n + "/" + l] * 1e3 : 0.0);
+        // A peer that did not run this workload (not installed, or a family
+        // timed against Lua alone) shows a dash, not a time of 0.
+        for (const char* l : langages) {
+            if (secondes.count(n + "/" + l))
+                std::printf(" %9.1f", secondes[n + "/" + l] * 1e3);
+            else
+                std::printf(" %9s", "-");
+        }
         for (const char* l : langages) {
             const double p = secondes.count(n + "/" + l) ? secondes[n + "/" + l] : 0.0;
-            std::printf(" %9.2f", p > 0 ? v / p : 0.0);
+            if (p > 0)
+                std::printf(" %9.2f", v / p);
+            else
+                std::printf(" %9s", "-");
         }
         std::printf("\n");
     }
