@@ -747,6 +747,8 @@ SECTIONS
   /* ENDLOOP D of short chains of joined steps (vexo_enonces.cpp:
      finboucleDjoint), in the room before sauts_decodage. */
   vexo.finboucle_jointe ALIGN(0x10) : { *(vexo.finboucle_jointe) }
+  /* CLOCK I as a letter of numbers (clock.cpp), in the same room. */
+  horloge_intervalles ALIGN(0x10) : { *(horloge_intervalles) }
   /* The LOOP E that sautcompare runs, marked when decoding
      (vexo_boucles.cpp). */
   sauts_decodage (. + ((0x200 - .) & 0xfff)) : { *(sauts_decodage) }

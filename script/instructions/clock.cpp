@@ -188,6 +188,15 @@ HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
     return true;
 }
 
+// I as a letter of numbers (installerlettrenombres), the handler's I too:
+// the interval of the clock that its number, handed in tabargs as it was
+// read, names once truncated and held to 0 .. 8. (In a section of its own,
+// in the room after another's: K's routines keep their section's size.)
+[[gnu::noinline, gnu::section("horloge_intervalles")]] double lettreInombres()
+{
+    return horloge(tabargs[0]).intervalle;
+}
+
 // What K's decoded statement calls for the clock n (vexo_horlogeappel.h):
 // the tag's call as appelerhorloge makes it.
 HORLOGE_APPELS int32_t cibleK(int n)
@@ -208,7 +217,7 @@ HORLOGE_APPELS int32_t cibleK(int n)
 // shorter): the code from execarchive on, and the sections laid after the
 // handlers, keep their places within their pages. To be set again when
 // that code changes size.
-asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0x1a0, 0xcc\n\t.popsection");
+asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0x250, 0xcc\n\t.popsection");
 
 } // namespace
 
@@ -216,6 +225,7 @@ VEXO_INSTALLATION void installerclock()
 {
     installerhandler(Instr::CLOCK, execclock);
     installerciblehorloge(&ciblesK);
+    installerlettrenombres(Instr::CLOCK, {execclock, 'I', 1, false, true, lettreInombres});
 }
 
 void execclock()
@@ -271,12 +281,11 @@ void execclock()
             rendrenombre(horloge(n).marche ? 1 : 0);
         break;
     }
-    case 'I': {
-        double n = outils::nombre(0, 8);
+    case 'I':
+        lirenombres(1, 0);
         if (etatexec == 0)
-            rendrenombre(horloge(n).intervalle);
+            rendrenombre(lettreInombres());
         break;
-    }
     case 'J': {
         double n = outils::nombre(0, 8);
         if (etatexec != 0)

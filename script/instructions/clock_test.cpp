@@ -41,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
              "CLOCK(I, 1, i2)\nCLOCK(J, 1, s, b)\n"},
             {N("i", 500), N("i2", 500), N("s", 40), N("b", 1)}},
         Cas{"horloge_limitee", {"CLOCK(G, 12, 30, 7)\nCLOCK(J, 8, s, b)\n"}, {N("s", 30), N("b", 7)}},
+        // I's clock truncated and held to 0 .. 8, no number giving 0.
+        Cas{"i_horloge_limitee",
+            {"CLOCK(F, 8, 900)\nCLOCK(F, 0, 40)\nCLOCK(F, 2, 70)\nCLOCK(I, 12, a)\nCLOCK(I, -3, b)\n"
+             "CLOCK(I, 2.9, c)\nz = 0 / 0\nCLOCK(I, z, d)\nCLOCK(I, 7.99, e)\n"},
+            {N("a", 900), N("b", 40), N("c", 70), N("d", 40), N("e", 0)}},
         Cas{"k_appelle_maintenant",
             {"CLOCK(G, 0, 25, 3)\nCLOCK(K, 0)\napres = appele + 1\n", cible},
             {N("appele", 3), N("apres", 4)}},

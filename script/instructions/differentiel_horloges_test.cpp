@@ -116,6 +116,57 @@ TEST_F(DifferentielHorloges, Programmes)
     }
 }
 
+// The I statements of script s's form run as a letter of numbers.
+long intervallesdecodes(int s)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+    return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
+                             [](const Vexo::Enonce& e) {
+                                 return e.code == Module1::octetinstr(Vexo::Instr::CLOCK) && e.lettre == 'I' &&
+                                        e.sorte == Vexo::Sorte::lettrenombres;
+                             })
+             : -1;
+}
+
+// I read from its decoded statement exactly as from the bytes: clocks
+// named by literals, variables, locals, elements and expressions, out of
+// 0 .. 8 both ways, fractional, -0, beyond 32 bits, not a number; into
+// variables, locals and elements (one out of its array's bounds); in a loop that the passes run with K calling the blocks whose
+// interval falls due (a task timer), and a watch on each statement of it.
+TEST_F(DifferentielHorloges, Intervalles)
+{
+    const std::string reglages = "CLOCK(D, 0, 7, 20, 3)\nCLOCK(D, 1, 5, 20, 7)\nCLOCK(D, 2, 30, 20, 8)\n"
+                                 "CLOCK(F, 8, 65535)\n";
+    const ProgrammeHorloge programmes[] = {
+        {"nombres",
+         reglages + "CLOCK(I, 0, a)\nCLOCK(I, 2.9, b)\nn = 1\nCLOCK(I, n, c)\nCLOCK(I, -n, d)\nV3 = 8.7\n"
+                    "CLOCK(I, V3, e)\nCLOCK(I, 12, f)\nCLOCK(I, 0 * (0 - 1), g)\nCLOCK(I, 3E9, h)\n"
+                    "CLOCK(I, -3E9, i)\nz = 0 / 0\nCLOCK(I, z, j)\nCLOCK(I, 3, k)\nCLOCK(I, n + 1, l)\n"
+                    "TABLE(A, x, 3)\nx[1] = 2\nCLOCK(I, x[1], m)\nfin = 1\n",
+         0},
+        {"destinations",
+         reglages + "CLOCK(I, 1, V2)\nTABLE(A, x, 3)\nCLOCK(I, 2, x[2])\nk = 3\nCLOCK(I, 0, x[k])\n"
+                    "CLOCK(I, 0, x[k + 5])\nfin = 1\n",
+         0},
+        {"minuteries",
+         reglages + "t = 1\nLOOP(A, 120)\nk = 0\nLOOP(A, 3)\nCLOCK(I, k, iv)\nIF(J, MOD(t, iv) = 0)\n"
+                    "CLOCK(K, k)\nk = k + 1\nENDLOOP(A)\nIF(J, t = 60)\nCLOCK(F, 1, 4)\nt = t + 1\n"
+                    "ENDLOOP(A)\nfin = fois\n",
+         0},
+    };
+    // (all but an element's number and an expression's; the destination a
+    // plain variable or local)
+    const long decodes[] = {12, 1, 1};
+    for (std::size_t k = 0; k < std::size(programmes); ++k) {
+        const ProgrammeHorloge& p = programmes[k];
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({p.script10, blocshorloge20, blocshorloge30}, compile), "")
+            << p.nom;
+        EXPECT_EQ(compile, 0) << p.nom;
+        EXPECT_EQ(intervallesdecodes(10), decodes[k]) << p.nom;
+    }
+}
+
 // Tags written straight into the clock: a clock never set, empty or blank
 // tags, a tag without ":", of text, long ones, one changed in place.
 TEST_F(DifferentielHorloges, EtiquettesDonnees)
@@ -244,6 +295,25 @@ TEST_F(DifferentielHorlogesSurveillees, ChaqueEnonce)
         "LOOP(A, 12000)\nCLOCK(K, 0)\nk = k + V1\nENDLOOP(A)\nENDSUB(A)\nSUBROUTINE(5)\nfois = fois + 1\n"
         "RETURN(A, 0, 1, fois)\n",
         [] {}, horlogedecodee, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+}
+
+// A watch on each statement in turn of a timer loop: I read from the
+// clocks in the inner loop that the passes run, K calling the blocks
+// whose interval falls due: the same state at every watch.
+TEST_F(DifferentielHorlogesSurveillees, IntervallesChaqueEnonce)
+{
+    essaisinstr::veilleschaqueenonce(
+        "SUBROUTINE(1)\nCLOCK(D, 0, 3, 10, 5)\nCLOCK(D, 1, 5, 10, 6)\nt = 1\n",
+        "LOOP(A, 6000)\nk = 0\nLOOP(A, 2)\nCLOCK(I, k, iv)\nIF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\nk = k + 1\n"
+        "ENDLOOP(A)\nt = t + 1\nENDLOOP(A)\nENDSUB(A)\nSUBROUTINE(5)\nfois = fois + 1\nENDSUB(A)\n"
+        "SUBROUTINE(6)\nfois = fois + 10\nENDSUB(A)\n",
+        [] {},
+        [](const Vexo::Enonce& e) {
+            return e.code == Module1::octetinstr(Vexo::Instr::CLOCK) && e.lettre == 'I' &&
+                   e.sorte == Vexo::Sorte::lettrenombres;
+        },
+        1);
     EXPECT_EQ(Vexo::etatexec, 0);
 }
 
