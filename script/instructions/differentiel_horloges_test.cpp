@@ -122,8 +122,8 @@ long intervallesdecodes(int s)
     const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
     return f ? std::count_if(f->enonces.begin(), f->enonces.end(),
                              [](const Vexo::Enonce& e) {
-                                 return e.code == Module1::octetinstr(Vexo::Instr::CLOCK) && e.lettre == 'I' &&
-                                        e.sorte == Vexo::Sorte::lettrenombres;
+                                 return e.code == Module1::octetinstr(Vexo::Instr::CLOCK) &&
+                                        e.lettre == 'I' && e.sorte == Vexo::Sorte::lettrenombres;
                              })
              : -1;
 }
@@ -131,8 +131,8 @@ long intervallesdecodes(int s)
 // I read from its decoded statement exactly as from the bytes: clocks
 // named by literals, variables, locals, elements and expressions, out of
 // 0 .. 8 both ways, fractional, -0, beyond 32 bits, not a number; into
-// variables, locals and elements (one out of its array's bounds); in a loop that the passes run with K calling the blocks whose
-// interval falls due (a task timer), and a watch on each statement of it.
+// variables, locals and elements (one out of its array's bounds); in a loop that the passes run with K
+// calling the blocks whose interval falls due (a task timer), and a watch on each statement of it.
 TEST_F(DifferentielHorloges, Intervalles)
 {
     const std::string reglages = "CLOCK(D, 0, 7, 20, 3)\nCLOCK(D, 1, 5, 20, 7)\nCLOCK(D, 2, 30, 20, 8)\n"
