@@ -64,6 +64,44 @@ protected:
     }
 };
 
+// Loops sent back to their first statement whose passes give up before
+// their first step (a body of stops and tests that the run loop runs, IF
+// blocks around calls and returns, an IF F left open inside an IF C): the
+// run goes on from the statement they leave, as from the bytes, however
+// many passes came before (the last command run read from what they left).
+TEST_F(DifferentielPassesTableaux, PassesQuiRendentLaBoucle)
+{
+    const std::vector<std::string> programmes[] = {
+        {"TABLE(A, reste, 39)\nTABLE(A, prio, 39)\nTABLE(A, der, 39)\nLOOP(A, 18)\nk = 0\nactifs = 40\n"
+         "IF(C, reste[c] > 0)\nIF(F, prio[c] = 0, attente > 200)\nt = t + pas + 1\nreste[c] = reste[c] - "
+         "pas\n"
+         "der[c] = t\nbascules = bascules + 1\nIF(J, reste[c] = 0)\nrotation = rotation + t\n"
+         "IF(J, reste[c] = 0)\nactifs = actifs - 1\nELSEIF(B, c = 0, c = 20)\nsauts = sauts + 1\nENDIF(A)\n"
+         "c = MOD(c + 1, 40)\nENDLOOP(E, actifs - 40)\nfin = sauts\n"},
+        {"LOOP(A, 4000)\ny = 2020 + MOD(i, 9)\nm = 1 + MOD(i * 5, 12)\nd = 1 + MOD(i * 11, 31)\nV0 = -1\n"
+         "CALL(A, 20, 1, y, m, d)\nIF(C, V0 >= 0)\nn = V0 + 45\nCALL(A, 20, 3, yy, mm)\nV0 = e\n"
+         "CALL(D, 5, wd, 5, 20, 4, e, wd)\nreports = reports + 1\ne = V0\n"
+         "total = total + e - n + (V2 * 3) + V1\ninvalides = invalides + 1\nENDIF(A)\ni = i + 1\nENDLOOP(A)\n"
+         "fin = total\n",
+         "SUBROUTINE(1)\nRETURN(F, 4, V3, 30, jour hors du mois)\nV4 = V2 <= 2\nV4 = V1 - V4\n"
+         "yoe = V4 - (era * 400)\ndoe = (yoe * 365) + ENT(yoe / 4) - ENT(yoe / 100) + doy\n"
+         "RETURN(A, 0, (era * 146097) + doe - 719468)\nSUBROUTINE(3)\n"
+         "CHOICE(C, V2 - 1, lm, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31)\nIF(C, V2 = 2)\nENDSUB(A)\n",
+         "! vide\n"},
+    };
+    for (const std::vector<std::string>& scripts : programmes) {
+        int compile = -1;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(scripts);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+        });
+        EXPECT_EQ(d, "") << scripts[0];
+        EXPECT_EQ(compile, 0) << scripts[0];
+        EXPECT_EQ(Vexo::etatexec, 0) << scripts[0];
+    }
+}
+
 TEST_F(DifferentielPassesTableaux, BouclesQuiLisentDesElements)
 {
     struct Cas {

@@ -5547,6 +5547,7 @@ namespace rapide
 passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou, const Enonce*& commande,
             uint32_t depuis)
 {
+    commande = nullptr;
     if ((fin.court & pairespixels) != 0) [[unlikely]]
         return fin.code == octetinstr(Instr::LOOP)
                    ? passesrejet(f, fin, compte, ou, commande)
