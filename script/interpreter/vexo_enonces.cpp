@@ -508,12 +508,52 @@ namespace
 }
 } // namespace
 
+[[gnu::noinline, gnu::section(VEXO_RETOURS_ELEMENTS)]] bool retourcompareun(const Forme& f, const Enonce& e,
+                                                                            bool& rendre)
+{
+    const Operande& p = f.operandes[e.premier + e.nops - 1];
+    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+    const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double h[2];
+    Traces t;
+    if ((e.court & retourcotesplats) != 0) {
+        if (operandeplain<true>(c[0], m, base, h[0]) <= 0 || operandeplain<true>(c[1], m, base, h[1]) <= 0)
+            return false;
+    } else {
+        // The element's index and the other operand checked as they are
+        // read, then the element found as the evaluator finds it.
+        const int k = (e.court & retourelementapres) != 0 ? 1 : 0;
+        double j;
+        if (operandejoint<true>(c[k], Calcul::elementnombre, m, base, j) <= 0)
+            return false;
+        if ((e.court & retourelementlitteral) != 0)
+            h[1] = c[1].valeur;
+        else if (operandeplain<true>(c[1 - k], m, base, h[1 - k]) <= 0)
+            return false;
+        const int32_t a = placeelement1(m, c[k].adresse, j);
+        if (a == 0)
+            return false;
+        h[k] = lire8(m, a);
+        t = Traces{a, c[k].adresse};
+    }
+    const unsigned issue = h[0] < h[1] ? 1u : h[0] > h[1] ? 4u : h[0] == h[1] ? 2u : 8u;
+    const double v = (e.court & issue) != 0 ? 1 : 0;
+    apresexpressionlue(f, x, v, &t);
+    rendre = (v != 0) == (e.lettre == 'G');
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // RETURN C (when its number is 0), D (when its comparison holds) and G
 // (when all, flag 1, or any, 0, of the numbers after its flag are not 0):
 // its numbers read, `rendre` telling whether the run goes back to the
 // caller. E and F as retourtexte runs them.
 bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
 {
+    if (e.cible == retourcompareseul)
+        return retourcompareun(f, e, rendre);
     return e.lettre == 'E' || e.lettre == 'F' ? retourtexte(f, e, rendre) : retoursinombres(f, e, rendre);
 }
 
