@@ -491,10 +491,12 @@ inline constexpr uint8_t retourelementapres = 0x10;
 inline constexpr uint8_t retourcotesplats = 0x20;
 inline constexpr uint8_t retourelementlitteral = 0x40;
 bool retourcompareun(const Forme& f, const Enonce& e, bool& rendre);
-// (Its road and its marking after CALL B's of four or five numbers, at the
-// end of their section, cmake/interprete.ld: the routines before them keep
-// their places.)
+// (Its road after CALL B's of four or five numbers, at the end of their
+// section, and its marking after RETURN C and G of remainders, at the end
+// of theirs, cmake/interprete.ld: the routines before them keep their
+// places.)
 #define VEXO_RETOURS_ELEMENTS "vexo.retours_elements"
+#define VEXO_RETOURS_MARQUES "vexo.retours_marques"
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

@@ -508,39 +508,54 @@ namespace
 }
 } // namespace
 
+namespace
+{
+// The two operands of a comparison of retourcompareun's into a and b: an
+// element first (its other operand a literal when `litteral`), k 0, or
+// second, k 1, each checked as it is read, the element found as the
+// evaluator finds it (where it lies into t). False, nothing changed, when
+// one cannot be read here.
+template <int k>
+[[gnu::always_inline]] inline bool lirecompares(const PasCalcul* c, const uint8_t* m, int32_t base,
+                                                bool litteral, double& a, double& b, Traces& t)
+{
+    double j, autre;
+    if (operandejoint<true>(c[k], Calcul::elementnombre, m, base, j) <= 0)
+        return false;
+    if (k == 0 && litteral)
+        autre = c[1].valeur;
+    else if (operandeplain<true>(c[1 - k], m, base, autre) <= 0)
+        return false;
+    const int32_t p = placeelement1(m, c[k].adresse, j);
+    if (p == 0)
+        return false;
+    (k == 0 ? a : b) = lire8(m, p);
+    (k == 0 ? b : a) = autre;
+    t = Traces{p, c[k].adresse};
+    return true;
+}
+} // namespace
+
 [[gnu::noinline, gnu::section(VEXO_RETOURS_ELEMENTS)]] bool retourcompareun(const Forme& f, const Enonce& e,
                                                                             bool& rendre)
 {
-    const Operande& p = f.operandes[e.premier + e.nops - 1];
-    const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
-    const PasCalcul* c = f.rapides.data() + p.expression.rapide;
+    const Operande& o = f.operandes[e.premier + e.nops - 1];
+    const PasCalcul* c = f.rapides.data() + o.expression.rapide;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
-    double h[2];
+    double a, b;
     Traces t;
     if ((e.court & retourcotesplats) != 0) {
-        if (operandeplain<true>(c[0], m, base, h[0]) <= 0 || operandeplain<true>(c[1], m, base, h[1]) <= 0)
+        if (operandeplain<true>(c[0], m, base, a) <= 0 || operandeplain<true>(c[1], m, base, b) <= 0)
             return false;
-    } else {
-        // The element's index and the other operand checked as they are
-        // read, then the element found as the evaluator finds it.
-        const int k = (e.court & retourelementapres) != 0 ? 1 : 0;
-        double j;
-        if (operandejoint<true>(c[k], Calcul::elementnombre, m, base, j) <= 0)
-            return false;
-        if ((e.court & retourelementlitteral) != 0)
-            h[1] = c[1].valeur;
-        else if (operandeplain<true>(c[1 - k], m, base, h[1 - k]) <= 0)
-            return false;
-        const int32_t a = placeelement1(m, c[k].adresse, j);
-        if (a == 0)
-            return false;
-        h[k] = lire8(m, a);
-        t = Traces{a, c[k].adresse};
+    } else if ((e.court & retourelementapres) != 0
+                   ? !lirecompares<1>(c, m, base, false, a, b, t)
+                   : !lirecompares<0>(c, m, base, (e.court & retourelementlitteral) != 0, a, b, t)) {
+        return false;
     }
-    const unsigned issue = h[0] < h[1] ? 1u : h[0] > h[1] ? 4u : h[0] == h[1] ? 2u : 8u;
+    const unsigned issue = a < b ? 1u : a > b ? 4u : a == b ? 2u : 8u;
     const double v = (e.court & issue) != 0 ? 1 : 0;
-    apresexpressionlue(f, x, v, &t);
+    apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v, &t);
     rendre = (v != 0) == (e.lettre == 'G');
     ptrinstr = e.suivant;
     return true;

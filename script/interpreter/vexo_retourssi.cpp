@@ -421,7 +421,7 @@ namespace
 namespace
 {
 // e of the shape retourcompareseul marked so, when it is of it.
-[[gnu::noinline, gnu::section(VEXO_RETOURS_ELEMENTS)]] void marquerretourcompare(const Forme& f, Enonce& e)
+[[gnu::noinline, gnu::section(VEXO_RETOURS_MARQUES)]] void marquerretourcompare(const Forme& f, Enonce& e)
 {
     const Operande& o = f.operandes[e.premier + e.nops - 1];
     if (e.nops != (e.lettre == 'G' ? 2 : 1) || o.tag != tagexpression)
