@@ -143,12 +143,14 @@ SECTIONS
   /* CALL C's code of a remainder, RETURN C and G of chains of joined
      steps and CALL D and E of truncated chains (VEXO_APPELS_CALCULES,
      vexo_appelsrapides.h), after them, then CALL B of four or five numbers
-     (VEXO_APPELS_NOMBREUX) after those, ending at the same offset within
-     its page. */
+     (VEXO_APPELS_NOMBREUX) after those, then RETURN C and G of one
+     comparison of an element (vexo_enonces.cpp, VEXO_RETOURS_ELEMENTS),
+     ending at the same offset within its page. */
   vexo.appels_calcules ALIGN(0x80) :
   {
     *(vexo.appels_calcules)
     *(vexo.appels_nombreux)
+    *(vexo.retours_elements)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The loop letters' short roads (vexo_boucles.cpp) and the arrays the
@@ -180,11 +182,13 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* RETURN C and G of remainders of a local or a named variable by a
-     literal (vexo_retourssi.cpp), after them, ending at the same offset
-     within its page likewise. */
+     literal (vexo_retourssi.cpp), then the marking of RETURN C and G of
+     one comparison of an element (VEXO_RETOURS_MARQUES), after them,
+     ending at the same offset within its page likewise. */
   vexo.retours_restes ALIGN(0x80) :
   {
     *(vexo.retours_restes)
+    *(vexo.retours_marques)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* STACK J, K, L, R and S of numbers run from their decoded statements

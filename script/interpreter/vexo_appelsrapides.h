@@ -472,8 +472,31 @@ int appelchiffrecalcule(const Forme& f, const Enonce& e, int32_t tete, int16_t s
 bool nombrejoint(const Forme& f, const Operande& o);
 // RETURN C, or G of a literal flag, whose numbers are not all plain
 // operands (or, G's, comparisons of one with a literal) made of the shape
-// retoursjoints when each of them is nombrejoint.
+// retoursjoints when each of them is nombrejoint; else of the shape
+// retourcompareseul when it has one.
 void marquerretoursjoints(const Forme& f, Enonce& e);
+// RETURN C, and G of a literal flag, of one number that compares an
+// element of one plain index with a plain operand, either first
+// (`t[V3] = cherche`, `w < t[i]`, `t[i] > 0`), or two plain operands
+// (`a < b`): they keep Enonce::aux 0, their Enonce::cible is this, their
+// Enonce::court the outcomes of the first operand against the second for
+// which the comparison holds (Expression::comparaison's bits), with
+// retourelementapres when the element comes second, retourelementlitteral
+// when it is compared with a literal (its step joined to the comparison),
+// retourcotesplats when no element is read. retoursi hands them to
+// retourcompareun, which reads the two operands straight from their
+// steps, the element from its array.
+inline constexpr uint16_t retourcompareseul = 0x100;
+inline constexpr uint8_t retourelementapres = 0x10;
+inline constexpr uint8_t retourcotesplats = 0x20;
+inline constexpr uint8_t retourelementlitteral = 0x40;
+bool retourcompareun(const Forme& f, const Enonce& e, bool& rendre);
+// (Its road after CALL B's of four or five numbers, at the end of their
+// section, and its marking after RETURN C and G of remainders, at the end
+// of theirs, cmake/interprete.ld: the routines before them keep their
+// places.)
+#define VEXO_RETOURS_ELEMENTS "vexo.retours_elements"
+#define VEXO_RETOURS_MARQUES "vexo.retours_marques"
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaissi.h"
+#include "script/interpreter/vexo_appelsrapides.h"
 
 namespace
 {
@@ -107,6 +108,123 @@ TEST_F(DifferentielElementsComparesGenres, VariableDAutreGenre)
                               blocs});
     essais::deuxcheminsgenres(
         programmes, [](const Vexo::Enonce&) { return false; }, essais::memchangegenre);
+}
+
+// RETURN C and RETURN G of either flag whose one number compares an element
+// of one plain index with a plain operand, either side first, or two plain
+// operands, as a block's first statement and after an assignment: the
+// same state from the decoded forms as from the bytes alone (elements
+// NaN, -0 and infinite, indices negative, fractional and past the array,
+// every comparison), and each return of those shapes decoded to its road.
+TEST_F(DifferentielElementsCompares, RetoursDUneComparaison)
+{
+    struct Cas {
+        const char* test;
+        bool route; // decoded to the road of one comparison
+    };
+    const Cas cas[] = {
+        {"t[V3] ? w", true}, {"t[i] ? b", true},  {"w ? t[V3]", true}, {"b ? t[3]", true},
+        {"t[b] ? w", true},  {"t[V3] ? 0", true}, {"0 ? t[i]", true},  {"w ? b", true},
+        {"V3 ? i", true},    {"2 ? V3", true},    {"i ? 1", false},    {"t[V3] ? t[i]", false},
+    };
+    const char* retours[] = {"RETURN(C, #)", "RETURN(G, 1, #)", "RETURN(G, 0, #)"};
+    for (const Cas& c : cas)
+        for (const std::string& t : parcomparaison(c.test))
+            for (const char* retour : retours) {
+                std::string r = retour;
+                r.replace(r.find('#'), 1, t);
+                const std::string sous = "SUBROUTINE(1)\n" + r +
+                                         "\nc = c + 5\nENDSUB(A)\nSUBROUTINE(2)\nV3 = i\n" + r +
+                                         "\nc = c + 7\nENDSUB(A)\n";
+                const std::string principal = enboucle("CALL(A, 20, 1)\nCALL(A, 20, 2)\n");
+                int compile = -1;
+                EXPECT_EQ(essaisregards::deuxchemins({principal, sous}, compile), "") << r;
+                EXPECT_EQ(compile, 0) << r;
+                const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+                ASSERT_NE(f, nullptr) << r;
+                const auto routes =
+                    std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+                        return e.sorte == Vexo::Sorte::retoursi && e.cible == Vexo::rapide::retourcompareseul;
+                    });
+                EXPECT_EQ(routes, c.route ? 2 : 0) << r;
+            }
+}
+
+// The compared variable w given another kind by MEM(3) halfway through the
+// loop, as the one number of RETURN C and G, beside the element and beside
+// another plain operand: the same outcome, or the same error, on both
+// paths, those returns decoded to their road.
+TEST_F(DifferentielElementsComparesGenres, RetoursDUneComparaisonDAutreGenre)
+{
+    const char* retours[] = {"RETURN(C, t[i] >= w)", "RETURN(G, 1, w < t[V3])", "RETURN(G, 0, w <> i)",
+                             "RETURN(C, i = w)"};
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* retour : retours)
+        programmes.push_back({"TABLE(A, t, 9)\nt[2] = 1\nw = 1\ni = 0\n"
+                              "LOOP(A, 8)\nIF(C, i = 4)\nx = MEM(3)\nENDIF(A)\nV3 = i + 1\n"
+                              "CALL(A, 20, 1)\ni = i + 1\nENDLOOP(A)\n",
+                              "SUBROUTINE(1)\n" + std::string(retour) + "\nc = c + 5\nENDSUB(A)\n"});
+    const int marques = essais::deuxcheminsgenres(
+        programmes,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::retoursi && e.cible == Vexo::rapide::retourcompareseul;
+        },
+        essais::memchangegenre);
+    EXPECT_GT(marques, 0);
+}
+
+// Which returns the decoder gives the road of one comparison, and the
+// outcomes it marks (of the first operand against the second): an element
+// of one plain index against a plain operand, either side first, two plain
+// operands, as RETURN C's one number or RETURN G's one after its flag; no
+// other shape.
+TEST_F(DifferentielElementsComparesGenres, RetoursDUneComparaisonMarques)
+{
+    struct Cas {
+        const char* retour;
+        bool route;    // decoded to the road of one comparison
+        uint8_t court; // then its Enonce::court
+    };
+    const bool seul = true, aucun = false;
+    const uint8_t apres = Vexo::rapide::retourelementapres, plats = Vexo::rapide::retourcotesplats,
+                  litteral = Vexo::rapide::retourelementlitteral;
+    const Cas cas[] = {
+        {"RETURN(G, 1, t[V3] = w)", seul, 2},
+        {"RETURN(G, 0, t[i] <> V3)", seul, 1 | 4 | 8},
+        {"RETURN(C, t[3] < w)", seul, 1},
+        {"RETURN(C, t[i] >= 0)", seul, 2 | 4 | litteral},
+        {"RETURN(G, 1, t[V3] <> 2)", seul, 1 | 4 | 8 | litteral},
+        {"RETURN(G, 1, w < t[V3])", seul, 1 | apres},
+        {"RETURN(C, 0 <= t[i])", seul, 1 | 2 | apres},
+        {"RETURN(G, 1, V3 > t[2])", seul, 4 | apres},
+        {"RETURN(C, w > i)", seul, 4 | plats},
+        {"RETURN(G, 1, 2 <= V3)", seul, 1 | 2 | plats},
+        {"RETURN(G, 1, t[i] < 3, w)", aucun, 0},
+        {"RETURN(G, 1, w, t[i] < 3)", aucun, 0},
+        {"RETURN(C, g[i, 1] < w)", aucun, 0},
+        {"RETURN(C, t[V3] < t[i])", aucun, 0},
+        {"RETURN(G, 1, t[i] + 1 < w)", aucun, 0},
+        {"RETURN(G, 1, t[i] < w + 1)", aucun, 0},
+        {"RETURN(C, t[i] < -w)", aucun, 0},
+        {"RETURN(C, t[i])", aucun, 0},
+        {"RETURN(D, 2, t[i], w)", aucun, 0},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_EQ(essais::compiler({"TABLE(A, t, 9)\nTABLE(A, g, 3, 2)\nw = 1\ni = 2\nV3 = 1\n" +
+                                        std::string(c.retour) + "\n",
+                                    "SUBROUTINE(2)\nc = 1\nENDSUB(A)\n"}),
+                  0)
+            << c.retour;
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+        ASSERT_NE(f, nullptr);
+        const Vexo::Enonce& e = f->enonces[f->enonces.size() - 2];
+        ASSERT_EQ(e.sorte, Vexo::Sorte::retoursi) << c.retour;
+        EXPECT_EQ(e.cible == Vexo::rapide::retourcompareseul, c.route) << c.retour;
+        if (c.route) {
+            EXPECT_EQ(e.aux, 0) << c.retour;
+            EXPECT_EQ(e.court, c.court) << c.retour;
+        }
+    }
 }
 
 } // namespace elementscompares

@@ -508,12 +508,67 @@ namespace
 }
 } // namespace
 
+namespace
+{
+// The two operands of a comparison of retourcompareun's into a and b: an
+// element first (its other operand a literal when `litteral`), k 0, or
+// second, k 1, each checked as it is read, the element found as the
+// evaluator finds it (where it lies into t). False, nothing changed, when
+// one cannot be read here.
+template <int k>
+[[gnu::always_inline]] inline bool lirecompares(const PasCalcul* c, const uint8_t* m, int32_t base,
+                                                bool litteral, double& a, double& b, Traces& t)
+{
+    double j, autre;
+    if (operandejoint<true>(c[k], Calcul::elementnombre, m, base, j) <= 0)
+        return false;
+    if (k == 0 && litteral)
+        autre = c[1].valeur;
+    else if (operandeplain<true>(c[1 - k], m, base, autre) <= 0)
+        return false;
+    const int32_t p = placeelement1(m, c[k].adresse, j);
+    if (p == 0)
+        return false;
+    (k == 0 ? a : b) = lire8(m, p);
+    (k == 0 ? b : a) = autre;
+    t = Traces{p, c[k].adresse};
+    return true;
+}
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_RETOURS_ELEMENTS)]] bool retourcompareun(const Forme& f, const Enonce& e,
+                                                                            bool& rendre)
+{
+    const Operande& o = f.operandes[e.premier + e.nops - 1];
+    const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double a, b;
+    Traces t;
+    if ((e.court & retourcotesplats) != 0) {
+        if (operandeplain<true>(c[0], m, base, a) <= 0 || operandeplain<true>(c[1], m, base, b) <= 0)
+            return false;
+    } else if ((e.court & retourelementapres) != 0
+                   ? !lirecompares<1>(c, m, base, false, a, b, t)
+                   : !lirecompares<0>(c, m, base, (e.court & retourelementlitteral) != 0, a, b, t)) {
+        return false;
+    }
+    const unsigned issue = a < b ? 1u : a > b ? 4u : a == b ? 2u : 8u;
+    const double v = (e.court & issue) != 0 ? 1 : 0;
+    apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v, &t);
+    rendre = (v != 0) == (e.lettre == 'G');
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // RETURN C (when its number is 0), D (when its comparison holds) and G
 // (when all, flag 1, or any, 0, of the numbers after its flag are not 0):
 // its numbers read, `rendre` telling whether the run goes back to the
 // caller. E and F as retourtexte runs them.
 bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
 {
+    if (e.cible == retourcompareseul)
+        return retourcompareun(f, e, rendre);
     return e.lettre == 'E' || e.lettre == 'F' ? retourtexte(f, e, rendre) : retoursinombres(f, e, rendre);
 }
 

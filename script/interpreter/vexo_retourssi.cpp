@@ -418,13 +418,61 @@ namespace
     return c[x.nombrerapide - 1].sorte == Calcul::fin;
 }
 
+namespace
+{
+// e of the shape retourcompareseul marked so, when it is of it.
+[[gnu::noinline, gnu::section(VEXO_RETOURS_MARQUES)]] void marquerretourcompare(const Forme& f, Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier + e.nops - 1];
+    if (e.nops != (e.lettre == 'G' ? 2 : 1) || o.tag != tagexpression)
+        return;
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    auto entre = [](Calcul s, Calcul a, Calcul b) { return s >= a && s <= b; };
+    if (!x.effets && x.nombrerapide == 3 && entre(c[0].sorte, Calcul::elementnombre, Calcul::elementlocale) &&
+        entre(c[1].sorte, Calcul::egalnombre, Calcul::supegalnombre) && c[2].sorte == Calcul::fin) {
+        // The element compared with a literal: the bits of each comparison,
+        // four to one in the order of VEXO_COMPARAISONS (=, <>, <, >, <=, >=).
+        const auto j = static_cast<unsigned>(c[1].sorte) - static_cast<unsigned>(Calcul::egalnombre);
+        e.cible = retourcompareseul;
+        e.court = static_cast<uint8_t>(((0x6341d2u >> (4 * j)) & 0xF) | retourelementlitteral);
+        return;
+    }
+    if (x.effets || x.nombrerapide != 4 || c[2].sorte != Calcul::comparaison || c[3].sorte != Calcul::fin)
+        return;
+    const bool plat0 = entre(c[0].sorte, Calcul::nombre, Calcul::locale);
+    const bool plat1 = entre(c[1].sorte, Calcul::nombre, Calcul::locale);
+    uint8_t court;
+    if (plat0 && plat1) {
+        if (x.elements || x.cotes == 0)
+            return;
+        court = static_cast<uint8_t>(x.cotes | retourcotesplats);
+    } else {
+        const bool element0 = entre(c[0].sorte, Calcul::elementnombre, Calcul::elementlocale);
+        const bool element1 = entre(c[1].sorte, Calcul::elementnombre, Calcul::elementlocale);
+        if (!(element0 && plat1) && !(plat0 && element1))
+            return;
+        // The outcomes of each comparison byte from 0xE0 on, four bits a
+        // byte (0xE0 <>, 0xE7 =, 0xE9 <, 0xEA >, 0xEB <=, 0xEC >=).
+        const unsigned code = static_cast<unsigned>(c[2].n) - 0xE0u;
+        court = static_cast<uint8_t>(code < 13 ? (0x6'3410'2000'000DULL >> (4 * code)) & 0xF : 0u);
+        if (court == 0)
+            return;
+        if (element1)
+            court |= retourelementapres;
+    }
+    e.cible = retourcompareseul;
+    e.court = court;
+}
+} // namespace
+
 [[gnu::section(VEXO_APPELS_CALCULES)]] void marquerretoursjoints(const Forme& f, Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     const bool teste = e.lettre == 'G';
     for (int k = teste ? 1 : 0; k < e.nops; ++k) {
         if (!nombrejoint(f, o[k]))
-            return;
+            return marquerretourcompare(f, e);
     }
     e.aux = retournul;
     e.cible = retoursjoints;
