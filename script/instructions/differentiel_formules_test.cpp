@@ -693,6 +693,19 @@ TEST_F(DifferentielFormules, BitsHorsDesPasses)
            "MATHTOOLS(W, 2, 2, V5, V4, V5)\nMATHTOOLS(W, 1, 0, -V4, x, x)\n"
            "s = s + V4 + V5 + x\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n"}},
          {4, 0}},
+        // numbers that are only literals, variables (with a minus or
+        // not) and locals, across the words' bounds and beyond 64 bits,
+        // widths and operations fractional and not a number
+        {{"nombres_simples",
+          {"CALL(A, 20, 300, -2.5, 1)\n",
+           "i = 0\nn = 0 / 0\nLOOP(A, 40)\nt$(X, ab)\nl = MOD(i, 5) - 0.5\no = MOD(i, 4) - 0.7\n"
+           "a = i * 23 - 300\nb = 65600 - i * 3311\nc = a * 1E17\n"
+           "MATHTOOLS(W, l, o, a, b, r1)\nMATHTOOLS(W, 0, 2, a, 7, r2)\nMATHTOOLS(W, 1, 1, b, -a, r3)\n"
+           "MATHTOOLS(W, 2, 0, c, b, r4)\nMATHTOOLS(W, l, 2, n, a, r5)\nMATHTOOLS(W, n, o, a, b, r6)\n"
+           "MATHTOOLS(W, 0, 0, a, 255.5, r7)\nMATHTOOLS(W, 1, 2, -32767.5, a, r8)\n"
+           "MATHTOOLS(W, l, n, -b, a, r9)\nMATHTOOLS(W, V3, 1, V1, -V2, V4)\nMATHTOOLS(W, 0, l, V2, V4, V4)\n"
+           "s = s + r1 + r2 + r3 + r4 + r5 + r6 + r7 + r8 + r9 + V4\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n"}},
+         {11, 0}},
         {{"a_cote_des_passes",
           {"x = 12345\ni = 0\nLOOP(G, 0)\nMATHTOOLS(W, 2, 2, x, i, y)\ns = s + y\n"
            "x = MOD(y * 3 + 1, 100003)\nENDLOOP(F, 60, 1, i)\ni = 0\nLOOP(A, 60)\n" +

@@ -319,9 +319,11 @@ int32_t entier32(double v)
 // variable or a local, read and written as rendrenombre reads and writes
 // it (the places the numbers name give way to the destination's). False,
 // nothing written but tabargs, when one cannot be read here. (In a section
-// after all the code: it moves no routine.)
-[[gnu::noinline, gnu::section("mathtools_w")]] bool bitsdecodes(const Forme& f, const Enonce& e,
-                                                                const Operande* o)
+// after all the code: it moves no routine.) Run by bitsdecodes for the
+// statements of other numbers than literals, variables and locals, or
+// of another width or numbers beyond 64 bits.
+[[gnu::noinline, gnu::section("mathtools_w")]] bool bitsgeneraux(const Forme& f, const Enonce& e,
+                                                                 const Operande* o)
 {
     const uint8_t* m = memoire.data();
     const int32_t base = baselocales;
@@ -383,6 +385,85 @@ int32_t entier32(double v)
         ancienne = lu8(w, a);
         std::memcpy(w + a, &r, 8);
     } else {
+        adrdest = adrvariable = d.adresse;
+        ancienne = w[d.adresse - 1] == tagnombre ? lu8(w, d.adresse) : 0.0;
+        w[d.adresse - 1] = tagnombre;
+        std::memcpy(w + d.adresse, &r, 8);
+    }
+    adrlocale = 0;
+    valnum = d.moins ? -ancienne : ancienne;
+    ptrinstr = e.suivant;
+    return true;
+}
+// bitsgeneraux of the commonest statements, whose numbers are literals,
+// named variables and locals (read with no other effect) that W works out
+// straight (a width of 32 bits or more and numbers within 64 bits, or of 8
+// or 16 bits and numbers within the words' limits): read, worked out and
+// written without a call; any other handed to bitsgeneraux before anything
+// is written.
+[[gnu::noinline, gnu::section("mathtools_w")]] bool bitsdecodes(const Forme& f, const Enonce& e,
+                                                                const Operande* o)
+{
+    const uint8_t* m = memoire.data();
+    const int32_t base = baselocales;
+    double t[4];
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        const Operande& p = o[k];
+        double v;
+        if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == tagvariable) {
+            if (!genrenombre(m[p.adresse - 2]))
+                return false;
+            v = m[p.adresse - 1] == tagnombre ? lu8(m, p.adresse) : 0.0;
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            v = lu8(m, base + p.adresse);
+            v = p.moins ? -v : v;
+        } else {
+            return bitsgeneraux(f, e, o);
+        }
+        t[k] = v;
+    }
+    const Operande& d = o[4];
+    if (d.tag == tagvariable && !genrenombre(m[d.adresse - 2]))
+        return false;
+    // (lettreWnombres's and bitsproches's straight roads)
+    const double a = t[2], b = t[3], op = t[1];
+    double r;
+    if (t[0] >= 2) {
+        if (!(std::fabs(a) < 9.2e18 && std::fabs(b) < 9.2e18)) [[unlikely]]
+            return bitsgeneraux(f, e, o);
+        const auto x = static_cast<uint32_t>(static_cast<int64_t>(a));
+        const auto y = static_cast<uint32_t>(static_cast<int64_t>(b));
+        r = static_cast<int32_t>(op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y));
+    } else {
+        const bool octet = t[0] < 1;
+        if (!(octet ? a >= -128 && a <= 255 && b >= 0 && b <= 255
+                    : t[0] < 2 && a >= -32767 && a <= 65535 && b >= -32767 && b <= 65535)) [[unlikely]]
+            return bitsgeneraux(f, e, o);
+        const auto x = static_cast<int32_t>(a);
+        const auto y = static_cast<int32_t>(b);
+        const int32_t v = op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y);
+        r = octet ? v & 0xFF : static_cast<int16_t>(v);
+    }
+    ++evenementsexternes;
+    std::memcpy(tabargs.data(), t, sizeof t);
+    uint8_t* w = memoire.data();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    double ancienne;
+    if (d.tag == taglocale) {
+        const int32_t a = base + d.adresse;
+        adrdest = a;
+        typeoperande = typelocale;
+        ancienne = lu8(w, a);
+        std::memcpy(w + a, &r, 8);
+    } else {
+        typeoperande = typenombre;
         adrdest = adrvariable = d.adresse;
         ancienne = w[d.adresse - 1] == tagnombre ? lu8(w, d.adresse) : 0.0;
         w[d.adresse - 1] = tagnombre;

@@ -1438,9 +1438,7 @@ namespace
 // decoded routine: the decoder's routines keep their places.)
 [[gnu::noinline, gnu::noipa, gnu::cold, gnu::section("mathtools_w_decodage")]] void lettresWdecodees(Forme& f)
 {
-    const int k = lettredecodee(octetinstr(Instr::MATHTOOLS), 'W');
-    if (k < 0 || !lettresdecodees[static_cast<std::size_t>(k)].verifiee)
-        return;
+    int k = -2; // (sought at the first W)
     for (std::size_t i = 0; i < f.enonces.size(); ++i) {
         Enonce& e = f.enonces[i];
         if (e.sorte != Sorte::lettrenombres || static_cast<Instr>(e.code) != Instr::MATHTOOLS ||
@@ -1452,6 +1450,13 @@ namespace
             passes = passes || p.enonce == i;
         if ((d.tag != tagvariable && d.tag != taglocale) || passes)
             continue;
+        if (k == -2) {
+            k = lettredecodee(octetinstr(Instr::MATHTOOLS), 'W');
+            if (k >= 0 && !lettresdecodees[static_cast<std::size_t>(k)].verifiee)
+                k = -1;
+        }
+        if (k < 0)
+            return;
         e.sorte = Sorte::lettredecodee;
         e.aux = k;
     }
