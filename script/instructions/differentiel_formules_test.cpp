@@ -670,7 +670,8 @@ TEST_F(DifferentielFormules, BitsHorsDesPasses)
         {{"au_dela_des_mots",
           {"i = 0\nLOOP(A, 11)\n" + choix +
            "k = i * 1E9 - 8E9\nMATHTOOLS(W, 2, 2, k, 4294967296 + i, a)\n"
-           "MATHTOOLS(W, 3, 1, -k * 1E9, k * 3E9, b)\nMATHTOOLS(W, 2, 0, 1E300 * 1E300 * (i - 5), -k - 0.5, c)\n"
+           "MATHTOOLS(W, 3, 1, -k * 1E9, k * 3E9, b)\nMATHTOOLS(W, 2, 0, 1E300 * 1E300 * (i - 5), -k - 0.5, "
+           "c)\n"
            "MATHTOOLS(W, 2, 1, 0 / 0, -2147483648.7 - i, d)\n"
            "MATHTOOLS(W, 2, 2, 9.3E18 * (i - 5), 2147483647 + i, e)\nMATHTOOLS(W, 2, 0, a, NOT(k), f)\n"
            "MATHTOOLS(W, 2 + i * 1E299 * 1E299, 1E300 * 1E300 * (i - 6), -k, i - 2147483650, g)\n"
@@ -681,7 +682,8 @@ TEST_F(DifferentielFormules, BitsHorsDesPasses)
            "k = i * 23 - 300\nMATHTOOLS(W, 0, MOD(i, 3), k, i * 7 - 40, a)\n"
            "MATHTOOLS(W, 1, MOD(i, 3), k * 131, 65600 - k * 97, b)\n"
            "MATHTOOLS(W, 0.5, 2, -0 * k, 255.5 - i, c)\nMATHTOOLS(W, 1.5, 1, k / (i - 13), -32767.5 + i, d)\n"
-           "MATHTOOLS(W, 0, 0, (i - 20) / (i - 20), k, e)\nMATHTOOLS(W, -0 * i, 1, -128.5 + i, 127.5 + i, f)\n"
+           "MATHTOOLS(W, 0, 0, (i - 20) / (i - 20), k, e)\nMATHTOOLS(W, -0 * i, 1, -128.5 + i, 127.5 + i, "
+           "f)\n"
            "IF(K, e, f)\nMATHTOOLS(W, 1, 2, -32767.5, k * 200, g)\n"
            "t = t + a + b + c + d + e + f + g\ni = i + 1\nENDLOOP(A)\n"}},
          {7, 0}},
@@ -689,9 +691,9 @@ TEST_F(DifferentielFormules, BitsHorsDesPasses)
           {"CALL(A, 20, 255, -3.5, 2)\nMATHTOOLS(W, 2, 1, 5, 10, neuve)\np = 6\nMATHTOOLS(W, 2, 2, p, 3, p)\n"
            "q = 0 - 7\nMATHTOOLS(W, 2, 0, -q, q, q)\n",
            "i = 0\nLOOP(A, 12)\n" + choix +
-           "MATHTOOLS(W, V3, MOD(i, 3), V1 - i, V2 * i, V4)\nMATHTOOLS(W, 0, 1, V4, -V1, V5)\n"
-           "MATHTOOLS(W, 2, 2, V5, V4, V5)\nMATHTOOLS(W, 1, 0, -V4, x, x)\n"
-           "s = s + V4 + V5 + x\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n"}},
+               "MATHTOOLS(W, V3, MOD(i, 3), V1 - i, V2 * i, V4)\nMATHTOOLS(W, 0, 1, V4, -V1, V5)\n"
+               "MATHTOOLS(W, 2, 2, V5, V4, V5)\nMATHTOOLS(W, 1, 0, -V4, x, x)\n"
+               "s = s + V4 + V5 + x\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n"}},
          {4, 0}},
         // numbers that are only literals, variables (with a minus or
         // not) and locals, across the words' bounds and beyond 64 bits,
@@ -732,10 +734,11 @@ TEST_F(DifferentielFormules, BitsHorsDesPasses)
 // run from their decoded statements.
 TEST_F(DifferentielFormules, BitsSurveillesHorsDesPasses)
 {
-    const std::string boucle = "x = 12345\ni = 1\nLOOP(A, 20000)\nb = PN(2, MOD(i, 4))\n"
-                               "CHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(X, ab)\n"
-                               "MATHTOOLS(W, 2, 2, x, i, y)\nIF(K, y, m)\nMATHTOOLS(W, MOD(i, 2), 0, y, m - i, v)\n"
-                               "s = s + v\nx = MOD(y * 3 + 1, 1000003)\ni = i + 1\nENDLOOP(A)\n";
+    const std::string boucle =
+        "x = 12345\ni = 1\nLOOP(A, 20000)\nb = PN(2, MOD(i, 4))\n"
+        "CHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(X, ab)\n"
+        "MATHTOOLS(W, 2, 2, x, i, y)\nIF(K, y, m)\nMATHTOOLS(W, MOD(i, 2), 0, y, m - i, v)\n"
+        "s = s + v\nx = MOD(y * 3 + 1, 1000003)\ni = i + 1\nENDLOOP(A)\n";
     essaisinstr::veilleschaqueenonce(
         "", boucle, [] {},
         [](const Vexo::Enonce& e) {
