@@ -903,6 +903,14 @@ SECTIONS
        lireformetexte), run once for each new text, in that room likewise. */
     . = ALIGN(0x10);
     *(formules_textes)
+    /* MATHTOOLS W run from its decoded statements out of the passes
+       (mathtools.cpp: bitsdecodes), in that room likewise. */
+    . = ALIGN(0x10);
+    *(mathtools_w)
+    /* The decoder's choice of that road (vexo_corps.cpp: lettresWdecodees)
+       after it. */
+    . = ALIGN(0x10);
+    *(mathtools_w_decodage)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }

@@ -625,6 +625,129 @@ TEST_F(DifferentielFormules, BitsDeMotsCourtsSurveillesDansLesPasses)
     veillesenpasses(boucle, 5);
 }
 
+// The MATHTOOLS W statements of a script's form of the kind lettredecodee
+// (their road of their own, out of the passes) and those left letters of
+// numbers.
+std::pair<long, long> bitsdescript(int script)
+{
+    const int32_t tete = Vexo::adressescript(script);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    std::pair<long, long> n{0, 0};
+    for (std::size_t i = 0; f && i < f->enonces.size(); ++i) {
+        const Vexo::Enonce& e = f->enonces[i];
+        if (e.code != octetinstr(Vexo::Instr::MATHTOOLS) || e.lettre != 'W')
+            continue;
+        n.first += e.sorte == Vexo::Sorte::lettredecodee ? 1 : 0;
+        n.second += e.sorte == Vexo::Sorte::lettrenombres ? 1 : 0;
+    }
+    return n;
+}
+
+// MATHTOOLS W in loops that the passes do not run (a string operation
+// among their statements, beside PN, CHOICE C and IF K) and on its own, from its road of its own: every
+// width and operation, both out of range, fractional or not a number;
+// numbers negative, fractional, beyond the width's bounds, beyond 32 and
+// 64 bits, infinite, not a number, NOT of a number, worked out in any
+// place; destinations that are variables, locals, one of its own numbers,
+// a variable holding no number yet; beside a loop of W that the passes run
+// in the same script, whose W stay letters of numbers. Each case gives the
+// W statements of its last script of each kind (decoded, letters of
+// numbers).
+TEST_F(DifferentielFormules, BitsHorsDesPasses)
+{
+    struct Cas {
+        CasDifferentiel cas;
+        std::pair<long, long> bits;
+    };
+    const std::string choix = "b = PN(2, MOD(i, 4))\nCHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(X, ab)\n";
+    const Cas lignes[] = {
+        {{"largeurs_et_operations",
+          {"x = 12345\ni = 0\nLOOP(A, 80)\n" + choix +
+           "MATHTOOLS(W, MOD(i, 5) - 0.5, MOD(i, 4) - 0.7, x, i * 37 - 300, y)\nIF(K, y, m)\n"
+           "MATHTOOLS(W, 2, 1, y, m, y)\ns = s + y\nx = MOD(y * 3 + 1, 100003) - 50000\ni = i + 1\n"
+           "ENDLOOP(A)\n"}},
+         {2, 0}},
+        {{"au_dela_des_mots",
+          {"i = 0\nLOOP(A, 11)\n" + choix +
+           "k = i * 1E9 - 8E9\nMATHTOOLS(W, 2, 2, k, 4294967296 + i, a)\n"
+           "MATHTOOLS(W, 3, 1, -k * 1E9, k * 3E9, b)\nMATHTOOLS(W, 2, 0, 1E300 * 1E300 * (i - 5), -k - 0.5, "
+           "c)\n"
+           "MATHTOOLS(W, 2, 1, 0 / 0, -2147483648.7 - i, d)\n"
+           "MATHTOOLS(W, 2, 2, 9.3E18 * (i - 5), 2147483647 + i, e)\nMATHTOOLS(W, 2, 0, a, NOT(k), f)\n"
+           "MATHTOOLS(W, 2 + i * 1E299 * 1E299, 1E300 * 1E300 * (i - 6), -k, i - 2147483650, g)\n"
+           "t = t + a + b + c + d + e + f + g\ni = i + 1\nENDLOOP(A)\n"}},
+         {7, 0}},
+        {{"mots_de_8_et_16_bits",
+          {"i = 0\nLOOP(A, 40)\n" + choix +
+           "k = i * 23 - 300\nMATHTOOLS(W, 0, MOD(i, 3), k, i * 7 - 40, a)\n"
+           "MATHTOOLS(W, 1, MOD(i, 3), k * 131, 65600 - k * 97, b)\n"
+           "MATHTOOLS(W, 0.5, 2, -0 * k, 255.5 - i, c)\nMATHTOOLS(W, 1.5, 1, k / (i - 13), -32767.5 + i, d)\n"
+           "MATHTOOLS(W, 0, 0, (i - 20) / (i - 20), k, e)\nMATHTOOLS(W, -0 * i, 1, -128.5 + i, 127.5 + i, "
+           "f)\n"
+           "IF(K, e, f)\nMATHTOOLS(W, 1, 2, -32767.5, k * 200, g)\n"
+           "t = t + a + b + c + d + e + f + g\ni = i + 1\nENDLOOP(A)\n"}},
+         {7, 0}},
+        {{"locales_et_destinations",
+          {"CALL(A, 20, 255, -3.5, 2)\nMATHTOOLS(W, 2, 1, 5, 10, neuve)\np = 6\nMATHTOOLS(W, 2, 2, p, 3, p)\n"
+           "q = 0 - 7\nMATHTOOLS(W, 2, 0, -q, q, q)\n",
+           "i = 0\nLOOP(A, 12)\n" + choix +
+               "MATHTOOLS(W, V3, MOD(i, 3), V1 - i, V2 * i, V4)\nMATHTOOLS(W, 0, 1, V4, -V1, V5)\n"
+               "MATHTOOLS(W, 2, 2, V5, V4, V5)\nMATHTOOLS(W, 1, 0, -V4, x, x)\n"
+               "s = s + V4 + V5 + x\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n"}},
+         {4, 0}},
+        // numbers that are only literals, variables (with a minus or
+        // not) and locals, across the words' bounds and beyond 64 bits,
+        // widths and operations fractional and not a number
+        {{"nombres_simples",
+          {"CALL(A, 20, 300, -2.5, 1)\n",
+           "i = 0\nn = 0 / 0\nLOOP(A, 40)\nt$(X, ab)\nl = MOD(i, 5) - 0.5\no = MOD(i, 4) - 0.7\n"
+           "a = i * 23 - 300\nb = 65600 - i * 3311\nc = a * 1E17\n"
+           "MATHTOOLS(W, l, o, a, b, r1)\nMATHTOOLS(W, 0, 2, a, 7, r2)\nMATHTOOLS(W, 1, 1, b, -a, r3)\n"
+           "MATHTOOLS(W, 2, 0, c, b, r4)\nMATHTOOLS(W, l, 2, n, a, r5)\nMATHTOOLS(W, n, o, a, b, r6)\n"
+           "MATHTOOLS(W, 0, 0, a, 255.5, r7)\nMATHTOOLS(W, 1, 2, -32767.5, a, r8)\n"
+           "MATHTOOLS(W, l, n, -b, a, r9)\nMATHTOOLS(W, V3, 1, V1, -V2, V4)\nMATHTOOLS(W, 0, l, V2, V4, V4)\n"
+           "s = s + r1 + r2 + r3 + r4 + r5 + r6 + r7 + r8 + r9 + V4\ni = i + 1\nENDLOOP(A)\nENDSUB(A)\n"}},
+         {11, 0}},
+        {{"a_cote_des_passes",
+          {"x = 12345\ni = 0\nLOOP(G, 0)\nMATHTOOLS(W, 2, 2, x, i, y)\ns = s + y\n"
+           "x = MOD(y * 3 + 1, 100003)\nENDLOOP(F, 60, 1, i)\ni = 0\nLOOP(A, 60)\n" +
+           choix + "MATHTOOLS(W, 2, 1, x, m, x)\ns = s + x\ni = i + 1\nENDLOOP(A)\n"}},
+         {1, 1}},
+    };
+    for (const Cas& l : lignes) {
+        int compile = -1;
+        std::pair<long, long> bits;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(l.cas.scripts);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            bits = bitsdescript(10 * static_cast<int>(l.cas.scripts.size()));
+        });
+        EXPECT_EQ(d, "") << l.cas.nom;
+        EXPECT_EQ(compile, 0) << l.cas.nom;
+        EXPECT_EQ(bits, l.bits) << l.cas.nom;
+    }
+}
+
+// The watch falls on every statement in turn of a loop of W that the passes
+// do not run: the same statement and the same state on both paths, the W
+// run from their decoded statements.
+TEST_F(DifferentielFormules, BitsSurveillesHorsDesPasses)
+{
+    const std::string boucle =
+        "x = 12345\ni = 1\nLOOP(A, 20000)\nb = PN(2, MOD(i, 4))\n"
+        "CHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(X, ab)\n"
+        "MATHTOOLS(W, 2, 2, x, i, y)\nIF(K, y, m)\nMATHTOOLS(W, MOD(i, 2), 0, y, m - i, v)\n"
+        "s = s + v\nx = MOD(y * 3 + 1, 1000003)\ni = i + 1\nENDLOOP(A)\n";
+    essaisinstr::veilleschaqueenonce(
+        "", boucle, [] {},
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && e.code == octetinstr(Vexo::Instr::MATHTOOLS) &&
+                   e.lettre == 'W';
+        },
+        2);
+}
+
 // The MATHTOOLS D and E of the loops of a script's form that the passes
 // make as calls.
 std::size_t appelsdespasses(int script)

@@ -24,6 +24,10 @@
 namespace Vexo
 {
 
+// (vexo_interne.h's: that header would give this file its own start-up
+// routine and a copy of a flag of the zeroed data)
+extern bool nomtableau;
+
 namespace
 {
 
@@ -291,6 +295,191 @@ int32_t entier32(double v)
     return bitsproches();
 }
 
+// A named variable of this kind is read as a number (rapide::genrenumerique
+// worked out here: the table's inline copy would be this file's, and the
+// code and data of the inline reads the program's others).
+[[gnu::always_inline]] inline bool genrenombre(uint8_t g)
+{
+    constexpr uint32_t autres = 1u << genretableaunombres | 1u << genretableautextes | 1u << genretexte;
+    return g >= 32 || ((autres >> g) & 1u) == 0;
+}
+[[gnu::always_inline]] inline double lu8(const uint8_t* m, int32_t a)
+{
+    double v;
+    std::memcpy(&v, m + a, 8);
+    return v;
+}
+
+// W from its decoded statement, where the run loop runs it out of the
+// passes (the decoder's kind lettredecodee, its letter of numbers kept for
+// the passes): its four numbers read whole as the letter of numbers reads
+// them (each variable checked as it comes, every operand from the first
+// expression on checked before it is worked out) and left in tabargs, the
+// result as lettreWnombres makes it, then the destination, a numeric
+// variable or a local, read and written as rendrenombre reads and writes
+// it (the places the numbers name give way to the destination's). False,
+// nothing written but tabargs, when one cannot be read here. (In a section
+// after all the code: it moves no routine.) Run by bitsdecodes for the
+// statements of other numbers than literals, variables and locals, or
+// of another width or numbers beyond 64 bits.
+[[gnu::noinline, gnu::section("mathtools_w")]] bool bitsgeneraux(const Forme& f, const Enonce& e,
+                                                                 const Operande* o)
+{
+    const uint8_t* m = memoire.data();
+    const int32_t base = baselocales;
+    double t[4];
+    bool verifie = false;
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        const Operande& p = o[k];
+        double v;
+        if (p.tag == tagvariable) {
+            if (!verifie && !genrenombre(m[p.adresse - 2]))
+                return false;
+            v = m[p.adresse - 1] == tagnombre ? lu8(m, p.adresse) : 0.0;
+            v = p.moins ? -v : v;
+        } else if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == taglocale) {
+            v = lu8(m, base + p.adresse);
+            v = p.moins ? -v : v;
+        } else if (p.tag == tagexpression) {
+            if (!verifie && !nombreslisibles(f, o + k, 5 - k))
+                return false;
+            verifie = true;
+            v = OperandesDecodes(f, o, 5, e.suivant).valeur(k);
+            m = memoire.data();
+        } else {
+            v = 0;
+        }
+        t[k] = v;
+        tabargs[static_cast<std::size_t>(k)] = v;
+    }
+    // (an expression may have changed what the reads before it left there)
+    if (verifie)
+        std::memcpy(t, tabargs.data(), sizeof t);
+    const Operande& d = o[4];
+    if (!verifie && d.tag == tagvariable && !genrenombre(m[d.adresse - 2]))
+        return false;
+    ++evenementsexternes;
+    // (lettreWnombres's 32 bits straight, the others by bitsproches)
+    double r;
+    if (t[0] >= 2 && std::fabs(t[2]) < 9.2e18 && std::fabs(t[3]) < 9.2e18) [[likely]] {
+        const auto x = static_cast<uint32_t>(static_cast<int64_t>(t[2]));
+        const auto y = static_cast<uint32_t>(static_cast<int64_t>(t[3]));
+        r = static_cast<int32_t>(t[1] >= 2 ? (x ^ y) : t[1] >= 1 ? (x | y) : (x & y));
+    } else {
+        r = bitsproches();
+    }
+    uint8_t* w = memoire.data();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    double ancienne;
+    if (d.tag == taglocale) {
+        const int32_t a = base + d.adresse;
+        adrdest = a;
+        typeoperande = typelocale;
+        ancienne = lu8(w, a);
+        std::memcpy(w + a, &r, 8);
+    } else {
+        adrdest = adrvariable = d.adresse;
+        ancienne = w[d.adresse - 1] == tagnombre ? lu8(w, d.adresse) : 0.0;
+        w[d.adresse - 1] = tagnombre;
+        std::memcpy(w + d.adresse, &r, 8);
+    }
+    adrlocale = 0;
+    valnum = d.moins ? -ancienne : ancienne;
+    ptrinstr = e.suivant;
+    return true;
+}
+// bitsgeneraux of the commonest statements, whose numbers are literals,
+// named variables and locals (read with no other effect) that W works out
+// straight (a width of 32 bits or more and numbers within 64 bits, or of 8
+// or 16 bits and numbers within the words' limits): read, worked out and
+// written without a call; any other handed to bitsgeneraux before anything
+// is written.
+[[gnu::noinline, gnu::section("mathtools_w")]] bool bitsdecodes(const Forme& f, const Enonce& e,
+                                                                const Operande* o)
+{
+    const uint8_t* m = memoire.data();
+    const int32_t base = baselocales;
+    double t[4];
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+        const Operande& p = o[k];
+        double v;
+        if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == tagvariable) {
+            if (!genrenombre(m[p.adresse - 2]))
+                return false;
+            v = m[p.adresse - 1] == tagnombre ? lu8(m, p.adresse) : 0.0;
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            v = lu8(m, base + p.adresse);
+            v = p.moins ? -v : v;
+        } else {
+            return bitsgeneraux(f, e, o);
+        }
+        t[k] = v;
+    }
+    const Operande& d = o[4];
+    if (d.tag == tagvariable && !genrenombre(m[d.adresse - 2]))
+        return false;
+    // (lettreWnombres's and bitsproches's straight roads)
+    const double a = t[2], b = t[3], op = t[1];
+    double r;
+    if (t[0] >= 2) {
+        if (!(std::fabs(a) < 9.2e18 && std::fabs(b) < 9.2e18)) [[unlikely]]
+            return bitsgeneraux(f, e, o);
+        const auto x = static_cast<uint32_t>(static_cast<int64_t>(a));
+        const auto y = static_cast<uint32_t>(static_cast<int64_t>(b));
+        r = static_cast<int32_t>(op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y));
+    } else {
+        const bool octet = t[0] < 1;
+        if (!(octet ? a >= -128 && a <= 255 && b >= 0 && b <= 255
+                    : t[0] < 2 && a >= -32767 && a <= 65535 && b >= -32767 && b <= 65535)) [[unlikely]]
+            return bitsgeneraux(f, e, o);
+        const auto x = static_cast<int32_t>(a);
+        const auto y = static_cast<int32_t>(b);
+        const int32_t v = op >= 2 ? (x ^ y) : op >= 1 ? (x | y) : (x & y);
+        r = octet ? v & 0xFF : static_cast<int16_t>(v);
+    }
+    ++evenementsexternes;
+    std::memcpy(tabargs.data(), t, sizeof t);
+    uint8_t* w = memoire.data();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    double ancienne;
+    if (d.tag == taglocale) {
+        const int32_t a = base + d.adresse;
+        adrdest = a;
+        typeoperande = typelocale;
+        ancienne = lu8(w, a);
+        std::memcpy(w + a, &r, 8);
+    } else {
+        typeoperande = typenombre;
+        adrdest = adrvariable = d.adresse;
+        ancienne = w[d.adresse - 1] == tagnombre ? lu8(w, d.adresse) : 0.0;
+        w[d.adresse - 1] = tagnombre;
+        std::memcpy(w + d.adresse, &r, 8);
+    }
+    adrlocale = 0;
+    valnum = d.moins ? -ancienne : ancienne;
+    ptrinstr = e.suivant;
+    return true;
+}
+// (The run loop runs bitsdecodes in its place.)
+[[gnu::section("mathtools_w")]] void bitsdirects(const Forme& f, const Enonce& e, const Operande* o)
+{
+    bitsdecodes(f, e, o);
+}
+
 // One number read in mode 2, truncated, limited.
 bool lire(double bas, double haut, double& v)
 {
@@ -449,6 +638,10 @@ VEXO_INSTALLATION void installerbornesmathtools()
 {
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'K', 1, false, false, lettreKnombres});
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'M', 2, false, false, lettreMnombres});
+    // W's decoded road, which the decoder gives its statements that the
+    // passes do not run (its letter of numbers installed before).
+    installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'W', "nnnnd", 5, 5, nullptr}, bitsdirects,
+                           bitsdecodes);
     // (E's direct routine installed before, by installermathtools)
     installerplagemathtools();
 }

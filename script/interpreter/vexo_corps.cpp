@@ -1430,6 +1430,38 @@ namespace
     f.mouvements = std::move(v);
 }
 
+// MATHTOOLS W's statements that no loop's passes run, of its decoded
+// road's kind (Sorte::lettredecodee, its routine checking its numbers as
+// it reads them): the run loop runs them so. Those of the passes stay
+// letters of numbers, whose moves the passes make; one whose destination
+// is no variable or local stays one too. (After all the code, beside W's
+// decoded routine: the decoder's routines keep their places.)
+[[gnu::noinline, gnu::noipa, gnu::cold, gnu::section("mathtools_w_decodage")]] void lettresWdecodees(Forme& f)
+{
+    int k = -2; // (sought at the first W)
+    for (std::size_t i = 0; i < f.enonces.size(); ++i) {
+        Enonce& e = f.enonces[i];
+        if (e.sorte != Sorte::lettrenombres || static_cast<Instr>(e.code) != Instr::MATHTOOLS ||
+            e.lettre != 'W' || e.nops != 5)
+            continue;
+        const Operande& d = f.operandes[e.premier + 4];
+        bool passes = false;
+        for (const EtapeCorps& p : f.etapes)
+            passes = passes || p.enonce == i;
+        if ((d.tag != tagvariable && d.tag != taglocale) || passes)
+            continue;
+        if (k == -2) {
+            k = lettredecodee(octetinstr(Instr::MATHTOOLS), 'W');
+            if (k >= 0 && !lettresdecodees[static_cast<std::size_t>(k)].verifiee)
+                k = -1;
+        }
+        if (k < 0)
+            return;
+        e.sorte = Sorte::lettredecodee;
+        e.aux = k;
+    }
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] void construireboucles(Forme& f)
@@ -1544,6 +1576,7 @@ namespace
     }
     marquerpaires(f);
     rapide::bornerboucles(f);
+    lettresWdecodees(f);
 }
 
 // The letter of pixels that writes, whose moves start at ecrit, paired with
