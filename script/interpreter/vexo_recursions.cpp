@@ -569,6 +569,34 @@ bool pileenplace(const Forme& f, const Enonce& e, const Operande* o)
     }
 }
 
+// The decoder's variables that every statement the routine runs itself
+// clears when it writes them (0 or false), each a bit: cleared once, when
+// the routine leaves or calls a routine that may read or write them, for
+// all the statements run since (the others write nothing else there).
+enum Effaces : uint32_t {
+    etableau = 1,     // adrtableau
+    etextetab = 2,    // indtextetab
+    eaffectation = 4, // drapaffectation
+    etexte = 8,       // indtexte
+    enom = 16,        // numnom
+    enomtableau = 32  // nomtableau
+};
+[[gnu::always_inline]] inline void effacer(uint32_t e)
+{
+    if (e & etableau)
+        adrtableau = 0;
+    if (e & etextetab)
+        indtextetab = 0;
+    if (e & eaffectation)
+        drapaffectation = 0;
+    if (e & etexte)
+        indtexte = 0;
+    if (e & enom)
+        numnom = 0;
+    if (e & enomtableau)
+        nomtableau = false;
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_RECURSIONS_DECODAGE)]] void marquerrecursions(Forme& f) noexcept
@@ -712,6 +740,12 @@ blocrecursif(const Forme& f, const Enonce& premier, uint32_t& n, const Enonce* c
     // The letter (LettreDecodeeCode) of the last STACK run, its handler
     // seen to be the installed one.
     int32_t pilevue = -1;
+    // The variables cleared by the statements run, not yet written
+    // (Effaces).
+    uint32_t effaces = 0;
+#define VEXO_RECURSIF_EFFACER                                                                                \
+    effacer(effaces);                                                                                        \
+    effaces = 0
     const Enonce* retours[profondeurmax + 1];
     const EtapeBloc* retourspe[profondeurmax + 1];
     // The statement of f's index j, nullptr out of the block's statements
@@ -750,16 +784,12 @@ si : {
     const double l = pe->vb;
     const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
     const int r = (pe->issues & issue) != 0 ? 1 : 0;
-    adrtableau = 0;
+    effaces |= etableau | etexte | enom | etextetab | enomtableau;
     adrlocale = pe->l.locale + (pe->localebase ? base : 0);
     if (pe->type != 0)
         adrdest = pe->l.dest + (pe->destbase ? base : 0);
-    indtexte = 0;
-    numnom = 0;
     valnum = r;
-    indtextetab = 0;
     adrvariable = 0;
-    nomtableau = false;
     typeoperande = typeexpression;
     if (e->lettre <= 'F')
         *retest = e->pos + 4;
@@ -812,14 +842,18 @@ plate : {
     if (!destlocale)
         m[dest - 1] = tagnombre;
     ecrire8(m, dest, acc);
-    // (What laisseraffectation leaves, its places found when marking.)
-    aprestermes(destlocale,
-                pe->genrea == 0   ? adrdest
-                : pe->genrea == 1 ? pe->a
-                                  : base + pe->a,
-                pe->l.locale >= 0 ? base + pe->l.locale : 0);
+    // (What laisseraffectation leaves, as aprestermes leaves it, its
+    // places found when marking.)
+    if (pe->genrea != 0)
+        adrdest = pe->genrea == 1 ? pe->a : base + pe->a;
+    adrlocale = pe->l.locale >= 0 ? base + pe->l.locale : 0;
+    effaces |= etableau | etexte | enom | eaffectation;
+    if (destlocale) {
+        adrvariable = 0;
+        effaces |= enomtableau;
+        typeoperande = typelocale;
+    }
     valnum = filtrer(acc);
-    drapaffectation = 0;
     ptr = e->suivant;
     ++e;
     ++pe;
@@ -829,6 +863,7 @@ calculee : {
     // As affectationcalculee runs an expression that reads no element.
     if (pe->issues == 0) {
         pilevue = -1;
+        VEXO_RECURSIF_EFFACER;
         if (!calculee(f, *e, m, base))
             goto arret;
         ptr = e->suivant;
@@ -869,18 +904,22 @@ calculee : {
     // (What affectationcalculee leaves of such an expression, its places
     // found when marking: apresexpression without elements, after a local
     // destination's reading.)
-    adrtableau = 0;
     adrlocale = pe->l.locale + (pe->localebase ? base : 0);
     if (pe->genrea != 0)
         adrdest = pe->l.dest + (pe->genrea == 2 ? base : 0);
     if (pe->genreb != 0) {
         adrvariable = pe->l.variable;
         typeoperande = pe->type;
-        nomtableau = false;
     }
-    indtexte = 0;
-    numnom = 0;
-    affecter(m, destlocale, place, r);
+    effaces |= etableau | etexte | enom | eaffectation | (pe->genreb != 0 ? uint32_t{enomtableau} : 0u);
+    {
+        // (As affecter writes it.)
+        const double v = filtrer(r);
+        valnum = v;
+        if (!destlocale)
+            m[place - 1] = tagnombre;
+        ecrire8(m, place, v);
+    }
     ptr = e->suivant;
     ++e;
     ++pe;
@@ -918,7 +957,12 @@ appel : {
     pileappels[static_cast<std::size_t>(profappel)] = Appel{e->suivant, script, base};
     if (pe->genrea != 0)
         adrdest = pe->genrea == 2 ? base + pe->a : pe->a;
-    apreslitteral(pe->va);
+    // (As apreslitteral leaves them.)
+    adrlocale = 0;
+    adrvariable = 0;
+    effaces |= enomtableau | etexte | enom;
+    typeoperande = typenombre;
+    valnum = pe->va;
     retourspe[profondeur] = pe + 1;
     retours[profondeur++] = e + 1;
     commande = bloc;
@@ -941,12 +985,23 @@ rendu : {
         const PasCourt* dernier = lirecourts<false>(f, p, base, base, v, sanstraces);
         if (!dernier)
             goto arret;
-        laissercourts<false>(*dernier, base, v, sanstraces);
+        // (As laissercourts<false> leaves them.)
+        const PasCourt& d = *dernier;
+        if (d.apres != Apres::aucune)
+            adrdest = d.apres == Apres::locale ? base + d.index : d.index;
+        if (d.expression)
+            effaces |= etextetab | etableau;
+        adrlocale = d.lu.locale >= 0 ? base + d.lu.locale : 0;
+        adrvariable = d.lu.variable;
+        effaces |= enomtableau | etexte | enom;
+        typeoperande = d.type;
+        valnum = v;
     } else if (p->type == retourplat) {
         if (!rendreplatde(p, m, base, base))
             goto arret;
     } else {
         pilevue = -1;
+        VEXO_RECURSIF_EFFACER;
         if (!rendus(f, p, m, base))
             goto arret;
     }
@@ -996,16 +1051,12 @@ pile : {
             if (v != v)
                 goto arret;
             ++evenementsexternes;
-            adrtableau = 0;
+            effaces |= etableau | etexte | enom | etextetab | enomtableau;
             adrlocale = pe->l.locale + (pe->localebase ? base : 0);
             if (pe->type != 0)
                 adrdest = pe->l.dest + (pe->destbase ? base : 0);
-            indtexte = 0;
-            numnom = 0;
             valnum = v;
-            indtextetab = 0;
             adrvariable = 0;
-            nomtableau = false;
             typeoperande = typeexpression;
             ++p.nbnombres;
             p.nombres[static_cast<std::size_t>(p.nbnombres)] = v;
@@ -1030,9 +1081,7 @@ pile : {
             adrvariable = locale ? 0 : place;
             typeoperande = locale ? typelocale : typenombre;
             valnum = ancienne;
-            nomtableau = false;
-            indtexte = 0;
-            numnom = 0;
+            effaces |= enomtableau | etexte | enom;
             if (!locale)
                 m[place - 1] = tagnombre;
             ecrire8(m, place, v);
@@ -1054,6 +1103,7 @@ pile : {
         VEXO_RECURSIF_SUIVANT;
     }
     pilevue = -1;
+    VEXO_RECURSIF_EFFACER;
     if (!lettresdecodees[static_cast<std::size_t>(e->aux)].verifiee(f, *e, f.operandes.data() + e->premier))
         goto arret;
     commande = e;
@@ -1068,8 +1118,10 @@ pile : {
     VEXO_RECURSIF_SUIVANT;
 }
 arret:
+    VEXO_RECURSIF_EFFACER;
 #undef VEXO_RECURSIF_A
 #undef VEXO_RECURSIF_SUIVANT
+#undef VEXO_RECURSIF_EFFACER
     const uint32_t compte = borne - reste;
     if (compte + 1 == n)
         return {commande, &premier};
