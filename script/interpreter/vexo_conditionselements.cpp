@@ -31,11 +31,15 @@ namespace
 {
 
 // The slot of a text operand as slottexteouelement finds it, a literal's
-// (none) without its call.
+// (none) and a text variable's or local's (slottexte) without its call.
 [[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
 {
     slot = -1;
-    return o.tag == tagtexte || rapide::slottexteouelement(f, o, slot);
+    if (o.tag == tagtexte)
+        return true;
+    if (o.tag == tagindexee)
+        return rapide::slottexteouelement(f, o, slot);
+    return rapide::slottexte(rapide::mem(), o, slot);
 }
 
 // The operands of a statement: plain numbers and texts read with the run
@@ -109,7 +113,7 @@ bool comparaisonautre(double index, std::string_view s, std::string_view t);
         return comparaisonautre(index, s, t);
     bool egaux = s.size() == t.size();
     for (std::size_t k = 0; egaux && k < s.size(); ++k)
-        egaux = cp1252::lower(s[k]) == cp1252::lower(t[k]);
+        egaux = s[k] == t[k] || cp1252::lower(s[k]) == cp1252::lower(t[k]);
     return egaux == (index == 1);
 }
 
