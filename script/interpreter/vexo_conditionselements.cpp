@@ -14,6 +14,7 @@
 
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
+#include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_conditionselements.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -30,15 +31,19 @@ namespace Vexo
 namespace
 {
 
-// The slot of a text operand as slottexteouelement finds it, a literal's
-// (none) and a text variable's or local's (slottexte) without its call.
+// The slot of a text operand as slottexteouelement finds it (slotdu), a
+// literal's (none), a text variable's or local's without its call; an
+// element's through it, or by the routine of its indices when `indices`
+// (K: the routines keep within their section's pages).
+template <bool indices = false>
 [[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
 {
-    slot = -1;
-    if (o.tag == tagtexte)
-        return true;
-    if (o.tag == tagindexee)
+    if (indices)
+        return rapide::slotdu<true>(f, rapide::mem(), o, baselocales, slot);
+    if (o.tag == tagindexee) {
+        slot = -1;
         return rapide::slottexteouelement(f, o, slot);
+    }
     return rapide::slottexte(rapide::mem(), o, slot);
 }
 
@@ -352,7 +357,7 @@ lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
         return false;
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
-        if (!slotlu(f, o[2 * k], s[k]))
+        if (!slotlu<true>(f, o[2 * k], s[k]))
             return false;
     }
     if (!(o[9].tag == taglocale ||
@@ -477,6 +482,68 @@ VEXO_INSTALLATION void installerlettresverifiees()
         c.direct = r.first;
         c.verifiee = r.second;
     }
+}
+
+// String operation C of the commonest shape (rapide::comparaisoncourte): the
+// destination's text compared with the text, byte for byte or through the
+// table of small letters when the number is 1 or more, 1 or 0 given to the
+// result as rendre gives it, what finchaine leaves. In a section of its own
+// after the interpreter's other code (cmake/interprete.ld): no routine
+// moves.
+[[gnu::noinline, gnu::section("vexo.chaines_comparees")]] bool
+rapide::comparaisoncourte(const Forme& f, const Enonce& e, bool (*autre)(const Forme&, const Enonce&))
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const Operande& d = o[0];
+    const Operande& s = o[2];
+    const Operande& r = o[3];
+    if (e.nops != 4 || o[1].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale) ||
+        (s.tag != tagtexte && s.tag != tagvariable && s.tag != taglocale) ||
+        (r.tag != tagvariable && r.tag != taglocale)) [[unlikely]]
+        return autre(f, e);
+    uint8_t* m = rapide::mem();
+    int32_t dest, slot;
+    const bool variable = r.tag == tagvariable;
+    if (!rapide::slottexte(m, d, dest) || !rapide::slottexte(m, s, slot) ||
+        (variable && !rapide::genrenumerique(m[r.adresse - 2])))
+        return false;
+    const std::string_view t = vartextes[static_cast<std::size_t>(dest)];
+    const std::string_view u = rapide::texteslot(f, s, slot);
+    bool egaux = t.size() == u.size();
+    if (o[1].valeur >= 1) {
+        for (std::size_t k = 0; egaux && k < t.size(); ++k)
+            egaux = t[k] == u[k] || cp1252::lower(t[k]) == cp1252::lower(u[k]);
+    } else {
+        for (std::size_t k = 0; egaux && k < t.size(); ++k)
+            egaux = t[k] == u[k];
+    }
+    const double n = egaux ? 1 : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    double v;
+    if (variable) {
+        adrdest = adrvariable = r.adresse;
+        typeoperande = typenombre;
+        v = rapide::valeurvariable(m, r.adresse);
+        m[r.adresse - 1] = tagnombre;
+        rapide::ecrire8(m, r.adresse, n);
+    } else {
+        const int32_t a = baselocales + r.adresse;
+        adrdest = a;
+        adrvariable = 0;
+        typeoperande = typelocale;
+        v = rapide::lire8(m, a);
+        if (a != 0)
+            rapide::ecrire8(m, a, n);
+    }
+    valnum = r.moins ? -v : v;
+    adrtableau = 0;
+    valtexte.clear();
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+    return true;
 }
 
 // CONDITION D (a comparison of numbers choosing a text) and H (two of them
