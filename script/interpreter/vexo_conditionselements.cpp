@@ -513,6 +513,8 @@ rapide::comparaisoncourte(const Forme& f, const Enonce& e, bool (*autre)(const F
     if (o[1].valeur >= 1) {
         for (std::size_t k = 0; egaux && k < t.size(); ++k)
             egaux = t[k] == u[k] || cp1252::lower(t[k]) == cp1252::lower(u[k]);
+    } else if (t.size() > 16) {
+        egaux = egaux && t == u;
     } else {
         for (std::size_t k = 0; egaux && k < t.size(); ++k)
             egaux = t[k] == u[k];
