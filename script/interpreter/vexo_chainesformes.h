@@ -71,12 +71,6 @@ template <bool elements>
     return true;
 }
 
-// C of a text variable or local compared with a literal, a text variable or
-// a text local, by a literal number, into a numeric variable or local (the
-// commonest), run as comparer runs it (vexo_conditionselements.cpp): true
-// once run, false when the statement goes to the byte path, nothing
-// changed; a statement of another shape goes to `autre` (comparer).
-bool comparaisoncourte(const Forme& f, const Enonce& e, bool (*autre)(const Forme&, const Enonce&));
 // B, Q, S and A (vexo_chainesretouchees.cpp): the destination's text changed
 // by the kind their first number gives. False when the statement goes to
 // the byte path, nothing changed but decoder variables.

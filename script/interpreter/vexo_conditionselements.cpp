@@ -14,7 +14,6 @@
 
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_conditioncomparaisons.h"
-#include "script/interpreter/vexo_chainesformes.h"
 #include "script/interpreter/vexo_conditionselements.h"
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lecture.h"
@@ -31,20 +30,12 @@ namespace Vexo
 namespace
 {
 
-// The slot of a text operand as slottexteouelement finds it (slotdu), a
-// literal's (none), a text variable's or local's without its call; an
-// element's through it, or by the routine of its indices when `indices`
-// (K: the routines keep within their section's pages).
-template <bool indices = false>
+// The slot of a text operand as slottexteouelement finds it, a literal's
+// (none) without its call.
 [[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
 {
-    if (indices)
-        return rapide::slotdu<true>(f, rapide::mem(), o, baselocales, slot);
-    if (o.tag == tagindexee) {
-        slot = -1;
-        return rapide::slottexteouelement(f, o, slot);
-    }
-    return rapide::slottexte(rapide::mem(), o, slot);
+    slot = -1;
+    return o.tag == tagtexte || rapide::slottexteouelement(f, o, slot);
 }
 
 // The operands of a statement: plain numbers and texts read with the run
@@ -118,7 +109,7 @@ bool comparaisonautre(double index, std::string_view s, std::string_view t);
         return comparaisonautre(index, s, t);
     bool egaux = s.size() == t.size();
     for (std::size_t k = 0; egaux && k < s.size(); ++k)
-        egaux = s[k] == t[k] || cp1252::lower(s[k]) == cp1252::lower(t[k]);
+        egaux = cp1252::lower(s[k]) == cp1252::lower(t[k]);
     return egaux == (index == 1);
 }
 
@@ -357,7 +348,7 @@ lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
         return false;
 #pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
-        if (!slotlu<true>(f, o[2 * k], s[k]))
+        if (!slotlu(f, o[2 * k], s[k]))
             return false;
     }
     if (!(o[9].tag == taglocale ||
