@@ -78,7 +78,8 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
           "ENDSUB(A)\n"}},
         {"seuils",
          {"m$(X,Vert)\nm$(C, 0.99,vert, e)\nm$(C, 1,vert, e)\nm$(C, -0,Vert, e)\nm$(C, 0,VERT, e)\n"
-          "m$(C, 1,VERTE, e)\nm$(C, 1,VER, e)\nm$(C, 1,\xC9t\xE9, e)\nm$(X,\xE9T\xC9)\nm$(C, 1,\xC9t\xE9, e)\n"}},
+          "m$(C, 1,VERTE, e)\nm$(C, 1,VER, e)\nm$(C, 1,\xC9t\xE9, e)\n"
+          "m$(X,\xE9T\xC9)\nm$(C, 1,\xC9t\xE9, e)\n"}},
         {"boucle",
          {"t = 0\nLOOP(D)\nIF(J, MOD(t, 3) = 0)\nm$(X,VERT)\nIF(J, MOD(t, 3) = 1)\nm$(X,vert)\n"
           "IF(J, MOD(t, 3) = 2)\nm$(X,ORANGE)\nm$(C, 0,VERT, a)\nm$(C, 1,VERT, b)\nm$(C, 1,orange, c)\n"
