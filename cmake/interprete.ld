@@ -632,6 +632,13 @@ SECTIONS
     *(vexo.appels_choix)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* String operation C's commonest statements run from their decoded form
+     (vexo_chainesdecodees.cpp: comparaisoncourte), after them, likewise. */
+  vexo.chaines_comparees ALIGN(0x80) :
+  {
+    *(vexo.chaines_comparees)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

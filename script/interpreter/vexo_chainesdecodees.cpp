@@ -449,7 +449,10 @@ template <bool elements> [[gnu::always_inline]] inline bool operation(const Form
     case 'F':
         return garder<elements>(f, e);
     case 'C':
-        return comparer<elements, false>(f, e);
+        if constexpr (!elements)
+            return comparaisoncourte(f, e, comparer<false, false>);
+        else
+            return comparer<true, false>(f, e);
     case 'R':
     case 'D':
         return comparer<elements, true>(f, e);

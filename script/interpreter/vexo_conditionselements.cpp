@@ -475,6 +475,70 @@ VEXO_INSTALLATION void installerlettresverifiees()
     }
 }
 
+// String operation C of the commonest shape (rapide::comparaisoncourte): the
+// destination's text compared with the text, byte for byte or through the
+// table of small letters when the number is 1 or more, 1 or 0 given to the
+// result as rendre gives it, what finchaine leaves. In a section of its own
+// after the interpreter's other code (cmake/interprete.ld): no routine
+// moves.
+[[gnu::noinline, gnu::section("vexo.chaines_comparees")]] bool
+rapide::comparaisoncourte(const Forme& f, const Enonce& e, bool (*autre)(const Forme&, const Enonce&))
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const Operande& d = o[0];
+    const Operande& s = o[2];
+    const Operande& r = o[3];
+    if (e.nops != 4 || o[1].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale) ||
+        (s.tag != tagtexte && s.tag != tagvariable && s.tag != taglocale) ||
+        (r.tag != tagvariable && r.tag != taglocale)) [[unlikely]]
+        return autre(f, e);
+    uint8_t* m = rapide::mem();
+    int32_t dest, slot;
+    const bool variable = r.tag == tagvariable;
+    if (!rapide::slottexte(m, d, dest) || !rapide::slottexte(m, s, slot) ||
+        (variable && !rapide::genrenumerique(m[r.adresse - 2])))
+        return false;
+    const std::string_view t = vartextes[static_cast<std::size_t>(dest)];
+    const std::string_view u = rapide::texteslot(f, s, slot);
+    bool egaux = t.size() == u.size();
+    if (o[1].valeur >= 1) {
+        for (std::size_t k = 0; egaux && k < t.size(); ++k)
+            egaux = t[k] == u[k] || cp1252::lower(t[k]) == cp1252::lower(u[k]);
+    } else if (t.size() > 16) {
+        egaux = egaux && t == u;
+    } else {
+        for (std::size_t k = 0; egaux && k < t.size(); ++k)
+            egaux = t[k] == u[k];
+    }
+    const double n = egaux ? 1 : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    double v;
+    if (variable) {
+        adrdest = adrvariable = r.adresse;
+        typeoperande = typenombre;
+        v = rapide::valeurvariable(m, r.adresse);
+        m[r.adresse - 1] = tagnombre;
+        rapide::ecrire8(m, r.adresse, n);
+    } else {
+        const int32_t a = baselocales + r.adresse;
+        adrdest = a;
+        adrvariable = 0;
+        typeoperande = typelocale;
+        v = rapide::lire8(m, a);
+        if (a != 0)
+            rapide::ecrire8(m, a, n);
+    }
+    valnum = r.moins ? -v : v;
+    adrtableau = 0;
+    valtexte.clear();
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // CONDITION D (a comparison of numbers choosing a text) and H (two of them
 // joined, choosing a text) whose numbers read array elements
 // (`CONDITION(D, grille[x, h], 2, 0, ., #, c$)`, `t[i] + 1`, elements of

@@ -50,7 +50,9 @@ void comparer(const CasTextes* debut, const CasTextes* fin)
 
 // The comparison C and the search R of string operations, with and without
 // regard to case, accented letters, texts of different lengths, empty texts,
-// numbers of case out of 0 .. 1, results into every kind of place.
+// numbers of case out of 0 .. 1 and about 1, results into every kind of
+// place, text locals compared, a loop whose text changes from one pass to
+// the next.
 TEST_F(DifferentielTextes, ComparaisonsDeTextes)
 {
     const CasTextes cas[] = {
@@ -69,6 +71,19 @@ TEST_F(DifferentielTextes, ComparaisonsDeTextes)
         {"resultats",
          {"m$(X,oui)\nm$(C, 1,OUI, e)\nCALL(A, 20, 1)\n",
           "V1$(X,Non)\nV1$(C, 1,NON, V2)\nV1$(C, 0,NON, e)\nENDSUB(A)\n"}},
+        {"locales",
+         {"m$(X,Rouge)\nCALL(A, 20, 1)\n",
+          "V1$(X,rouge)\nV2$(X,ROUGE)\nV1$(C, 1, V2$, V3)\nV1$(C, 0, V2$, V3)\nV1$(C, 0, m$, e)\n"
+          "m$(C, 1, V2$, V4)\nm$(C, 0, V1$, V4)\nV2$(C, 0,ROUGE, V3)\nV3$(C, 0,, V4)\nV3$(C, 1,x, e)\n"
+          "ENDSUB(A)\n"}},
+        {"seuils",
+         {"m$(X,Vert)\nm$(C, 0.99,vert, e)\nm$(C, 1,vert, e)\nm$(C, -0,Vert, e)\nm$(C, 0,VERT, e)\n"
+          "m$(C, 1,VERTE, e)\nm$(C, 1,VER, e)\nm$(C, 1,\xC9t\xE9, e)\n"
+          "m$(X,\xE9T\xC9)\nm$(C, 1,\xC9t\xE9, e)\n"}},
+        {"boucle",
+         {"t = 0\nLOOP(D)\nIF(J, MOD(t, 3) = 0)\nm$(X,VERT)\nIF(J, MOD(t, 3) = 1)\nm$(X,vert)\n"
+          "IF(J, MOD(t, 3) = 2)\nm$(X,ORANGE)\nm$(C, 0,VERT, a)\nm$(C, 1,VERT, b)\nm$(C, 1,orange, c)\n"
+          "s = s * 2 + a + b + c\nt = t + 1\nENDLOOP(D, 1, t < 9)\n"}},
         {"R",
          {"m$(X,un \xC9t\xE9 \xE9T\xC9)\nm$(R, 1,\xE9t\xE9, 1, p)\nm$(R, 1,\xE9t\xE9, 5, p)\n"
           "m$(R, 0,\xE9t\xE9, 1, p)\nm$(R, 1,\xC9T\xC9, 9, p)\nm$(R, 1,, 3, p)\nm$(R, 1,x, 0, p)\n"

@@ -1174,6 +1174,12 @@ inline void liretexte(const Forme& f, const uint8_t* m, const Operande& o)
 // variables.
 
 bool operationchaine(const Forme& f, const Enonce& e);
+// String operation C of a text variable or local compared with a literal,
+// a text variable or a text local, by a literal number, into a numeric
+// variable or local (the commonest), run as comparer runs it
+// (vexo_conditionselements.cpp); a statement of another shape goes to
+// `autre` (comparer).
+bool comparaisoncourte(const Forme& f, const Enonce& e, bool (*autre)(const Forme&, const Enonce&));
 bool boucle(const Forme& f, const Enonce& e, const Operande* o);
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);
 bool appel(const Forme& f, const Enonce& e, const Operande* o);
