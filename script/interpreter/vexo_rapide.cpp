@@ -1161,9 +1161,7 @@ struct Appelsi {
         Conditionlue c;
         r = comparesplatstenus<3>(f, e, o, c);
         VEXO_TROUVESI;
-        if (e.nops == 6)
-            appelcompareplat<3, 6>(f, e, o, c, d, b);
-        else if (e.nops == 5)
+        if (e.nops == 5)
             appelcompareplat<3, 5>(f, e, o, c, d, b);
         else if (e.nops == 4)
             appelcompareplat<3, 4>(f, e, o, c, d, b);
