@@ -106,7 +106,8 @@ TEST_F(DifferentielAppelsCommentes, SurveillanceSurChaqueEnonce)
 std::string recursions(const char* entete)
 {
     return std::string(entete) +
-           "SUBROUTINE(1)\nn = n + 1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\nCALL(E, 1, V2, 0, 1, V2, V3)\nENDSUB(A)\n"
+           "SUBROUTINE(1)\nn = n + 1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\n"
+           "CALL(E, 1, V2, 0, 1, V2, V3)\nENDSUB(A)\n"
            "SUBROUTINE(2)\np = p + 1\nRETURN(D, 4, V1, V2)\nV3 = FIX((V1 + V2) / 2)\nV4 = V3\n"
            "RETURN(G, 1, t[V3] = x)\nV4 = -1\nIF(J, t[V3] < x)\nV1 = V3 + 1\nIF(J, t[V3] > x)\nV2 = V3 - 1\n"
            "CALL(G, 1, 2, 1)\nENDSUB(A)\n"
