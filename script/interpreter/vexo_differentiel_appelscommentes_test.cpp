@@ -97,4 +97,51 @@ TEST_F(DifferentielAppelsCommentes, SurveillanceSurChaqueEnonce)
         echapperpartout({"CALL(A, 20, 1)\n", evenements(entete, 100000)}, 12);
 }
 
+// Blocks of the running script that call themselves by CALL E and G, after
+// `entete`: a GCD (E of three locals), a search by halves in t (G of a
+// literal test, after RETURN D and G), a count-down of a worked-out number
+// and a call of one or two numbers whose comparison holds or not, a named
+// variable that MEM may make a text among them; block 5 calls itself
+// without end, up to the thirty-first nested call.
+std::string recursions(const char* entete)
+{
+    return std::string(entete) +
+           "SUBROUTINE(1)\nn = n + 1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\n"
+           "CALL(E, 1, V2, 0, 1, V2, V3)\nENDSUB(A)\n"
+           "SUBROUTINE(2)\np = p + 1\nRETURN(D, 4, V1, V2)\nV3 = FIX((V1 + V2) / 2)\nV4 = V3\n"
+           "RETURN(G, 1, t[V3] = x)\nV4 = -1\nIF(J, t[V3] < x)\nV1 = V3 + 1\nIF(J, t[V3] > x)\nV2 = V3 - 1\n"
+           "CALL(G, 1, 2, 1)\nENDSUB(A)\n"
+           "SUBROUTINE(3)\nq = q + V1\nCALL(E, 4, V1, 0, 3, V1 - 1)\nCALL(E, 5, V1, 2, 4, w)\n"
+           "CALL(E, 3, V1, 1, 4)\nENDSUB(A)\n"
+           "SUBROUTINE(4)\nr = r + V1 + 1\nCALL(G, 0, 4, 0, r < 0)\nENDSUB(A)\n"
+           "SUBROUTINE(5)\nu = u + 1\nCALL(E, 0, u, u, 5)\nENDSUB(A)\n";
+}
+
+// Those blocks called from a loop of script 10 through each count of
+// comments, the locals they leave read back after each call; and block 5,
+// whose calls stop the run at the depth limit. Both paths leave the same
+// state, at the end and at every watch.
+TEST_F(DifferentielAppelsCommentes, BlocsQuiSeRappellent)
+{
+    const auto principal = [](int tours) {
+        return "w = 2\nTABLE(A, t, 100)\nk = 0\nLOOP(A, 101)\nt[k] = (k * 3) + MOD(k, 2)\nk = k + 1\n"
+               "ENDLOOP(A)\ni = 0\nLOOP(A, " +
+               std::to_string(tours) +
+               ")\nCALL(A, 20, 1, 1 + MOD(i * 37, 500), 1 + MOD(i * 91, 300))\nVARIABLE(A, 20, 1, g)\n"
+               "x = MOD(i * 7, 310)\nCALL(A, 20, 2, 0, 100)\nVARIABLE(A, 20, 4, h)\n"
+               "CALL(A, 20, 3, MOD(i, 6))\nIF(C, i = 30)\nz = MEM(3)\nENDIF(A)\n"
+               "s = s + g + h + n + p + q + r\ni = i + 1\nENDLOOP(A)\n";
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* entete : entetes) {
+        programmes.push_back({principal(40), recursions(entete)});
+        programmes.push_back({"w = 2\nx = 0\nTABLE(A, t, 100)\nCALL(A, 20, 5)\nv = 1\n", recursions(entete)});
+    }
+    essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    std::vector<std::vector<std::string>> longs;
+    for (const char* entete : entetes)
+        longs.push_back({principal(100000), recursions(entete)});
+    surveillerpartout(longs, 12);
+}
+
 } // namespace
