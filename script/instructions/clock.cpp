@@ -214,9 +214,10 @@ HORLOGE_APPELS int32_t cibleK(int n)
 // Room of the size that the handlers' code compiled with this file gave
 // up when K's routines left execclock (0xd0 bytes), then when its decoded
 // statements' target joined them (0xd0 more, the code before execarchive
-// shorter): the code from execarchive on, and the sections laid after the
-// handlers, keep their places within their pages. To be set again when
-// that code changes size.
+// shorter), then when I's interval went to lettreInombres (0xb0 more):
+// the code from execarchive on, and the sections laid after the handlers,
+// keep their places within their pages. To be set again when that code
+// changes size.
 asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0x250, 0xcc\n\t.popsection");
 
 } // namespace
