@@ -4,7 +4,7 @@ for i = 0, 9 do g[i] = {} end
 s = 0
 graine = 77
 reprises = 0
-for partie = 1, 300 do
+for partie = 1, 500 do
   for i = 0, 9 do
     for j = 0, 9 do g[i][j] = 0 end
   end
