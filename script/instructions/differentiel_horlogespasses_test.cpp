@@ -157,7 +157,8 @@ TEST_F(DifferentielHorlogesPasses, Boucles)
         // hold, the tag read with it: the loop given back, the run loop
         // calls it and ends the run)
         {"etiquette changee",
-         {boucle("", "IF(C, MOD(i, 100) = 50)\nCLOCK(G, 1, 20, 1 + (MOD(i, 3) * 4))\nENDIF(A)\nCLOCK(K, 1)\n"),
+         {boucle("",
+                 "IF(C, MOD(i, 100) = 50)\nCLOCK(G, 1, 20, 1 + (MOD(i, 3) * 4))\nENDIF(A)\nCLOCK(K, 1)\n"),
           blocs20},
          prise},
         {"etiquette changee vers un bloc absent",
