@@ -32,13 +32,13 @@ int indice(const Horloge& h)
     return static_cast<int>(&h - horloges.data());
 }
 
-std::string etiquette(double script, double bloc)
+[[gnu::noinline]] std::string etiquette(double script, double bloc)
 {
     return numtext::text(script) + ":" + numtext::text(bloc);
 }
 
 // The timers take intervals of 0..65535 ms and refuse any other.
-void fixerintervalle(Horloge& h, double ms)
+[[gnu::noinline]] void fixerintervalle(Horloge& h, double ms)
 {
     if (ms < 0 || ms > 65535)
         return;
@@ -177,6 +177,26 @@ HORLOGE_APPELS void lireappel(AppelHorloge& a, const std::string& etiquette)
     return a;
 }
 
+// G's new tag, and what K reads of it (lireappel) kept with it when its two
+// numbers, truncated, are whole numbers of at most 15 digits, which the tag
+// writes out and reads back exactly: K does not read the tag again.
+[[gnu::noinline]] void fixeretiquette(Horloge& h, double script, double bloc)
+{
+    h.etiquette = etiquette(script, bloc);
+    const std::string& t = h.etiquette;
+    if (!(std::fabs(script) < 1e15 && std::fabs(bloc) < 1e15) || t.size() > AppelHorloge::octetsmax)
+        return;
+    AppelHorloge& a = appelshorloges[indice(h)];
+    int32_t s = 0, b = 0;
+    numtext::toInt32(script, s);
+    numtext::toInt32(bloc, b);
+    a.appelle = script != 0;
+    a.script = static_cast<int16_t>(static_cast<uint16_t>(s));
+    a.bloc = static_cast<int16_t>(static_cast<uint16_t>(b));
+    std::memcpy(a.octets, t.data(), t.size());
+    a.taille = static_cast<uint8_t>(t.size());
+}
+
 // Answers true when K called a block.
 HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
 {
@@ -195,6 +215,20 @@ HORLOGE_APPELS bool appelerhorloge(const Horloge& h)
 [[gnu::noinline, gnu::section("horloge_intervalles")]] double lettreInombres()
 {
     return horloge(tabargs[0]).intervalle;
+}
+
+// F and G as letters of numbers too, their numbers truncated: the new
+// interval (refused outside 1 .. 65535), the new tag (fixeretiquette).
+[[gnu::noinline, gnu::section("horloge_intervalles")]] double lettreFnombres()
+{
+    if (tabargs[1] > 0)
+        fixerintervalle(horloge(tabargs[0]), tabargs[1]);
+    return 0;
+}
+[[gnu::noinline, gnu::section("horloge_intervalles")]] double lettreGnombres()
+{
+    fixeretiquette(horloge(tabargs[0]), tabargs[1], tabargs[2]);
+    return 0;
 }
 
 // What K's decoded statement calls for the clock n (vexo_horlogeappel.h):
@@ -218,7 +252,7 @@ HORLOGE_APPELS int32_t cibleK(int n)
 // the code from execarchive on, and the sections laid after the handlers,
 // keep their places within their pages. To be set again when that code
 // changes size.
-asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0x250, 0xcc\n\t.popsection");
+asm(".pushsection .text.horloge_place,\"axR\",@progbits\n\t.skip 0x1c0, 0xcc\n\t.popsection");
 
 } // namespace
 
@@ -227,6 +261,8 @@ VEXO_INSTALLATION void installerclock()
     installerhandler(Instr::CLOCK, execclock);
     installerciblehorloge(&ciblesK);
     installerlettrenombres(Instr::CLOCK, {execclock, 'I', 1, false, true, lettreInombres});
+    installerlettrenombres(Instr::CLOCK, {execclock, 'F', 2, true, false, lettreFnombres});
+    installerlettrenombres(Instr::CLOCK, {execclock, 'G', 3, true, false, lettreGnombres});
 }
 
 void execclock()
@@ -261,21 +297,16 @@ void execclock()
         hote().reglerhorloge(indice(h), h.marche, h.intervalle);
         break;
     }
-    case 'F': {
+    case 'F':
         lirenombres(2, 1);
-        if (etatexec != 0)
-            break;
-        if (tabargs[1] > 0)
-            fixerintervalle(horloge(tabargs[0]), tabargs[1]);
+        if (etatexec == 0)
+            lettreFnombres();
         break;
-    }
-    case 'G': {
+    case 'G':
         lirenombres(3, 1);
-        if (etatexec != 0)
-            break;
-        horloge(tabargs[0]).etiquette = etiquette(tabargs[1], tabargs[2]);
+        if (etatexec == 0)
+            lettreGnombres();
         break;
-    }
     case 'H': {
         double n = outils::nombre(0, 8);
         if (etatexec == 0)

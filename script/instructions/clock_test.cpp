@@ -64,6 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
              "10)\n"},
             {N("a", 3), N("b", 5), N("c", 8), N("d", 7), N("e", 8), N("f", 5), N("r", 40), N("@10:0", 40),
              N("fois", 6)}},
+        // G's tag and what K calls through it: numbers beyond 16 bits
+        // (the call takes their low 16), truncated, beyond 32 bits (no
+        // call) and beyond 15 digits; J reads the numbers whole.
+        Cas{"g_puis_k_et_j",
+            {"CLOCK(G, 0, 65556, 65539)\nCLOCK(K, 0)\na = appele\nCLOCK(J, 0, s, b)\nCLOCK(G, 0, 20, 7.9)\n"
+             "CLOCK(K, 0)\nc = appele\nCLOCK(G, 0, 3E9, 3)\nCLOCK(K, 0)\nCLOCK(J, 0, s2, b2)\n"
+             "CLOCK(G, 0, 1E16, 3)\nCLOCK(K, 0)\nCLOCK(J, 0, s3, b3)\nCLOCK(G, 0, 20, 3)\nCLOCK(K, 0)\n"
+             "d = appele\n",
+             cible},
+            {N("a", 3), N("s", 65556), N("b", 65539), N("c", 7), N("s2", 3e9), N("b2", 3), N("s3", 1e16),
+             N("b3", 3), N("d", 3), N("fois", 3)}},
         Cas{"k_en_boucle_l_etiquette_changee",
             {"LOOP(A, 4)\nj = j + 1\nCLOCK(G, 0, 20, j)\nCLOCK(K, 0)\nt = t + appele\nENDLOOP(A)\n",
              "SUBROUTINE(1, 2, 3, 4)\nappele = V0 * V0\nENDSUB(A)\n"},

@@ -153,11 +153,18 @@ TEST_F(DifferentielHorlogesPasses, Boucles)
          {boucle("", "CLOCK(K, 1)\nIF(C, i = 299)\nCALL(A, 20, 7)\nENDIF(A)\n"), blocs20},
          {2, 1}},
         // (the tag changed by G under an IF, then by D: the next pass
-        // calls the block it names)
+        // calls the block it names; G into a block that script 20 does not
+        // hold, the tag read with it: the loop given back, the run loop
+        // calls it and ends the run)
         {"etiquette changee",
-         {boucle("", "IF(C, MOD(i, 100) = 50)\nCLOCK(G, 1, 20, 2 + MOD(i, 3) * 7)\nENDIF(A)\nCLOCK(K, 1)\n"),
+         {boucle("",
+                 "IF(C, MOD(i, 100) = 50)\nCLOCK(G, 1, 20, 1 + (MOD(i, 3) * 4))\nENDIF(A)\nCLOCK(K, 1)\n"),
           blocs20},
          prise},
+        {"etiquette changee vers un bloc absent",
+         {boucle("", "IF(C, MOD(i, 100) = 50)\nCLOCK(G, 1, 20, 2 + MOD(i, 3) * 7)\nENDIF(A)\nCLOCK(K, 1)\n"),
+          blocs20},
+         rendue},
         {"etiquette changee par D",
          {boucle("", "IF(C, i = 150)\nCLOCK(D, 1, 100000, 20, 9)\nENDIF(A)\nCLOCK(K, 1)\n"), blocs20},
          prise},
@@ -167,15 +174,16 @@ TEST_F(DifferentielHorlogesPasses, Boucles)
         {"une commande", {boucle("CLOCK(G, 6, 20, 7)\n", "CLOCK(K, 6)\n"), blocs20}, rendue},
         {"rien appele", {boucle("CLOCK(G, 6, 0, 1)\n", "CLOCK(K, 6)\n"), blocs20}, rendue},
         // (the first pass, which the run loop runs, into block 1, the next
-        // into a block that script 20 does not hold, its tag not read yet:
-        // the run loop reads it and ends the run; or into the running
-        // script, which sets the tag again and calls itself down to the
-        // depth limit; into a block of the running script)
+        // into a block that script 20 does not hold, its tag read by G:
+        // the loop given back, the run loop calls it and ends the run; or
+        // into the running script, which sets the tag again and calls
+        // itself down to the depth limit; into a block of the running
+        // script)
         {"bloc absent",
          {boucle("CLOCK(G, 2, 20, 9)\nCLOCK(K, 2)\nCLOCK(G, 2, 20, 12)\n",
                  "n = 2 - MOD(i, 2)\nCLOCK(K, n)\n"),
           blocs20},
-         prise},
+         rendue},
         {"script courant",
          {boucle("CLOCK(G, 2, 10, 1)\n", "n = 2 - MOD(i, 2)\nCLOCK(K, n)\n"), blocs20},
          prise},
