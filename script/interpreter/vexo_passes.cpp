@@ -562,20 +562,13 @@ laissersinon(const Forme& f, const Enonce& e, int32_t base, double v, const Trac
                                                     int si, int& dernier, const double (*jointes)[4])
 {
     const int32_t base = baselocales;
-#if VEXO_FILTRESSEULS
     int ordre[etapespasses];
-#else
-    // (twice the steps: a turn of them laid after them)
-    int ordre[2 * etapespasses];
-#endif
     if (si >= 0) [[unlikely]] {
         if (const Enonce* e = laissersi(f, etapes, nombre, vu, n0, si, r[si], t)) {
             dernier = si;
             return e;
         }
     }
-#if VEXO_FILTRESSEULS
-    // (the filtered passes' code as it was laid)
     int nb = 0;
     for (int j = 0; j < nombre; ++j) {
         if (vu[j] != n0)
@@ -588,55 +581,11 @@ laissersinon(const Forme& f, const Enonce& e, int32_t base, double v, const Trac
             ordre[l] = ordre[l - 1];
         ordre[l] = j;
     }
-#define suite ordre // (the array itself: their code as it was)
-#else
-    // The steps that ran, in their order in the loop, and where one of them
-    // ran before the one before it (the last such place, and how many).
-    int nb = 0, tour = 0, descentes = 0;
-    uint32_t avant = 0;
-    for (int j = 0; j < nombre; ++j) {
-        const uint32_t c = vu[j] - n0;
-        if (c != 0) {
-            if (c < avant) {
-                ++descentes;
-                tour = nb;
-            }
-            avant = c;
-            ordre[nb++] = j;
-        }
-    }
-    const int* suite = ordre;
-    if (descentes == 1 && vu[ordre[nb - 1]] - n0 < vu[ordre[0]] - n0) {
-        // A pass that stopped before its end: the steps from `tour` on, of
-        // the pass before it, ran before those of its own.
-        std::copy_n(ordre, tour, ordre + nb);
-        suite = ordre + tour;
-    } else if (descentes != 0) {
-        for (int k = 1; k < nb; ++k) {
-            const int j = ordre[k];
-            int l = k;
-            for (; l > 0 && vu[ordre[l - 1]] - n0 > vu[j] - n0; --l)
-                ordre[l] = ordre[l - 1];
-            ordre[l] = j;
-        }
-    }
-#endif
     const Enonce* commande = nullptr;
-#if !VEXO_FILTRESSEULS
-    const Enonce* const enonces = f.enonces.data();
-#endif
     for (int k = 0; k < nb; ++k) {
-        const int j = suite[k];
+        const int j = ordre[k];
         const EtapeCorps& p = etapes[j];
-#if VEXO_FILTRESSEULS
         const Enonce& e = f.enonces[p.enonce];
-#else
-        // (an indentation or a comment leaves no more than ptrinstr, which
-        // the step after it, but a call, leaves again)
-        if (p.geste == Geste::passe && k + 1 < nb && etapes[suite[k + 1]].geste != Geste::arret)
-            continue;
-        const Enonce& e = enonces[p.enonce];
-#endif
         switch (p.geste) {
         case Geste::passe:
             ptrinstr = e.suivant;
@@ -747,8 +696,7 @@ laissersinon(const Forme& f, const Enonce& e, int32_t base, double v, const Trac
             break;
         }
     }
-    dernier = nb > 0 ? suite[nb - 1] : -1;
-#undef suite
+    dernier = nb > 0 ? ordre[nb - 1] : -1;
     return commande;
 }
 
