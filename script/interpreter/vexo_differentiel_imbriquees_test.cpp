@@ -675,3 +675,56 @@ TEST_F(DifferentielImbriquees, SurveillanceDesBouclesDeLOOPD)
         "ENDLOOP(C)\nt = t + k\nENDLOOP(A)\n";
     surveiller(programme, 30, {}, true);
 }
+
+// Short loops of 1 to 5 passes entered at every pass of a loop around them,
+// their statements indented with tabs and a comment among them (steps that
+// leave no more than where the run goes on): ended at their ENDLOOP, by an
+// EXITLOOP or an EXITIF under an IF, by an element past its array's end
+// (the status then set), by a CALL of plain numbers that the passes make
+// (after an indentation), by a CALL under an IF that they stop before in
+// some passes and not others, three deep; a variable that holds another
+// kind read inside.
+TEST_F(DifferentielImbriquees, BouclesCourtesEntreesAChaquePasse)
+{
+    const std::string bloc = "SUBROUTINE(1)\nu = u + V1\nENDSUB(A)\nSUBROUTINE(2)\nv = v + 1\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"t = 1\nLOOP(A, 300)\n\tk = 0\n\tLOOP(A, 4)\n\t\ti = MOD(t, 7)\n\t\tIF(J, MOD(t, 3) = 0)\n"
+         "\t\tk = k + i\n\t\tk = k + 1\n\tENDLOOP(A)\n\tt = t + 1\nENDLOOP(A)\n"},
+        {"t = 1\nLOOP(A, 200)\n\tLOOP(A, 1)\n\t\ts = s + t\n\tENDLOOP(A)\n\tLOOP(A, 2)\n\t\ts = s - 1\n"
+         "\tENDLOOP(A)\n\tLOOP(A, 3)\n\t\t! un commentaire\n\t\ts = s * 1.5\n\tENDLOOP(A)\n\tt = t + 1\n"
+         "ENDLOOP(A)\n"},
+        {"t = 1\nLOOP(A, 200)\n\tk = 0\n\tLOOP(A, 5)\n\t\tk = k + 1\n\t\tIF(C, k = MOD(t, 6))\n"
+         "\t\t\tEXITLOOP(A)\n\t\tENDIF(A)\n\t\ts = s + k\n\tENDLOOP(A)\n\tt = t + 1\nENDLOOP(A)\n"},
+        {"t = 1\nLOOP(A, 200)\n\tk = 0\n\tLOOP(A, 4)\n\t\tk = k + 1\n\t\tIF(C, MOD(t + k, 3) = 0)\n"
+         "\t\t\tEXITIF(A)\n\t\t\ts = s + 100\n\t\tENDIF(A)\n\t\ts = s + k\n\tENDLOOP(A)\n\tt = t + 1\n"
+         "ENDLOOP(A)\n"},
+        {"TABLE(A, p, 40)\nt = 1\nLOOP(A, 30)\n\tk = t\n\tLOOP(A, 4)\n\t\tk = k + 1\n\t\ts = s + p[k]\n"
+         "\tENDLOOP(A)\n\tt = t + 1\nENDLOOP(A)\n"},
+        {"t = 1\nLOOP(A, 200)\n\tk = 0\n\tLOOP(A, 3)\n\t\tk = k + 1\n\t\tCALL(A, 20, 1, k)\n"
+         "\t\ts = s + u\n\tENDLOOP(A)\n\tt = t + 1\nENDLOOP(A)\n",
+         bloc},
+        {"t = 1\nLOOP(A, 200)\n\tk = 0\n\tLOOP(A, 4)\n\t\tk = k + 1\n\t\tIF(J, MOD(t * k, 5) = 0)\n"
+         "\t\tCALL(A, 20, 2)\n\t\ts = s + v + w\n\tENDLOOP(A)\n\tt = t + 1\nENDLOOP(A)\n",
+         bloc},
+        {"t = 1\nLOOP(A, 60)\n\tLOOP(A, 3)\n\t\tk = 0\n\t\tLOOP(A, 4)\n\t\t\tk = k + 1\n"
+         "\t\t\tIF(J, MOD(t + k, 4) = 0)\n\t\t\tCALL(A, 20, 2)\n\t\t\ts = s + k\n\t\tENDLOOP(A)\n"
+         "\t\ts = s - v\n\tENDLOOP(A)\n\tt = t + 1\nENDLOOP(A)\n",
+         bloc},
+        {"w = MEM(3)\nt = 1\nLOOP(A, 100)\n\tLOOP(A, 4)\n\t\ts = s + t\n\t\tq = q + w\n\tENDLOOP(A)\n"
+         "\tt = t + 1\nENDLOOP(A)\n"},
+    };
+    for (const auto& scripts : programmes)
+        deuxchemins(scripts);
+}
+
+// The whole state at every watch of a short loop entered at every pass of
+// the loop around it, whose passes stop before a CALL under an IF in some
+// of their passes, the watch on each statement of a pass of the outer loop
+// in turn (the third watch sets the escape flag).
+TEST_F(DifferentielImbriquees, SurveillanceDesBouclesCourtes)
+{
+    const std::string programme = "t = 1\nLOOP(A, 1000000)\n\tk = 0\n\tLOOP(A, 4)\n\t\ti = MOD(t, 7) + k\n"
+                                  "\t\tIF(J, MOD(t + k, 5) = 0)\n\t\tCALL(A, 20, 2)\n\t\tk = k + 1\n"
+                                  "\tENDLOOP(A)\n\tt = t + 1\nENDLOOP(A)\n";
+    surveiller(programme, 48, {"SUBROUTINE(2)\nv = v + 1\nENDSUB(A)\n"}, true);
+}
