@@ -537,13 +537,14 @@ TEST_F(ConditionsTextes, LettreL)
 // K and L of texts compared with literals, as a loop's lights are
 // (CONDITION(K, a$, 1,VERT, 0, ...)): = and <> of a literal of each length,
 // of its accented letters in either case, an empty one, against every pair
-// of texts; the index a literal, a variable (-0 and fractions) or one out of
-// range.
+// of texts; the index a literal, a variable (-0, NaN, -1) or one out of
+// range, just above 1.
 TEST_F(ConditionsTextes, KEtLDeLitteraux)
 {
     const char* const litteraux[] = {"", "\xC9t\xE9", "\xE9T\xC9", "\xC9T", "t\xC9", "\x9Cuf \xC9T\xC9", "E"};
-    const char* const indexes[] = {"0", "1", "i", "0.5", "3"};
-    std::string k = "i = -0\n", l = "i = -0\n";
+    const char* const indexes[] = {"0", "1", "i", "0.5", "3", "h", "j", "1.0000001"};
+    const std::string nombres = "i = -0\nh = 0 / 0\nj = -1\n";
+    std::string k = nombres, l = nombres;
     long n = 0;
     for (const char* t : litteraux) {
         for (const char* i : indexes) {
