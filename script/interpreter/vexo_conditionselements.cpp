@@ -12,7 +12,6 @@
 // compiled alone: no routine of the interpreter moves.
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "script/interpreter/vexo.h"
@@ -118,19 +117,9 @@ bool comparaisonautre(double index, std::string_view s, std::string_view t);
     const bool egal = b == std::bit_cast<uint64_t>(1.0);
     if (!egal && (b << 1) != 0)
         return comparaisonautre(index, s, t);
-    // (equal bytes are equal small letters: four at a time while they are,
-    // the table only for the others)
+    // (equal bytes are equal small letters: the table only for the others)
     bool egaux = s.size() == t.size();
-    std::size_t k = 0;
-    if (egaux) {
-        for (uint32_t a, b; k + 4 <= s.size(); k += 4) {
-            std::memcpy(&a, s.data() + k, 4);
-            std::memcpy(&b, t.data() + k, 4);
-            if (a != b)
-                break;
-        }
-    }
-    for (; egaux && k < s.size(); ++k)
+    for (std::size_t k = 0; egaux && k < s.size(); ++k)
         egaux = s[k] == t[k] || cp1252::lower(s[k]) == cp1252::lower(t[k]);
     return egaux == egal;
 }
