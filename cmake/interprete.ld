@@ -761,7 +761,9 @@ SECTIONS
   /* CLOCK I as a letter of numbers (clock.cpp), in the same room. */
   horloge_intervalles ALIGN(0x10) : { *(horloge_intervalles) }
   /* The LOOP E that sautcompare runs, marked when decoding
-     (vexo_boucles.cpp). */
+     (vexo_boucles.cpp); at its end, the check of the CONDITION K and L
+     that the passes make as calls (vexo_textespasses.cpp: autretexte), in
+     the room after it. */
   sauts_decodage (. + ((0x200 - .) & 0xfff)) : { *(sauts_decodage) }
   /* The CALL A that the passes make in the loops that ENDLOOP A closes
      and into blocks of worked-out values (vexo_passes.cpp), after all the

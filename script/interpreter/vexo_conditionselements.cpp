@@ -10,6 +10,8 @@
 // lie in a section of their own after all the interpreter's code
 // (cmake/interprete.ld), their callees inlined but those, and the file is
 // compiled alone: no routine of the interpreter moves.
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "script/interpreter/vexo.h"
@@ -30,12 +32,14 @@ namespace Vexo
 namespace
 {
 
-// The slot of a text operand as slottexteouelement finds it, a literal's
-// (none) without its call.
+// The slot of a text operand as slottexteouelement finds it: without its
+// call but for an element (a literal's none, a text variable's or a text
+// local's as slottexte finds it, which slotdu takes for them).
 [[gnu::always_inline]] inline bool slotlu(const Forme& f, const Operande& o, int32_t& slot)
 {
-    slot = -1;
-    return o.tag == tagtexte || rapide::slottexteouelement(f, o, slot);
+    if (o.tag == tagindexee)
+        return rapide::slottexteouelement(f, o, slot);
+    return rapide::slottexte(rapide::mem(), o, slot);
 }
 
 // The operands of a statement: plain numbers and texts read with the run
@@ -78,11 +82,13 @@ struct Lus {
 // other (an expression, a variable of another kind), nothing read.
 [[gnu::always_inline]] inline bool plain(const Operande& o, int32_t base, double& v)
 {
-    const uint8_t* m = rapide::mem();
-    switch (o.tag) {
-    case tagnombre:
+    // (a literal first: the commonest, without the walk of the others)
+    if (o.tag == tagnombre) [[likely]] {
         v = o.valeur;
         return true;
+    }
+    const uint8_t* m = rapide::mem();
+    switch (o.tag) {
     case tagvariable:
         if (!rapide::genrenumerique(m[o.adresse - 2]))
             return false;
@@ -105,12 +111,17 @@ struct Lus {
 bool comparaisonautre(double index, std::string_view s, std::string_view t);
 [[gnu::always_inline]] inline bool comparelus(double index, std::string_view s, std::string_view t)
 {
-    if (index != 0 && index != 1)
+    // (1 and 0, either of its signs, told by their bits: tests of whole
+    // numbers, not those of doubles and their NaN)
+    const uint64_t b = std::bit_cast<uint64_t>(index);
+    const bool egal = b == std::bit_cast<uint64_t>(1.0);
+    if (!egal && (b << 1) != 0)
         return comparaisonautre(index, s, t);
+    // (equal bytes are equal small letters: the table only for the others)
     bool egaux = s.size() == t.size();
     for (std::size_t k = 0; egaux && k < s.size(); ++k)
-        egaux = cp1252::lower(s[k]) == cp1252::lower(t[k]);
-    return egaux == (index == 1);
+        egaux = s[k] == t[k] || cp1252::lower(s[k]) == cp1252::lower(t[k]);
+    return egaux == egal;
 }
 
 // The comparison of texts s (operand k), index (k + 1) and t (k + 2). When
@@ -150,14 +161,17 @@ bool comparaisonautre(double index, std::string_view s, std::string_view t);
 // last operand: r1 (operand k), r2 (k + 1) and the place (k + 2) read in
 // text mode first (their reads leave the place's old text in valtexte),
 // then the place written as the handler writes it.
-[[gnu::always_inline]] inline void rendretexte(const Lus& l, int k, int choisi, int32_t slot)
+// (`lisibles`: r1 and r2 found readable by slottexte, their text then read
+// in place without looking for an element)
+[[gnu::always_inline]] inline void rendretexte(const Lus& l, int k, int choisi, int32_t slot,
+                                               bool lisibles = false)
 {
     for (int j = k; j < k + 3; ++j)
         adrdest = rapide::adressetexte(l.o[j], adrdest);
     rapide::apresdernieretexte(rapide::mem(), l.o[k + 2]);
     std::string& place = vartextes[static_cast<std::size_t>(slot)];
     valtexte.assign(place);
-    const std::string_view t = l.texte(choisi);
+    const std::string_view t = lisibles ? rapide::textede(l.f, rapide::mem(), l.o[choisi]) : l.texte(choisi);
     if (t.data() != place.data())
         place.assign(t);
 }
@@ -343,6 +357,8 @@ lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
     const int32_t base = baselocales;
     double op, join, op2, k1, k2;
     int32_t s[4];
+    const bool elements =
+        o[0].tag == tagindexee || o[2].tag == tagindexee || o[4].tag == tagindexee || o[6].tag == tagindexee;
     if (!plain(o[1], base, op) || !plain(o[3], base, join) || !plain(o[5], base, op2) ||
         !plain(o[7], base, k1) || !plain(o[8], base, k2))
         return false;
@@ -361,8 +377,7 @@ lettreKverifiee(const Forme& f, const Enonce& e, const Operande* o)
     valtexte.assign(t2);
     tabargs[0] = k1;
     tabargs[1] = k2;
-    if (o[0].tag == tagindexee || o[2].tag == tagindexee || o[4].tag == tagindexee ||
-        o[6].tag == tagindexee) {
+    if (elements) {
         const OperandesDecodes lus(f, o, e.nops, e.suivant);
         apreselements(Lus(lus), 10);
     }
@@ -407,6 +422,8 @@ lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
     double op, join, op2;
     int32_t s[4], slot;
     const uint8_t* m = rapide::mem();
+    const bool elements =
+        o[0].tag == tagindexee || o[2].tag == tagindexee || o[4].tag == tagindexee || o[6].tag == tagindexee;
     if (!plain(o[1], base, op) || !plain(o[3], base, join) || !plain(o[5], base, op2))
         return false;
 #pragma GCC unroll 4
@@ -423,9 +440,9 @@ lettreLverifiee(const Forme& f, const Enonce& e, const Operande* o)
     ++evenementsexternes;
     const bool r1 = comparelus(op, rapide::texteslot(f, o[0], s[0]), rapide::texteslot(f, o[2], s[1]));
     const bool r2 = comparelus(op2, rapide::texteslot(f, o[4], s[2]), rapide::texteslot(f, o[6], s[3]));
-    if (o[0].tag == tagindexee || o[2].tag == tagindexee || o[4].tag == tagindexee || o[6].tag == tagindexee)
+    if (elements)
         apreselements(l, 10);
-    rendretexte(l, 7, joindre(join, r1, r2) ? 7 : 8, slot);
+    rendretexte(l, 7, joindre(join, r1, r2) ? 7 : 8, slot, true);
     if (etatexec == 0)
         ptrinstr = e.suivant;
     return true;

@@ -537,13 +537,14 @@ TEST_F(ConditionsTextes, LettreL)
 // K and L of texts compared with literals, as a loop's lights are
 // (CONDITION(K, a$, 1,VERT, 0, ...)): = and <> of a literal of each length,
 // of its accented letters in either case, an empty one, against every pair
-// of texts; the index a literal, a variable (-0 and fractions) or one out of
-// range.
+// of texts; the index a literal, a variable (-0, NaN, -1) or one out of
+// range, just above 1.
 TEST_F(ConditionsTextes, KEtLDeLitteraux)
 {
     const char* const litteraux[] = {"", "\xC9t\xE9", "\xE9T\xC9", "\xC9T", "t\xC9", "\x9Cuf \xC9T\xC9", "E"};
-    const char* const indexes[] = {"0", "1", "i", "0.5", "3"};
-    std::string k = "i = -0\n", l = "i = -0\n";
+    const char* const indexes[] = {"0", "1", "i", "0.5", "3", "h", "j", "1.0000001"};
+    const std::string nombres = "i = -0\nh = 0 / 0\nj = -1\n";
+    std::string k = nombres, l = nombres;
     long n = 0;
     for (const char* t : litteraux) {
         for (const char* i : indexes) {
@@ -691,6 +692,106 @@ TEST_F(ConditionsTextes, CasseDesElements)
         EXPECT_EQ(essais::nombre(nom), v) << nom;
     EXPECT_EQ(essais::texte("r$"), "\x9Cuf \xFF" + std::string(40, 'z'));
     EXPECT_EQ(essais::texte("t$"), "\xC9t\xE9");
+}
+
+} // namespace
+
+namespace
+{
+
+// The CONDITION statements of script 10's loops that the passes make at
+// each pass.
+long parlespasses()
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+    long n = 0;
+    for (std::size_t c = 0; f != nullptr && c < f->corps.size(); ++c) {
+        const Vexo::Corps& corps = f->corps[c];
+        const std::size_t fin = c + 1 < f->corps.size() ? f->corps[c + 1].mouvements : f->mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            const Vexo::MouvementCorps& m = f->mouvements[k];
+            const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + m.etape].enonce];
+            n +=
+                m.sorte == Vexo::Mouvement::appeler && e.code == static_cast<uint8_t>(Vexo::Instr::CONDITION);
+        }
+    }
+    return n;
+}
+
+// Loops of K and L that the passes run, each made at every pass, against
+// the bytes alone: texts that L writes into one it or K compares next,
+// indices and joins of variables that change at each pass (NaN, -0, out of
+// range among them), K into a variable that held a text before the loop,
+// a text compared holding a number by then (the passes stop before it at
+// every pass), literal texts of accented letters, empty texts, ENDLOOP A
+// and F, the loop's assignments all before them (the raw value left is
+// theirs). The count of the statements that the passes make.
+struct CasBoucle {
+    const char* nom;
+    std::string source;
+    long parpasse;
+};
+
+TEST_F(ConditionsTextes, KEtLDansLesPasses)
+{
+    const std::string textes = "a$(X,VERT)\nb$(X,\xC9t\xE9)\nc$(X)\ni = 0\ns = 0\n";
+    const std::string lk = "CONDITION(K, a$, 1,vert, 0, b$, 1,\xE9T\xC9, 10, 20, r)\n"
+                           "CONDITION(L, a$, 1,VERT, 1, b$, 0,, b$, a$, a$)\n"
+                           "CONDITION(L, c$, 0, a$, 1, b$, 2,t\xC9,rouge, c$, c$)\n";
+    const CasBoucle cas[] = {
+        {"endloop_A", textes + "LOOP(A, 50)\n" + lk + "s = s * 3 + r\ni = i + 1\nENDLOOP(A)\n", 3},
+        {"endloop_F", textes + "LOOP(G, 0)\n" + lk + "s = s + r + i\nENDLOOP(F, 40, 1, i)\n", 3},
+        {"indices",
+         textes + "LOOP(G, 0)\nj = MOD(i, 4) - 1\nk = MOD(i, 3)\nh = j / k\n"
+                  "CONDITION(K, a$, j, b$, k, c$, h, a$, i, -i, r)\n"
+                  "CONDITION(L, b$, k, a$, h, c$, j,,ou,i, c$)\n"
+                  "CONDITION(K, c$, 2,o, j, a$, 0, b$, r, h, r)\ns = s + r\n"
+                  "ENDLOOP(F, 30, 1, i)\n",
+         3},
+        {"apres_les_affectations", textes + "LOOP(A, 30)\ns = s + i * 0.5\ni = i + 1\n" + lk + "ENDLOOP(A)\n",
+         3},
+        {"place_texte_avant", textes + "r$(X,abc)\nLOOP(A, 20)\n" + lk + "s = s + r\nENDLOOP(A)\n", 3},
+        {"texte_nombre",
+         textes + "b = 4\nLOOP(A, 20)\nCONDITION(K, a$, 1, b, 1, a$, 0,, 1, 2, r)\ns = s + r\nENDLOOP(A)\n",
+         1},
+    };
+    for (const CasBoucle& c : cas) {
+        int compile = -1;
+        long parpasse = -1;
+        EXPECT_EQ(essais::deuxchemins([&] {
+                      compile = essais::compiler({c.source});
+                      essais::remettreadepart();
+                      Vexo::executer(10, 1);
+                      parpasse = parlespasses();
+                  }),
+                  "")
+            << c.nom;
+        EXPECT_EQ(compile, 0) << c.nom;
+        EXPECT_EQ(parpasse, c.parpasse) << c.nom;
+    }
+}
+
+class SurveillanceKL : public essais::EssaiSurveille<3, true>
+{
+public:
+    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+};
+
+// The watch falls on each statement of a loop of K and L in turn: the same
+// statement and state on both paths.
+TEST_F(SurveillanceKL, SurChaqueEnonce)
+{
+    surveillerchaqueenonce({"a$(X,VERT)\nb$(X,rouge)\ni = 0\nLOOP(G, 0)\n"
+                            "CONDITION(K, a$, 1,vert, 0, b$, 1,ROUGE, 1, 0, r)\n"
+                            "CONDITION(L, a$, 1,VERT, 1, b$, 2,ou, b$, a$, a$)\ns = s + r\n"
+                            "ENDLOOP(F, 40000, 1, i)\n"},
+                           6);
 }
 
 } // namespace

@@ -145,9 +145,9 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
         return laisserchoix(f, e, base);
     Laisse l;
     std::memcpy(&l, plan, sizeof l);
-    // (MEMORY's text letters write no raw value: the one of the
-    // assignment before them, which laisser leaves)
-    if (e.code != octetinstr(Instr::MEMORY))
+    // (MEMORY's text letters and CONDITION K and L write no raw value: the
+    // one of the assignment before them, which laisser leaves)
+    if (e.code != octetinstr(Instr::MEMORY) && e.code != octetinstr(Instr::CONDITION))
         valeurbrute = l.brute;
     adrdest = l.dest;
     adrvariable = l.variable;

@@ -1,12 +1,13 @@
-// MEMORY F, G, H and I (a text written into an area or read from it) and
-// the string operation L of a named text variable into a named numeric one,
+// MEMORY F, G, H and I (a text written into an area or read from it), the
+// string operation L of a named text variable into a named numeric one and
+// CONDITION K and L of plain numbers and texts (conditiontextes),
 // in a loop run pass after pass, made by the passes at each pass as a call
 // (Mouvement::appeler), in the loops that ENDLOOP F of literal numbers or
 // ENDLOOP A close and that hold no other statement the passes would stop
-// before (finparpasse). MEMORY's letters go through formuleenligne and
-// laisserapart, as the run loop runs them (their decoded letter's checked
-// routine: a statement it cannot take stops the passes before it, and the
-// run loop runs it); L through longueurenligne, after the checks
+// before (finparpasse). MEMORY's and CONDITION's letters go through
+// formuleenligne and laisserapart, as the run loop runs them (their decoded
+// letter's checked routine: a statement it cannot take stops the passes
+// before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
 // it), what it leaves left by laisserlongueur.
 //
@@ -20,6 +21,9 @@
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_TEXTES_PASSES "textes_passes"
+// (CONDITION K and L's check, made when decoding, in the room after the
+// marking of LOOP E, cmake/interprete.ld: textes_passes has none)
+#define VEXO_CONDITIONS_PASSES "sauts_decodage"
 
 namespace Vexo::rapide
 {
@@ -46,11 +50,46 @@ namespace
     return o[0].tag == tagvariable && o[1].tag == tagvariable;
 }
 
+// CONDITION K and L that their checked routine runs at every pass: their
+// numbers literals, numeric variables or locals, their texts literals,
+// text variables or text locals (no element, no expression, which would
+// leave what the step's place does not keep), K's place a named variable or
+// a local, L's a named text variable. What they write beyond what that
+// place keeps (tabargs, valtexte, the text chosen) they write as they run.
+[[gnu::always_inline]] inline bool conditiontextes(const Forme& f, const Enonce& e)
+{
+    if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::CONDITION ||
+        (e.lettre != 'K' && e.lettre != 'L') || e.nops != 10)
+        return false;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (!c.direct || !c.verifiee || c.elements)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const auto plain = [](const Operande& d, uint8_t litteral) {
+        return d.tag == litteral || d.tag == tagvariable || d.tag == taglocale;
+    };
+    for (int k = 0; k < 7; ++k) {
+        if (!plain(o[k], k % 2 != 0 ? tagnombre : tagtexte))
+            return false;
+    }
+    if (e.lettre == 'K')
+        return plain(o[7], tagnombre) && plain(o[8], tagnombre) &&
+               (o[9].tag == tagvariable || o[9].tag == taglocale);
+    return plain(o[7], tagtexte) && plain(o[8], tagtexte) && o[9].tag == tagvariable;
+}
+
+// L's statements that longueurenligne runs, then those.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CONDITIONS_PASSES)]] bool autretexte(const Forme& f,
+                                                                                   const Enonce& e)
+{
+    return longueurdeux(f, e) || conditiontextes(f, e);
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool texteparpasse(const Forme& f, const Enonce& e)
 {
-    return lettretexte(e) || longueurdeux(f, e);
+    return lettretexte(e) || autretexte(f, e);
 }
 
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool
