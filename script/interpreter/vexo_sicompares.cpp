@@ -103,7 +103,8 @@ struct NombreCompare {
                          // (`arret`: where it goes on when none held)
     Apres dest = Apres::aucune; // Expression::dest and placedest
     int32_t placedest = 0;
-    uint32_t operande = 0; // in Forme::operandes
+    uint32_t operande = 0;   // in Forme::operandes
+    uint32_t expression = 0; // an expression's (forme 1 on): in Forme::expressions
     int32_t suivant = 0;
     int32_t arret = 0;
     TermeCompare g, d;
@@ -179,7 +180,10 @@ struct Tete2 {
 }
 
 // The value of an index or a plain value, its named variable checked as
-// calculerpas checks it: false when it holds no number.
+// calculerpas checks it: false when it holds no number. An element's index
+// (`indice`) gets its literal added without a test, 0 when there is none
+// (-0 made +0 there truncates as it did).
+template <bool indice = false>
 [[gnu::always_inline]] inline bool lireindice(const IndiceCompare& i, const uint8_t* m, int32_t base,
                                               double& v)
 {
@@ -194,7 +198,7 @@ struct Tete2 {
     } else {
         v = lire8(m, base + i.lieu);
     }
-    if (i.op != 0)
+    if (indice || i.op != 0)
         v += i.valeur;
     return true;
 }
@@ -246,13 +250,13 @@ template <int sorte>
         a = lus.adresses[t.place];
     } else {
         double i;
-        if (!lireindice(t.a, m, base, i))
+        if (!lireindice<true>(t.a, m, base, i))
             return false;
         if constexpr (sorte == 1) {
             a = placeelement1(m, t.tableau, i);
         } else {
             double j;
-            if (!lireindice(t.b, m, base, j))
+            if (!lireindice<true>(t.b, m, base, j))
                 return false;
             a = placede2(t, m, i, j, lus);
         }
@@ -429,6 +433,16 @@ template <int forme>
         indtextetab = 0;
         adrtableau = l.tableau;
     }
+    if (dernier->forme != 0) {
+        // Lus::finir of an expression, found without its operand.
+        apresexpression(f.expressions[dernier->expression], base, l.v, &l.t);
+        indtextetab = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typeexpression;
+        adrdest = l.adr;
+        return true;
+    }
     Lus lus(l.adr);
     lus.dernier = operandes + dernier->operande;
     lus.v = l.v;
@@ -599,6 +613,8 @@ template <int forme>
                 return false;
         }
         n.operande = t.premier + k;
+        if (o.tag == tagexpression)
+            n.expression = static_cast<uint32_t>(o.adresse);
         c.nombres.push_back(n);
     }
     NombreCompare& n = c.nombres.back();
