@@ -201,6 +201,10 @@ TEST_F(DifferentielSiCompares, NombresCalculesUneFois)
              chaine("C", "A", "A", "A",
                     {"e[x, y] < 0, g[y, h - 0.5] >= 0", "e[x - 0.5, y] <> e[x, y]",
                      "t[k - 0.5] > e[x, y - 0.5]", "g[a, y - 0] = e[x, b + 1], ABS(x - 2) < 2"})},
+        // The last number names no place: the place that an earlier one
+        // named is left.
+        {"le dernier ne nomme rien", "IF(C, x > 1, ABS(-2) = 2)\nc0 = c0 + 1\nENDIF(A)\n"
+                                     "IF(D, t[k] = 9, g[y, a] = 7, ABS(-1) < 0)\nc1 = c1 + 1\nENDIF(A)\n"},
     };
     for (const auto& [nom, corps] : cas) {
         comparer({enboucle(corps)}, nom);
