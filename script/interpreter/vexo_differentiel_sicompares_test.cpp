@@ -193,6 +193,18 @@ TEST_F(DifferentielSiCompares, NombresCalculesUneFois)
         {"grille refaite a chaque passe",
          "TABLE(A, g, 2 + a * 2, 4)\ng[a, y] = i\n" +
              chaine("E", "C", "B", "B", {"g[a, y] > g[1, y]", "g[a, y] = g[1, y]", "g[0, y] < 3"})},
+        // Two grids, each element of its own (its head read for it alone)
+        // or two of one, indices with a literal taken away down to -0.5
+        // (element 0).
+        {"deux grilles et litteraux otes",
+         "TABLE(A, e, 5, 4)\ne[x, y] = k - 3\n" +
+             chaine("C", "A", "A", "A",
+                    {"e[x, y] < 0, g[y, h - 0.5] >= 0", "e[x - 0.5, y] <> e[x, y]",
+                     "t[k - 0.5] > e[x, y - 0.5]", "g[a, y - 0] = e[x, b + 1], ABS(x - 2) < 2"})},
+        // The last number names no place: the place that an earlier one
+        // named is left.
+        {"le dernier ne nomme rien", "IF(C, x > 1, ABS(-2) = 2)\nc0 = c0 + 1\nENDIF(A)\n"
+                                     "IF(D, t[k] = 9, g[y, a] = 7, ABS(-1) < 0)\nc1 = c1 + 1\nENDIF(A)\n"},
     };
     for (const auto& [nom, corps] : cas) {
         comparer({enboucle(corps)}, nom);
@@ -222,6 +234,8 @@ TEST_F(DifferentielSiCompares, NombresCalculesRefuses)
         {"infini et NaN", "u = x / b\nIF(D, 1, g[0, u] >= 0)\nc0 = c0 + 1\nENDIF(A)\n"},
         {"un de plus", "IF(C, t[k + 4] >= 0, MOD(i, 2) = 1)\nc0 = c0 + 1\nENDIF(A)\n"},
         {"sinon", chaine("C", "A", "", "A", {"t[k] > 5", "t[k] = 0", "t[y - 1] >= 0"})},
+        {"litteral ote sous zero", "IF(C, g[a, y] >= 0, g[y, h - 1] >= 0)\nc0 = c0 + 1\nENDIF(A)\n"},
+        {"litteral ote d'une fraction", "IF(D, a, t[k - 1.5] > 0)\nc0 = c0 + 1\nENDIF(A)\n"},
     };
     for (const auto& [nom, corps] : cas) {
         EXPECT_EQ(comparer({enboucle(corps)}, nom), 1) << nom;

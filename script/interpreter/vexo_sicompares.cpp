@@ -69,7 +69,8 @@ namespace
 struct IndiceCompare {
     uint8_t genre = 0; // 0 a literal (valeur), 1 a named variable (lieu: its value area), 2 a local
                        // (lieu: 8 n)
-    uint8_t op = 0;    // 0 nothing, 1 valeur added, 2 valeur taken away
+    uint8_t op = 0;    // 0 nothing, 1 valeur added, 2 the literal taken away (valeur: minus it,
+                       // added: x - c and x + -c are the same number)
     int32_t lieu = 0;
     double valeur = 0;
 };
@@ -102,7 +103,8 @@ struct NombreCompare {
                          // (`arret`: where it goes on when none held)
     Apres dest = Apres::aucune; // Expression::dest and placedest
     int32_t placedest = 0;
-    uint32_t operande = 0; // in Forme::operandes
+    uint32_t operande = 0;   // in Forme::operandes
+    uint32_t expression = 0; // an expression's (forme 1 on): in Forme::expressions
     int32_t suivant = 0;
     int32_t arret = 0;
     TermeCompare g, d;
@@ -178,7 +180,10 @@ struct Tete2 {
 }
 
 // The value of an index or a plain value, its named variable checked as
-// calculerpas checks it: false when it holds no number.
+// calculerpas checks it: false when it holds no number. An element's index
+// (`indice`) gets its literal added without a test, 0 when there is none
+// (-0 made +0 there truncates as it did).
+template <bool indice = false>
 [[gnu::always_inline]] inline bool lireindice(const IndiceCompare& i, const uint8_t* m, int32_t base,
                                               double& v)
 {
@@ -193,10 +198,8 @@ struct Tete2 {
     } else {
         v = lire8(m, base + i.lieu);
     }
-    if (i.op == 1)
+    if (indice || i.op != 0)
         v += i.valeur;
-    else if (i.op == 2)
-        v -= i.valeur;
     return true;
 }
 
@@ -213,8 +216,15 @@ struct Elementslus {
 [[gnu::always_inline]] inline int32_t placede2(const TermeCompare& t, const uint8_t* m, double i, double j,
                                                Elementslus& lus)
 {
-    if (t.tete < 0)
-        return placegrille(m, t.tableau, i, j);
+    if (t.tete < 0) {
+        // placegrille, its head's bounds read one by one (kept in
+        // registers).
+        Tete2 h;
+        const int k = tete2(m, t.tableau, h);
+        if (k <= 0)
+            return k == 0 ? 0 : placeelement2(m, t.tableau, i, j);
+        return placetete(h, i, j);
+    }
     Tete2& h = lus.tete[t.tete];
     if (((lus.tetes >> t.tete) & 1u) == 0) {
         const int k = tete2(m, t.tableau, h);
@@ -240,13 +250,13 @@ template <int sorte>
         a = lus.adresses[t.place];
     } else {
         double i;
-        if (!lireindice(t.a, m, base, i))
+        if (!lireindice<true>(t.a, m, base, i))
             return false;
         if constexpr (sorte == 1) {
             a = placeelement1(m, t.tableau, i);
         } else {
             double j;
-            if (!lireindice(t.b, m, base, j))
+            if (!lireindice<true>(t.b, m, base, j))
                 return false;
             a = placede2(t, m, i, j, lus);
         }
@@ -259,10 +269,12 @@ template <int sorte>
             lus.faits |= 1u << t.place;
         }
     }
-    if (t.fonction == 1)
-        v = std::fabs(v);
-    else if (t.fonction == 2)
-        v = restelitteral(v, t.reste, t.diviseur);
+    if (t.fonction != 0) {
+        if (t.fonction == 1)
+            v = std::fabs(v);
+        else
+            v = restelitteral(v, t.reste, t.diviseur);
+    }
     return true;
 }
 
@@ -306,12 +318,14 @@ template <int forme, int sg, int sd>
         l.t.tableau = n.g.tableau;
     }
     l.tableau = sg != 0 || (forme == 4 && sd != 0) ? l.t.tableau : 0;
-    if (n.dest == Apres::connue)
-        l.adr = n.placedest;
-    else if (n.dest == Apres::locale)
-        l.adr = base + n.placedest;
-    else if (n.dest == Apres::element)
-        l.adr = l.t.adresse;
+    if (n.dest != Apres::aucune) {
+        if (n.dest == Apres::connue)
+            l.adr = n.placedest;
+        else if (n.dest == Apres::locale)
+            l.adr = base + n.placedest;
+        else
+            l.adr = l.t.adresse;
+    }
     return true;
 }
 
@@ -372,7 +386,9 @@ template <int forme>
             // Lus::tient: the operand (its place left in adrdest), the
             // literal, no element.
             double g;
-            ok = lireindice(n->g.a, m, base, g);
+            if (!lireindice(n->g.a, m, base, g))
+                return false;
+            ok = true;
             const unsigned issue = g < n->d.a.valeur    ? 1u
                                    : g > n->d.a.valeur  ? 4u
                                    : g == n->d.a.valeur ? 2u
@@ -396,8 +412,8 @@ template <int forme>
         if (!ok)
             return false;
         dernier = n;
-        chacun = chacun && tenu;
-        un = un || tenu;
+        chacun &= tenu;
+        un |= tenu;
         if (n->fin != 0) {
             if ((n->fin & 2) != 0 ? chacun : un) {
                 ptrinstr = n->suivant;
@@ -416,6 +432,16 @@ template <int forme>
     if (l.tableau >= 0) {
         indtextetab = 0;
         adrtableau = l.tableau;
+    }
+    if (dernier->forme != 0) {
+        // Lus::finir of an expression, found without its operand.
+        apresexpression(f.expressions[dernier->expression], base, l.v, &l.t);
+        indtextetab = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typeexpression;
+        adrdest = l.adr;
+        return true;
     }
     Lus lus(l.adr);
     lus.dernier = operandes + dernier->operande;
@@ -483,7 +509,7 @@ template <int forme>
             if (h == 0 || !indiceseul(pile[h - 1]) || pile[h - 1].a.genre == 0 || pile[h - 1].a.op != 0)
                 return false;
             pile[h - 1].a.op = s == Calcul::plusnombre ? 1 : 2;
-            pile[h - 1].a.valeur = c->valeur;
+            pile[h - 1].a.valeur = s == Calcul::plusnombre ? c->valeur : -c->valeur;
         } else if (s >= Calcul::elementnombre && s <= Calcul::elementlocale) {
             if (h == 3)
                 return false;
@@ -587,6 +613,8 @@ template <int forme>
                 return false;
         }
         n.operande = t.premier + k;
+        if (o.tag == tagexpression)
+            n.expression = static_cast<uint32_t>(o.adresse);
         c.nombres.push_back(n);
     }
     NombreCompare& n = c.nombres.back();
