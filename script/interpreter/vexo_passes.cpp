@@ -5583,11 +5583,19 @@ namespace
     if (fin != Sorte::endloopFconstant && fin != Sorte::endloopFcorps && fin != Sorte::endloopA &&
         fin != Sorte::endloopAcorps)
         return false;
+    // (and a statement whose value the moves work out, or a test: the
+    // passes gain on those; a call costs them what the run loop's road
+    // costs, and their start more, so that a loop of such letters and plain
+    // assignments stays the run loop's)
+    bool calculs = false;
     for (std::size_t j = 0; j < nombre; ++j) {
-        if (etapes[j].geste == Geste::arret && !pileseule(f, etapes, j))
+        const Geste g = etapes[j].geste;
+        if (g == Geste::arret && !pileseule(f, etapes, j))
             return false;
+        calculs =
+            calculs || g == Geste::calcule || g == Geste::element || g == Geste::si || g == Geste::sinombres;
     }
-    return true;
+    return calculs;
 }
 
 [[gnu::noinline, gnu::section("sauts_decodage")]] void marquerpiles(Forme& f)
