@@ -81,7 +81,8 @@ bool seulsarretschoix(const Forme& f, const EtapeCorps* etapes, std::size_t nomb
 // The moves of those steps made calls, their statements their plain
 // letter's statements again, which appelerenligne hands to formuleenligne:
 // the run loop runs them so too. The decoding's last mark, after the CHOICE
-// C were given the kind choixcalcule; then ouvrirlongues.
+// C were given the kind choixcalcule; then ouvrirlongues (which makes the
+// loops' STACK letters calls first: marquerpiles).
 void marquerchoixpasses(Forme& f);
 // The loops of more than etapescourtes steps whose only steps the passes
 // would stop before are such statements, made at each pass: their

@@ -911,6 +911,17 @@ bool appelparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
 // (whose count the loop keeps: it writes no tabargs), in no branch, or a
 // CHOICE C that the passes make at each pass (choixdanslespasses).
 bool appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+// True when the step k of those steps is STACK B, G, H or I of plain
+// numbers (literals, named variables, locals) and, for H, I and B, a
+// destination that is a named variable or a local, run by its direct
+// routine, in no branch, in a loop that ENDLOOP F of literal numbers or
+// ENDLOOP A closes and whose every other step the passes would stop before
+// is such a statement too: the passes make it at each pass as a call
+// (Mouvement::appeler: formuleenligne runs it as the run loop does,
+// laisserapart leaves what it left). Made calls by marquerpiles, the
+// decoding's last mark (from ouvrirlongues). (Both after all the code.)
+bool pileparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k);
+void marquerpiles(Forme& f);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

@@ -13,7 +13,9 @@
 // likewise in the loops whose inner loops are steps of their passes
 // (vexo_choixcalcules.h: choixparpasse), by a routine of its own
 // (choixenligne) that writes the choice as choixcalcule does, what it
-// leaves left by laisserchoix.
+// leaves left by laisserchoix. STACK B, G, H and I of plain numbers
+// likewise, in the loops whose only statements the passes would stop
+// before they are (vexo_passes.cpp: pileparpasse, marquerpiles).
 //
 // In sections of their own after the others (cmake/interprete.ld): the
 // routine the passes call after all the interpreter's code, ending at the
@@ -145,9 +147,11 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
         return laisserchoix(f, e, base);
     Laisse l;
     std::memcpy(&l, plan, sizeof l);
-    // (MEMORY's text letters and CONDITION K and L write no raw value: the
-    // one of the assignment before them, which laisser leaves)
-    if (e.code != octetinstr(Instr::MEMORY) && e.code != octetinstr(Instr::CONDITION))
+    // (MEMORY's text letters, CONDITION K and L and STACK's letters write
+    // no raw value: the one of the assignment before them, which laisser
+    // leaves)
+    if (e.code != octetinstr(Instr::MEMORY) && e.code != octetinstr(Instr::CONDITION) &&
+        e.code != octetinstr(Instr::STACK))
         valeurbrute = l.brute;
     adrdest = l.dest;
     adrvariable = l.variable;

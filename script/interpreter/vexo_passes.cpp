@@ -5433,7 +5433,9 @@ appelAparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std
     // (or a CHOICE C that they make at each pass, marquerchoixpasses, in a
     // loop whose passes stop before no other statement)
     if (appelparpasse(f, etapes, nombre, k) ||
-        (rapide::choixdanslespasses(f, etapes, nombre, k) && rapide::seulsarretschoix(f, etapes, nombre, k)))
+        (rapide::choixdanslespasses(f, etapes, nombre, k) &&
+         rapide::seulsarretschoix(f, etapes, nombre, k)) ||
+        pileparpasse(f, etapes, nombre, k))
         return true;
     if (etapes[k].geste != Geste::arret ||
         (!appelAlu(f, f.enonces[etapes[k].enonce]) && !rapide::horlogemarquee(f.enonces[etapes[k].enonce])) ||
@@ -5530,6 +5532,84 @@ cherchentensemble(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, 
                         !dansunebranche(etapes, j))
                         g.index |= 4;
                 }
+            }
+        }
+    }
+}
+
+namespace
+{
+
+// Whether the step k is one of STACK's letters that pileparpasse takes, in
+// no branch (its loop aside).
+[[gnu::section("sauts_decodage")]] bool pileseule(const Forme& f, const EtapeCorps* etapes, std::size_t k)
+{
+    const Enonce& e = f.enonces[etapes[k].enonce];
+    if (etapes[k].geste != Geste::arret || e.sorte != Sorte::lettredecodee ||
+        static_cast<Instr>(e.code) != Instr::STACK)
+        return false;
+    const int nombres = e.lettre == 'G'                      ? 2
+                        : e.lettre == 'H'                    ? 1
+                        : e.lettre == 'I' || e.lettre == 'B' ? 0
+                                                             : -1;
+    const bool resultat = e.lettre != 'G';
+    if (nombres < 0 || e.nops != nombres + (resultat ? 1 : 0))
+        return false;
+    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
+    if (!c.direct || c.elements)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int j = 0; j < nombres; ++j) {
+        if (o[j].tag != tagnombre && o[j].tag != tagvariable && o[j].tag != taglocale)
+            return false;
+    }
+    // (G and H of a literal mode that leaves the top of the list, the shape
+    // their checked routines run: another would stop the passes each time)
+    if (nombres > 0 && (o[0].tag != tagnombre || borner(std::trunc(o[0].valeur), 0, 1) == 1))
+        return false;
+    if (resultat && ((o[nombres].tag != tagvariable && o[nombres].tag != taglocale) || o[nombres].moins))
+        return false;
+    return !dansunebranche(etapes, k);
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section("sauts_decodage")]] bool pileparpasse(const Forme& f, const EtapeCorps* etapes,
+                                                                    std::size_t nombre, std::size_t k)
+{
+    if (!pileseule(f, etapes, k))
+        return false;
+    const Sorte fin = sortefinboucle(f, etapes, nombre);
+    if (fin != Sorte::endloopFconstant && fin != Sorte::endloopFcorps && fin != Sorte::endloopA &&
+        fin != Sorte::endloopAcorps)
+        return false;
+    // (and a statement whose value the moves work out, or a test: the
+    // passes gain on those; a call costs them what the run loop's road
+    // costs, and their start more, so that a loop of such letters and plain
+    // assignments stays the run loop's)
+    bool calculs = false;
+    for (std::size_t j = 0; j < nombre; ++j) {
+        const Geste g = etapes[j].geste;
+        if (g == Geste::arret && !pileseule(f, etapes, j))
+            return false;
+        calculs =
+            calculs || g == Geste::calcule || g == Geste::element || g == Geste::si || g == Geste::sinombres;
+    }
+    return calculs;
+}
+
+[[gnu::noinline, gnu::section("sauts_decodage")]] void marquerpiles(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            MouvementCorps& g = f.mouvements[k];
+            if (g.sorte == Mouvement::arreter && pileparpasse(f, etapes, corps.nombre, g.etape)) {
+                g.sorte = Mouvement::appeler;
+                g.index = 1;
             }
         }
     }

@@ -2832,4 +2832,113 @@ TEST_F(DifferentielStockage, SurveillanceSurLesNombresEntreLesConditions)
         4);
 }
 
+// The STACK statements of scripts 10 and 20 that the passes of their loop
+// make as calls at each pass (Mouvement::appeler).
+int pilesdespasses()
+{
+    int n = 0;
+    for (const int script : {10, 20}) {
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+        if (!f)
+            continue;
+        for (std::size_t c = 0; c < f->corps.size(); ++c) {
+            const Vexo::Corps& corps = f->corps[c];
+            const std::size_t fin =
+                c + 1 < f->corps.size() ? f->corps[c + 1].mouvements : f->mouvements.size();
+            for (std::size_t k = corps.mouvements; k < fin; ++k) {
+                const Vexo::MouvementCorps& g = f->mouvements[k];
+                const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + g.etape].enonce];
+                n += g.sorte == Vexo::Mouvement::appeler && e.code == Module1::octetinstr(Vexo::Instr::STACK);
+            }
+        }
+    }
+    return n;
+}
+
+// The loops closed by ENDLOOP A or ENDLOOP F of literal numbers, holding a
+// value the moves work out, whose only statements the passes would stop
+// before are STACK B, G, H and I of
+// plain numbers (G and H of a literal mode that leaves the top of the
+// list) into named variables or locals, in no branch: the passes make them
+// at each pass, as the run loop runs them. Pushes up to the capacity and on
+// a full list (the growth by 10: the passes stop before it, the run loop
+// runs it), with no capacity, pops from an empty list, literal modes that
+// truncate to 0, numbers and places that are locals, minus signs, NaN and
+// -0; loops the passes leave to the run loop as before (a mode of 1, a
+// variable's mode, a worked-out number, a push in a branch, another letter
+// among them, or a loop of nothing but them and plain assignments, which
+// the passes would run no faster); the destination and the number given every other kind
+// before the run; and the watch falling on each statement of such a loop.
+TEST_F(DifferentielStockage, PilesFaitesParLesPasses)
+{
+    const CasBoucle cas[] = {
+        {"empilements",
+         {"STACK(A, 25)\ni = 0\nz = 0\nm = -z\nLOOP(A, 40)\ni = i + 1\nq = MOD(i * 7, 11)\nSTACK(G, 0, i)\n"
+          "STACK(G, -0.5, -i)\n"
+          "STACK(G, 0.9, m)\nENDLOOP(A)\nLOOP(A, 3)\nSTACK(G, 0, 0 / 0)\nSTACK(B, c)\nENDLOOP(A)\n"},
+         3},
+        {"depilements",
+         {"STACK(A, 40)\ni = 0\nLOOP(A, 30)\ni = i + 1\nSTACK(G, 0, i * 1.5)\nENDLOOP(A)\nLOOP(A, 36)\n"
+          "STACK(H, 0, x)\ns = s + x\nSTACK(I, n)\nSTACK(B, c)\nt = MOD(t + n * c, 1000)\nENDLOOP(A)\n"},
+         3},
+        {"sans_capacite",
+         {"LOOP(A, 14)\nSTACK(H, 0, a)\nSTACK(I, n)\nSTACK(G, 0, n)\ns = MOD(s + a * 3, 97) + "
+          "n\nENDLOOP(A)\n"},
+         3},
+        {"fin_de_f",
+         {"STACK(A, 64)\nk = 0\nLOOP(G, 1)\nSTACK(G, 0, k)\nSTACK(I, n)\nIF(C, n > 20)\nSTACK(H, 0, v)\n"
+          "ENDIF(A)\ns = s + v + n\nENDLOOP(F, 30, 1, k)\nk = 0\nLOOP(G, 1)\nSTACK(G, 0, k)\nSTACK(I, n)\n"
+          "STACK(H, 0, v)\ns = MOD(s + v * n, 1000)\nENDLOOP(F, 9, 2, k)\n"},
+         3},
+        {"locales",
+         {"STACK(A, 20)\nCALL(A, 20, 0, 2.5, -0)\n",
+          "LOOP(A, 12)\nV1 = V1 + V2\nSTACK(G, 0, -V1)\nSTACK(G, 0, V3)\nSTACK(H, 0, V4)\nSTACK(I, V5)\n"
+          "STACK(B, V6)\nV7 = MOD(V7 + V4 * V5, 1000)\nENDLOOP(A)\nx = V7 + V6\nENDSUB(A)\n"},
+         5},
+        {"laisses_au_run",
+         {"STACK(A, 20)\ni = 0\nm = 0\nLOOP(A, 8)\ni = i + 1\nSTACK(G, 1, i)\nENDLOOP(A)\nLOOP(A, 8)\n"
+          "STACK(G, m, i)\nENDLOOP(A)\nLOOP(A, 8)\nSTACK(G, 0, i + 1)\nENDLOOP(A)\nLOOP(A, 8)\ni = i + 1\n"
+          "IF(C, MOD(i, 2) = 0)\nSTACK(G, 0, i)\nENDIF(A)\nSTACK(I, n)\nENDLOOP(A)\nLOOP(A, 8)\n"
+          "STACK(G, 0, i)\nSTACK(J, 0, 1, a)\nENDLOOP(A)\nLOOP(A, 8)\nSTACK(H, 1, a)\ns = s + a\nENDLOOP(A)\n"
+          "LOOP(A, 8)\nSTACK(H, 0, a)\ns = s + a\nSTACK(I, n)\nENDLOOP(A)\n"},
+         0},
+    };
+    for (const CasBoucle& c : cas) {
+        for (const char* nom : {static_cast<const char*>(nullptr), "s", "n", "i", "x", "m"}) {
+            for (const uint8_t genre : {3, 8}) {
+                if (!nom && genre != 3)
+                    continue;
+                int compile = -1;
+                int appels = -1;
+                std::vector<std::string> scripts = c.scripts;
+                scripts[0] += relirenombrespile;
+                const std::string d = essais::deuxchemins([&] {
+                    compile = essais::compiler(scripts);
+                    viderstockages();
+                    if (nom && Vexo::cherchervariable(nom) >= 0)
+                        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    appels = pilesdespasses();
+                });
+                EXPECT_EQ(d, "") << c.nom << " " << (nom ? nom : "") << " " << static_cast<int>(genre);
+                EXPECT_EQ(compile, 0) << c.nom;
+                if (!nom) {
+                    EXPECT_EQ(appels, c.boucles) << c.nom;
+                }
+            }
+        }
+    }
+    essaisinstr::veilleschaqueenonce(
+        "STACK(A, 30)\n",
+        "x = 1\ni = 1\nLOOP(A, 40000)\nx = MOD(x * 75 + 74, 65537)\nSTACK(G, 0, x)\nSTACK(I, n)\n"
+        "STACK(H, 0, v)\nSTACK(G, 0, i)\nSTACK(B, c)\nSTACK(H, 0, w)\ni = i + 1\ns = s + v + w + n + c\n"
+        "ENDLOOP(A)\n",
+        viderstockages,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee && e.code == Module1::octetinstr(Vexo::Instr::STACK);
+        },
+        6);
+}
+
 } // namespace
