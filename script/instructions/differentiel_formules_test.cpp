@@ -68,6 +68,21 @@ TEST_F(DifferentielFormules, Evaluations)
                    "MATHTOOLS(D, 1, a)\n",
           "MATHTOOLS(D, 1, V3)\nMATHTOOLS(D, 2, V1)\nMATHTOOLS(D, V1 - 8, V2)\nMATHTOOLS(D, 1, w)\n"
           "ENDSUB(A)\n"}},
+        // D's slot a named variable (with a minus, holding a fraction, a
+        // text's digits, no number yet), a local (with a minus) or a
+        // literal, its destination a named variable (the slot's own, one
+        // holding no number yet) or a local, in a loop over slots that move
+        // and in a called script, whose locals the formulas read.
+        {"creneaux_et_destinations_lus",
+         {depart + "MATHTOOLS(A, 1, 0, V1*0.08+V2)\nMATHTOOLS(A, 2, 0, V1/3-V2*V2)\n"
+                   "MATHTOOLS(A, 3, 0, V3+1)\nV1 = 7\nV2 = -2\nk = 2\nMATHTOOLS(D, k, a)\n"
+                   "m = -1\nMATHTOOLS(D, -m, b)\nMATHTOOLS(D, -V2, V5)\nV4 = -3\nMATHTOOLS(D, -V4, c)\n"
+                   "h = 2.7\nMATHTOOLS(D, h, d)\nMATHTOOLS(D, rien, e)\nMATHTOOLS(D, k, k)\n"
+                   "MATHTOOLS(D, k, k)\nMATHTOOLS(D, V4, V6)\nMATHTOOLS(D, 1, neuve)\nMATHTOOLS(S, f)\n"
+                   "i = 0\nLOOP(A, 30)\nV1 = 500 + MOD(i * 7919, 900)\nV2 = MOD(i * 13, 20) - 9\n"
+                   "V3 = MOD(i, 5)\ncat = MOD(i, 4)\nMATHTOOLS(D, cat, v)\nMATHTOOLS(D, V3, V7)\n"
+                   "t = t + v + V7\ni = i + 1\nENDLOOP(A)\nCALL(A, 20, 5, 6)\nMATHTOOLS(D, 3, g)\n",
+          "k = 1\nMATHTOOLS(D, k, V3)\nMATHTOOLS(D, V2 - 4, w)\nMATHTOOLS(D, -V1 + 7, x)\nENDSUB(A)\n"}},
         {"elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 2\nMATHTOOLS(A, 2, 0, V0+40)\nV0 = 1\nMATHTOOLS(D, u[1], u[2])\n"
                    "i = 3\nMATHTOOLS(D, 2, u[i])\nMATHTOOLS(D, u[9], u[4])\nMATHTOOLS(D, 2, u[9])\n"

@@ -414,6 +414,76 @@ Retenus* retenus = nullptr;
 
 } // namespace
 
+// D from its decoded statement once its numbers are checked (by the run
+// loop or the passes), as its letter's decoded routine runs it: a slot
+// that is a literal, a named variable or a local, and a destination that
+// is a named variable or a local, read and written here, each read leaving
+// the decoder's variables as rapide::lirenombre leaves them (the slot's
+// before the formula is worked out, the destination's after); any other
+// statement by generalD. (In the room after MATHTOOLS W's decoded roads,
+// and in this file, not in mathtools.cpp's, whose other routines' code it
+// would change: it moves no routine.)
+[[gnu::section("mathtools_w")]] void directD(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const Operande& s = o[0];
+    const Operande& d = o[1];
+    if ((s.tag != tagnombre && s.tag != tagvariable && s.tag != taglocale) ||
+        (d.tag != tagvariable && d.tag != taglocale)) [[unlikely]] {
+        generalD(f, e, o);
+        return;
+    }
+    const uint8_t* m = memoire.data();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    double x;
+    if (s.tag == tagnombre) {
+        adrlocale = 0;
+        x = s.valeur;
+    } else if (s.tag == tagvariable) {
+        adrlocale = 0;
+        adrdest = adrvariable = s.adresse;
+        x = m[s.adresse - 1] == tagnombre ? lire8(m, s.adresse) : 0.0;
+        x = s.moins ? -x : x;
+    } else {
+        adrdest = adrlocale = baselocales + s.adresse;
+        typeoperande = typelocale;
+        x = lire8(m, adrlocale);
+        x = s.moins ? -x : x;
+    }
+    valnum = x;
+    // (the slot's formula worked out as evaluer works it out)
+    const auto n = static_cast<std::size_t>(borner(std::trunc(x), 0, 128));
+    // (outils::locales(scriptexec))
+    const int32_t tete = entetescript(scriptexec / 10 * 10);
+    const double v =
+        tabformules[0][n].empty() || tete == 0 || tete + 6 == 0 ? 0 : Vexo2::evaluerreprises(n, tete + 6);
+    uint8_t* w = memoire.data();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    double ancienne;
+    if (d.tag == taglocale) {
+        const int32_t a = baselocales + d.adresse;
+        adrdest = a;
+        typeoperande = typelocale;
+        ancienne = lire8(w, a);
+        std::memcpy(w + a, &v, 8);
+    } else {
+        typeoperande = typenombre;
+        adrdest = adrvariable = d.adresse;
+        ancienne = w[d.adresse - 1] == tagnombre ? lire8(w, d.adresse) : 0.0;
+        w[d.adresse - 1] = tagnombre;
+        std::memcpy(w + d.adresse, &v, 8);
+    }
+    valnum = d.moins ? -ancienne : ancienne;
+    ptrinstr = e.suivant;
+}
+
 VEXO_INSTALLATION void installertextesformules()
 {
     const Instr m = Instr::MATHTOOLS;
