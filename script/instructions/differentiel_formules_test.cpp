@@ -473,6 +473,27 @@ TEST_F(DifferentielFormules, SurveillanceDesQuotients)
     }
 }
 
+// The watch falls on every statement of a loop of MATHTOOLS D whose slots
+// are named variables and locals (one with a minus) that move, into a
+// local and variables, in turn: the same statement and the same state on
+// both paths.
+TEST_F(DifferentielFormules, SurveillanceDesCreneauxLus)
+{
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source = depart + "MATHTOOLS(A, 1, 0, V1*0.08+V2)\nMATHTOOLS(A, 2, 0, V1/3-V2)\n"
+                                      "MATHTOOLS(A, 3, 0, V2*V2+1)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "LOOP(G, 1)\nV1 = MOD(i * 7919, 900)\nV2 = MOD(i, 13) - 6\ncat = MOD(i, 4)\n"
+                  "V3 = 0 - MOD(i, 3)\nMATHTOOLS(D, cat, v)\nMATHTOOLS(D, -V3, V4)\nMATHTOOLS(D, cat, cat)\n"
+                  "u = u + v + V4\nENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
 // The watch falls on every statement of a loop of MATHTOOLS E into locals
 // and variables, in turn: it sees the same statement and the same state on
 // both paths, the E statements run from their decoded form.

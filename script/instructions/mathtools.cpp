@@ -489,16 +489,6 @@ bool lire(double bas, double haut, double& v)
 
 } // namespace
 
-// D as lettredirecte<lettreDdecodee> runs it, for directD
-// (textesformules.cpp), which runs the commonest statements itself.
-// (Called through its address: the routine stays where it lay.)
-[[gnu::section("mathtools_w")]] void generalD(const Forme& f, const Enonce& e, const Operande* o)
-{
-    LettreDirecte general = lettredirecte<lettreDdecodee>;
-    asm("" : "+r"(general));
-    general(f, e, o);
-}
-
 // K and M as letters of numbers (installerlettrenombres), as the handler's
 // K and M set them: K's number read as lirenombre reads it (truncated, held
 // to 0 .. 2), M's two as lirenombres leaves them. The assignments that
@@ -659,7 +649,8 @@ VEXO_INSTALLATION void installerbornesmathtools()
 void installermathtools()
 {
     installerhandler(Instr::MATHTOOLS, execmathtools);
-    installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee}, directD);
+    installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'D', "nd", 2, 2, lettreDdecodee},
+                           lettredirecte<lettreDdecodee>);
     installerlettredirecte(Instr::MATHTOOLS, {execmathtools, 'E', "nnd", 3, 3, lettreEdecodee},
                            lettredirecte<lettreEdecodee>);
     installerlettrenombres(Instr::MATHTOOLS, {execmathtools, 'W', 4, false, true, lettreWnombres});

@@ -11,12 +11,4 @@ void installermathtools();
 double bitsWproches();
 double bitsWloin();
 
-struct Forme;
-struct Enonce;
-struct Operande;
-// D's statement as its letter's decoded routine runs it (mathtools.cpp),
-// for directD (textesformules.cpp), which runs the commonest ones itself.
-void generalD(const Forme& f, const Enonce& e, const Operande* o);
-void directD(const Forme& f, const Enonce& e, const Operande* o);
-
 } // namespace Vexo
