@@ -182,6 +182,19 @@ TEST_F(DifferentielLocales, NombresLitterauxEntiers)
           "VARIABLE(G, 30, 5, 2, 0)\nVARIABLE(A, 30, 5, d)\n",
           sousscript, sousscript},
          11},
+        // C of a plain value: a named variable (with a minus, holding no
+        // number yet), a local of the running script (with a minus, the one
+        // it writes), a literal, into another script's locals and its own;
+        // a missing script; in a loop.
+        {"valeurs_simples_de_C",
+         {"a = 7.25\nV2 = -3\nVARIABLE(C, 20, 1, a)\nVARIABLE(C, 20, 2, -a)\nVARIABLE(C, 20, 3, rien)\n"
+          "VARIABLE(C, 20, 4, V2)\nVARIABLE(C, 20, 5, -V2)\nVARIABLE(C, 20, 6, 4)\nVARIABLE(C, 10, 2, -V2)\n"
+          "VARIABLE(C, 10, 5, V2)\nVARIABLE(A, 20, 1, b)\nVARIABLE(A, 20, 2, c)\nVARIABLE(A, 20, 3, d)\n"
+          "VARIABLE(A, 20, 4, e)\nVARIABLE(A, 20, 5, f)\nVARIABLE(A, 20, 6, g)\ni = 0\nLOOP(A, 20)\n"
+          "t = MOD(i * 37, 500) / 10 - 10\nVARIABLE(C, 20, 7, t)\nVARIABLE(A, 20, 7, u)\ns = s + u\n"
+          "i = i + 1\nENDLOOP(A)\nVARIABLE(C, 40, 1, a)\n",
+          sousscript},
+         17},
         {"accumulateur_et_copie_dans_une_boucle",
          {"i = 1\nLOOP(G, 1)\nVARIABLE(A, 20, 3, v)\nVARIABLE(C, 20, 3, v + MOD(i, 7))\nV1 = i\n"
           "VARIABLE(G, 10, 1, 1, 0)\nV1 = MOD(i, 9)\ns = s + V1\nVARIABLE(G, 10, 1, 2, 0)\n"
@@ -334,7 +347,8 @@ TEST_F(DifferentielLocales, VariableDUnAutreGenre)
         {"VARIABLE(A, 10, 1, n)", "VARIABLE(C, 10, n, 2)", "VARIABLE(B, 10, 1, m$)", "VARIABLE(D, 10, 1, m$)",
          "VARIABLE(G, 10, n, 1, 0)", "VARIABLE(C, 10, 1, n + MOD(k, 3))", "VARIABLE(C, 10, 1, k - MOD(n, 3))",
          "VARIABLE(A, 10, k + MOD(n, 3), k)", "VARIABLE(C, 10, 1, k + n * 2)",
-         "VARIABLE(C, 10, 1, k - k * n)", "VARIABLE(A, 10, 1, n)\nVARIABLE(A, 10, 2, n)"});
+         "VARIABLE(C, 10, 1, k - k * n)", "VARIABLE(A, 10, 1, n)\nVARIABLE(A, 10, 2, n)",
+         "VARIABLE(C, 10, 1, n)", "VARIABLE(C, 20, 3, -n)\nVARIABLE(A, 20, 3, k)"});
 }
 
 // The watch falls on every statement in turn of a loop of VARIABLE

@@ -141,6 +141,59 @@ namespace
     return true;
 }
 
+namespace
+{
+
+// C of a value that is a literal, a named variable or a local, read as
+// lirenombre reads it (a named variable of an array or text kind refused
+// as nombrevalide refuses it, before anything is written; one that holds
+// no number read as 0), what that leaves replacing what the literals
+// leave; any other statement by variablelitteraleC, in whose place the
+// run loop runs it. (After all the code, cmake/interprete.ld: the letters'
+// routines keep their code and their places.)
+[[gnu::noinline, gnu::section("variable_plates")]] bool variableplateC(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    const Operande& p = o[2];
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) ||
+        (p.tag != tagnombre && p.tag != tagvariable && p.tag != taglocale)) {
+        // (called through its address: the letters' routines keep the
+        // order in which they are laid)
+        LettreVerifiee litterale = variablelitteraleC;
+        asm("" : "+r"(litterale));
+        return litterale(f, e, o);
+    }
+    const uint8_t* m = rapide::mem();
+    if (p.tag == tagvariable && !rapide::genrenumerique(m[p.adresse - 2]))
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    double v;
+    if (p.tag == tagnombre) {
+        v = p.valeur;
+    } else if (p.tag == tagvariable) {
+        adrdest = p.adresse;
+        v = rapide::valeurvariable(m, p.adresse);
+        v = p.moins ? -v : v;
+    } else {
+        adrdest = baselocales + p.adresse;
+        v = rapide::lire8(m, adrdest);
+        v = p.moins ? -v : v;
+    }
+    rapide::apresplat(p, baselocales, v);
+    ecrirelocale(l + 8 * n, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace
+
 // C of a value of two operands (deuxoperandes), worked out before anything
 // is written: it reads nothing that the literals change.
 [[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleC(const Forme& f, const Enonce& e,
@@ -252,7 +305,7 @@ VEXO_LETTRE_LITTERALE(G)
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'B', "nnt", 3, 3, nullptr},
                            variabledirectelitteraleB, variablelitteraleB);
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'C', "nnn", 3, 3, nullptr},
-                           variabledirectelitteraleC, variablelitteraleC);
+                           variabledirectelitteraleC, variableplateC);
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'G', "nnnn", 4, 4, nullptr},
                            variabledirectelitteraleG, variablelitteraleG);
 }
