@@ -300,6 +300,21 @@ TEST_F(DifferentielLocales, Textes)
           "VARIABLE(D, 20, 5, c$[9])\nz = 1\n",
           sousscript},
          6},
+        // D of a text variable or a text local: accented, longer than a
+        // short text's room, empty, never given a text, the running
+        // script's local the statement writes; into locals whose texts are
+        // longer and shorter; in a loop; a missing script.
+        {"textes_simples",
+         {"a$(X,\xe9t\xe9 \xe0 la plage)\nb$(X,une phrase bien plus longue que seize octets)\nc$(X,)\n"
+          "V3$(X,ici)\nVARIABLE(D, 20, 1, a$)\nVARIABLE(B, 20, 1, r1$)\nVARIABLE(D, 20, 1, b$)\n"
+          "VARIABLE(B, 20, 1, r2$)\nVARIABLE(D, 20, 1, c$)\nVARIABLE(B, 20, 1, r3$)\n"
+          "VARIABLE(D, 20, 2, jamais$)\nVARIABLE(B, 20, 2, r4$)\nVARIABLE(D, 20, 3, V3$)\n"
+          "VARIABLE(B, 20, 3, r5$)\nVARIABLE(D, 10, 3, V3$)\nVARIABLE(D, 10, 4, V3$)\n"
+          "i = 0\nLOOP(A, 14)\nCHOICE(A, MOD(i, 4), n$,Brest,Lille,un nom de plus de seize,)\n"
+          "VARIABLE(D, 20, 5, n$)\nVARIABLE(B, 20, 5, m$)\nm$(L, l)\ns = s + l\ni = i + 1\nENDLOOP(A)\n"
+          "VARIABLE(D, 40, 1, a$)\n",
+          sousscript},
+         15},
         {"destination_liee",
          {"s$(X,avant)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nVARIABLE(D, 20, 1,dedans)\n"
           "VARIABLE(B, 20, 1, t$)\nVARIABLE(D, 20, 2, t$)\nALIAS(E, 0)\nVARIABLE(B, 20, 2, s$)\n"

@@ -227,8 +227,8 @@ namespace
 // destination's own text, never its bound element), read first as
 // lireoperande reads it: its text left in valtexte, and the decoder's
 // variables it leaves (which replace what the numbers leave).
-[[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleB(const Forme& f, const Enonce& e,
-                                                              const Operande* o)
+[[gnu::noinline, gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleB(const Forme& f, const Enonce& e,
+                                                                             const Operande* o)
 {
     const Operande& d = o[2];
     int32_t slot = -1;
@@ -282,6 +282,38 @@ namespace
         std::memcpy(&copie, local, 8);
     else
         std::memcpy(local, &copie, 8);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// D of literal numbers and a text variable or a text local, run in place
+// of the letter's routine (variable.cpp: variableD) as it runs it: the
+// text's slot found as textelisible finds it (false, nothing changed, where
+// it refuses it), the text read as lireentexte reads it (what that leaves
+// replacing what the literals leave, valnum among them), then given to
+// local n of script s; any other statement by the letter's routine. (After
+// all the code, cmake/interprete.ld: the letters' routines keep their code
+// and their places.)
+[[gnu::section("variable_plates")]] bool variableplateD(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const Operande& p = o[2];
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) || (p.tag != tagvariable && p.tag != taglocale))
+        return variableD(f, e, o);
+    const uint8_t* m = rapide::mem();
+    int32_t slot;
+    if (!rapide::slottexte(m, p, slot))
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    if (localesde(s) == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    adrdest = rapide::adressetexte(p, adrdest);
+    rapide::apresdernieretexte(m, p);
+    valtexte.assign(vartextes[static_cast<std::size_t>(slot)]);
+    outils::textelocal(s, n) = valtexte;
     ptrinstr = e.suivant;
     return true;
 }
