@@ -148,21 +148,28 @@ namespace
 // lirenombre reads it (a named variable of an array or text kind refused
 // as nombrevalide refuses it, before anything is written; one that holds
 // no number read as 0), what that leaves replacing what the literals
-// leave; any other statement by variablelitteraleC, in whose place the
-// run loop runs it. (After all the code, cmake/interprete.ld: the letters'
-// routines keep their code and their places.)
+// leave; any other statement as variablelitteraleC, in whose place the run
+// loop runs it, hands it on. (After all the code, cmake/interprete.ld: the
+// letters' routines keep their code and their places.)
 [[gnu::noinline, gnu::section("variable_plates")]] bool variableplateC(const Forme& f, const Enonce& e,
                                                                        const Operande* o)
 {
     const Operande& p = o[2];
-    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) ||
-        (p.tag != tagnombre && p.tag != tagvariable && p.tag != taglocale)) {
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])))
+        return variableC(f, e, o);
+    if (p.tag == tagexpression) {
+        // (as variablelitteraleC hands them on: an expression of another
+        // shape than deuxoperandes's to the letter's routine straight)
+        if (f.expressions[static_cast<std::size_t>(p.adresse)].nombrerapide != 5)
+            return variableC(f, e, o);
         // (called through its address: the letters' routines keep the
         // order in which they are laid)
         LettreVerifiee litterale = variablelitteraleC;
         asm("" : "+r"(litterale));
         return litterale(f, e, o);
     }
+    if (p.tag != tagnombre && p.tag != tagvariable && p.tag != taglocale)
+        return variableC(f, e, o);
     const uint8_t* m = rapide::mem();
     if (p.tag == tagvariable && !rapide::genrenumerique(m[p.adresse - 2]))
         return false;
