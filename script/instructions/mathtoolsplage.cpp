@@ -118,30 +118,70 @@ namespace
     return true;
 }
 
-// A statement of D whose slot is a literal, a named variable or a local and
-// whose destination is a named variable or a local, run as the run loop
-// runs it by D's direct routine once its operands are checked: the slot
-// read as lirenombre reads it (a named variable that holds no number read
-// as 0, one of an array or text kind refused as nombrevalide refuses it),
-// truncated and bounded as the decoded road takes it, the slot worked out,
-// then the destination read and written as there (the slot's short program
-// where it has one, creneaucourt). Any other statement of D by the direct
-// routine, once its operands are checked, as plagelitterale has them.
-// False, nothing changed, for an operand that cannot be read here, as
-// there.
+bool creneaulu(const Enonce& e, const Operande* o);
+
+// A statement of D whose slot is a literal and whose destination is a named
+// variable or a local (one whose slot is a named variable or a local, by
+// creneaulu), run as the run loop runs it by D's direct routine once its
+// operands are checked: the literal read as lirenombre reads it,
+// truncated and bounded as the decoded road
+// takes it, the slot worked out, then the destination read and written as
+// there (the slot's short program where it has one, creneaucourt). Any
+// other statement of D by the direct routine, once its operands are
+// checked, as plagelitterale has them. False, nothing changed, for an
+// operand that cannot be read here, as there.
 [[gnu::noinline, gnu::section("mathtools_creneau")]] bool creneaulitteral(const Forme& f, const Enonce& e,
                                                                           const Operande* o)
 {
-    const Operande& c = o[0];
     const Operande& d = o[1];
-    if ((c.tag != tagnombre && c.tag != tagvariable && c.tag != taglocale) ||
-        (d.tag != tagvariable && d.tag != taglocale)) [[unlikely]] {
+    if (o[0].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale)) [[unlikely]] {
+        if ((o[0].tag == tagvariable || o[0].tag == taglocale) &&
+            (d.tag == tagvariable || d.tag == taglocale)) {
+            // (called through its address: creneaulitteral keeps its place)
+            bool (*lus)(const Enonce&, const Operande*) = creneaulu;
+            asm("" : "+r"(lus));
+            return lus(e, o);
+        }
         if (!nombreslisibles(f, o, e.nops))
             return false;
         ++evenementsexternes;
         lettresdecodees[static_cast<std::size_t>(e.aux)].direct(f, e, o);
         return true;
     }
+    if (d.tag == tagvariable) {
+        const uint8_t g = memoire.data()[d.adresse - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return false;
+    }
+    ++evenementsexternes;
+    // (what reading the literal leaves in the decoder's variables and
+    // valnum, the destination's reading and writing below leave again: the
+    // formula reads none of it)
+    const double lu = o[0].valeur;
+    std::size_t n;
+    if (o[0].n == 1) [[likely]] // (a whole literal below 2^52: its own truncation, no NaN)
+        n = lu < 0 ? 0 : lu > 128 ? 128 : static_cast<std::size_t>(lu);
+    else
+        n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
+    const int32_t locales = Vexo2::localesexec();
+    const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::creneaucourt(n, locales);
+    rendredestination(d, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// A statement of D whose slot is a named variable or a local and whose
+// destination is a named variable or a local, for creneaulitteral, as it
+// runs its literal slots: the slot read as lirenombre reads it (a named
+// variable that holds no number read as 0, one of an array or text kind
+// refused as nombrevalide refuses it), truncated and bounded as the
+// decoded road takes it, the slot worked out, then the destination read
+// and written as there. False, nothing changed, for an operand that cannot
+// be read here, as there.
+[[gnu::noinline, gnu::section("mathtools_creneau")]] bool creneaulu(const Enonce& e, const Operande* o)
+{
+    const Operande& c = o[0];
+    const Operande& d = o[1];
     const uint8_t* m = memoire.data();
     if (d.tag == tagvariable) {
         const uint8_t g = m[d.adresse - 2];
@@ -152,26 +192,19 @@ namespace
     // the destination's reading and writing below leave again: the formula
     // reads none of it)
     double lu;
-    if (c.tag == tagnombre) [[likely]] {
-        lu = c.valeur;
-    } else if (c.tag == tagvariable) {
+    if (c.tag == tagvariable) {
         const uint8_t g = m[c.adresse - 2];
         if (g == genretableaunombres || g == genretableautextes || g == genretexte)
             return false;
         lu = 0;
         if (m[c.adresse - 1] == tagnombre)
             std::memcpy(&lu, m + c.adresse, 8);
-        lu = c.moins ? -lu : lu;
     } else {
         std::memcpy(&lu, m + baselocales + c.adresse, 8);
-        lu = c.moins ? -lu : lu;
     }
+    lu = c.moins ? -lu : lu;
     ++evenementsexternes;
-    std::size_t n;
-    if (c.tag == tagnombre && c.n == 1) [[likely]] // (a whole literal below 2^52: its own truncation, no NaN)
-        n = lu < 0 ? 0 : lu > 128 ? 128 : static_cast<std::size_t>(lu);
-    else
-        n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
+    const auto n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
     const int32_t locales = Vexo2::localesexec();
     const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::creneaucourt(n, locales);
     rendredestination(d, v);
