@@ -175,7 +175,8 @@ bool creneaulu(const Enonce& e, const Operande* o);
 // runs its literal slots: the slot read as lirenombre reads it (a named
 // variable that holds no number read as 0, one of an array or text kind
 // refused as nombrevalide refuses it), truncated and bounded as the
-// decoded road takes it, the slot worked out, then the destination read
+// decoded road takes it, the slot worked out as evaluer works it out (no
+// short program: a slot that moves makes none), then the destination read
 // and written as there. False, nothing changed, for an operand that cannot
 // be read here, as there.
 [[gnu::noinline, gnu::section("mathtools_creneau")]] bool creneaulu(const Enonce& e, const Operande* o)
@@ -206,7 +207,7 @@ bool creneaulu(const Enonce& e, const Operande* o);
     ++evenementsexternes;
     const auto n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
     const int32_t locales = Vexo2::localesexec();
-    const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::creneaucourt(n, locales);
+    const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::evaluerreprises(n, locales);
     rendredestination(d, v);
     ptrinstr = e.suivant;
     return true;
