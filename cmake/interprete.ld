@@ -920,6 +920,11 @@ SECTIONS
        after it. */
     . = ALIGN(0x10);
     *(mathtools_w_decodage)
+    /* VARIABLE C of a plain value and D of a plain text
+       (variablelitterale.cpp: variableplateC, variableplateD) in that room
+       likewise. */
+    . = ALIGN(0x10);
+    *(variable_plates)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }

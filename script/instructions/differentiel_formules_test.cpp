@@ -68,6 +68,21 @@ TEST_F(DifferentielFormules, Evaluations)
                    "MATHTOOLS(D, 1, a)\n",
           "MATHTOOLS(D, 1, V3)\nMATHTOOLS(D, 2, V1)\nMATHTOOLS(D, V1 - 8, V2)\nMATHTOOLS(D, 1, w)\n"
           "ENDSUB(A)\n"}},
+        // D's slot a named variable (with a minus, holding a fraction, a
+        // text's digits, no number yet), a local (with a minus) or a
+        // literal, its destination a named variable (the slot's own, one
+        // holding no number yet) or a local, in a loop over slots that move
+        // and in a called script, whose locals the formulas read.
+        {"creneaux_et_destinations_lus",
+         {depart + "MATHTOOLS(A, 1, 0, V1*0.08+V2)\nMATHTOOLS(A, 2, 0, V1/3-V2*V2)\n"
+                   "MATHTOOLS(A, 3, 0, V3+1)\nV1 = 7\nV2 = -2\nk = 2\nMATHTOOLS(D, k, a)\n"
+                   "m = -1\nMATHTOOLS(D, -m, b)\nMATHTOOLS(D, -V2, V5)\nV4 = -3\nMATHTOOLS(D, -V4, c)\n"
+                   "h = 2.7\nMATHTOOLS(D, h, d)\nMATHTOOLS(D, rien, e)\nMATHTOOLS(D, k, k)\n"
+                   "MATHTOOLS(D, k, k)\nMATHTOOLS(D, V4, V6)\nMATHTOOLS(D, 1, neuve)\nMATHTOOLS(S, f)\n"
+                   "i = 0\nLOOP(A, 30)\nV1 = 500 + MOD(i * 7919, 900)\nV2 = MOD(i * 13, 20) - 9\n"
+                   "V3 = MOD(i, 5)\ncat = MOD(i, 4)\nMATHTOOLS(D, cat, v)\nMATHTOOLS(D, V3, V7)\n"
+                   "t = t + v + V7\ni = i + 1\nENDLOOP(A)\nCALL(A, 20, 5, 6)\nMATHTOOLS(D, 3, g)\n",
+          "k = 1\nMATHTOOLS(D, k, V3)\nMATHTOOLS(D, V2 - 4, w)\nMATHTOOLS(D, -V1 + 7, x)\nENDSUB(A)\n"}},
         {"elements",
          {depart + "TABLE(A, u, 5)\nu[1] = 2\nMATHTOOLS(A, 2, 0, V0+40)\nV0 = 1\nMATHTOOLS(D, u[1], u[2])\n"
                    "i = 3\nMATHTOOLS(D, 2, u[i])\nMATHTOOLS(D, u[9], u[4])\nMATHTOOLS(D, 2, u[9])\n"
@@ -451,6 +466,27 @@ TEST_F(DifferentielFormules, SurveillanceDesQuotients)
             source += "z = z + 1\n";
         source += "LOOP(G, 1)\nX = MOD(i, 320) / 8 - 20\nY = MOD(i, 160) / 4 - 20\nMATHTOOLS(D, 4, v)\n"
                   "MATHTOOLS(D, 5, w)\nu = v + w\nENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// The watch falls on every statement of a loop of MATHTOOLS D whose slots
+// are named variables and locals (one with a minus) that move, into a
+// local and variables, in turn: the same statement and the same state on
+// both paths.
+TEST_F(DifferentielFormules, SurveillanceDesCreneauxLus)
+{
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source = depart + "MATHTOOLS(A, 1, 0, V1*0.08+V2)\nMATHTOOLS(A, 2, 0, V1/3-V2)\n"
+                                      "MATHTOOLS(A, 3, 0, V2*V2+1)\n";
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "LOOP(G, 1)\nV1 = MOD(i * 7919, 900)\nV2 = MOD(i, 13) - 6\ncat = MOD(i, 4)\n"
+                  "V3 = 0 - MOD(i, 3)\nMATHTOOLS(D, cat, v)\nMATHTOOLS(D, -V3, V4)\nMATHTOOLS(D, cat, cat)\n"
+                  "u = u + v + V4\nENDLOOP(F, 70000, 1, i)\n";
         const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
                                                      essaisinstr::veilles(source, true)};
         EXPECT_GE(chemins[0].size(), 1u);

@@ -182,6 +182,19 @@ TEST_F(DifferentielLocales, NombresLitterauxEntiers)
           "VARIABLE(G, 30, 5, 2, 0)\nVARIABLE(A, 30, 5, d)\n",
           sousscript, sousscript},
          11},
+        // C of a plain value: a named variable (with a minus, holding no
+        // number yet), a local of the running script (with a minus, the one
+        // it writes), a literal, into another script's locals and its own;
+        // a missing script; in a loop.
+        {"valeurs_simples_de_C",
+         {"a = 7.25\nV2 = -3\nVARIABLE(C, 20, 1, a)\nVARIABLE(C, 20, 2, -a)\nVARIABLE(C, 20, 3, rien)\n"
+          "VARIABLE(C, 20, 4, V2)\nVARIABLE(C, 20, 5, -V2)\nVARIABLE(C, 20, 6, 4)\nVARIABLE(C, 10, 2, -V2)\n"
+          "VARIABLE(C, 10, 5, V2)\nVARIABLE(A, 20, 1, b)\nVARIABLE(A, 20, 2, c)\nVARIABLE(A, 20, 3, d)\n"
+          "VARIABLE(A, 20, 4, e)\nVARIABLE(A, 20, 5, f)\nVARIABLE(A, 20, 6, g)\ni = 0\nLOOP(A, 20)\n"
+          "t = MOD(i * 37, 500) / 10 - 10\nVARIABLE(C, 20, 7, t)\nVARIABLE(A, 20, 7, u)\ns = s + u\n"
+          "i = i + 1\nENDLOOP(A)\nVARIABLE(C, 40, 1, a)\n",
+          sousscript},
+         17},
         {"accumulateur_et_copie_dans_une_boucle",
          {"i = 1\nLOOP(G, 1)\nVARIABLE(A, 20, 3, v)\nVARIABLE(C, 20, 3, v + MOD(i, 7))\nV1 = i\n"
           "VARIABLE(G, 10, 1, 1, 0)\nV1 = MOD(i, 9)\ns = s + V1\nVARIABLE(G, 10, 1, 2, 0)\n"
@@ -287,6 +300,21 @@ TEST_F(DifferentielLocales, Textes)
           "VARIABLE(D, 20, 5, c$[9])\nz = 1\n",
           sousscript},
          6},
+        // D of a text variable or a text local: accented, longer than a
+        // short text's room, empty, never given a text, the running
+        // script's local the statement writes; into locals whose texts are
+        // longer and shorter; in a loop; a missing script.
+        {"textes_simples",
+         {"a$(X,\xe9t\xe9 \xe0 la plage)\nb$(X,une phrase bien plus longue que seize octets)\nc$(X,)\n"
+          "V3$(X,ici)\nVARIABLE(D, 20, 1, a$)\nVARIABLE(B, 20, 1, r1$)\nVARIABLE(D, 20, 1, b$)\n"
+          "VARIABLE(B, 20, 1, r2$)\nVARIABLE(D, 20, 1, c$)\nVARIABLE(B, 20, 1, r3$)\n"
+          "VARIABLE(D, 20, 2, jamais$)\nVARIABLE(B, 20, 2, r4$)\nVARIABLE(D, 20, 3, V3$)\n"
+          "VARIABLE(B, 20, 3, r5$)\nVARIABLE(D, 10, 3, V3$)\nVARIABLE(D, 10, 4, V3$)\n"
+          "i = 0\nLOOP(A, 14)\nCHOICE(A, MOD(i, 4), n$,Brest,Lille,un nom de plus de seize,)\n"
+          "VARIABLE(D, 20, 5, n$)\nVARIABLE(B, 20, 5, m$)\nm$(L, l)\ns = s + l\ni = i + 1\nENDLOOP(A)\n"
+          "VARIABLE(D, 40, 1, a$)\n",
+          sousscript},
+         15},
         {"destination_liee",
          {"s$(X,avant)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(E, 1)\nVARIABLE(D, 20, 1,dedans)\n"
           "VARIABLE(B, 20, 1, t$)\nVARIABLE(D, 20, 2, t$)\nALIAS(E, 0)\nVARIABLE(B, 20, 2, s$)\n"
@@ -334,7 +362,8 @@ TEST_F(DifferentielLocales, VariableDUnAutreGenre)
         {"VARIABLE(A, 10, 1, n)", "VARIABLE(C, 10, n, 2)", "VARIABLE(B, 10, 1, m$)", "VARIABLE(D, 10, 1, m$)",
          "VARIABLE(G, 10, n, 1, 0)", "VARIABLE(C, 10, 1, n + MOD(k, 3))", "VARIABLE(C, 10, 1, k - MOD(n, 3))",
          "VARIABLE(A, 10, k + MOD(n, 3), k)", "VARIABLE(C, 10, 1, k + n * 2)",
-         "VARIABLE(C, 10, 1, k - k * n)", "VARIABLE(A, 10, 1, n)\nVARIABLE(A, 10, 2, n)"});
+         "VARIABLE(C, 10, 1, k - k * n)", "VARIABLE(A, 10, 1, n)\nVARIABLE(A, 10, 2, n)",
+         "VARIABLE(C, 10, 1, n)", "VARIABLE(C, 20, 3, -n)\nVARIABLE(A, 20, 3, k)"});
 }
 
 // The watch falls on every statement in turn of a loop of VARIABLE

@@ -118,9 +118,12 @@ namespace
     return true;
 }
 
+bool creneaulu(const Enonce& e, const Operande* o);
+
 // A statement of D whose slot is a literal and whose destination is a named
-// variable or a local, run as the run loop runs it by D's direct routine
-// once its operands are checked: the literal read as lirenombre reads it,
+// variable or a local (one whose slot is a named variable or a local, by
+// creneaulu), run as the run loop runs it by D's direct routine once its
+// operands are checked: the literal read as lirenombre reads it,
 // truncated and bounded as the decoded road
 // takes it, the slot worked out, then the destination read and written as
 // there (the slot's short program where it has one, creneaucourt). Any
@@ -132,6 +135,13 @@ namespace
 {
     const Operande& d = o[1];
     if (o[0].tag != tagnombre || (d.tag != tagvariable && d.tag != taglocale)) [[unlikely]] {
+        if ((o[0].tag == tagvariable || o[0].tag == taglocale) &&
+            (d.tag == tagvariable || d.tag == taglocale)) {
+            // (called through its address: creneaulitteral keeps its place)
+            bool (*lus)(const Enonce&, const Operande*) = creneaulu;
+            asm("" : "+r"(lus));
+            return lus(e, o);
+        }
         if (!nombreslisibles(f, o, e.nops))
             return false;
         ++evenementsexternes;
@@ -155,6 +165,49 @@ namespace
         n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
     const int32_t locales = Vexo2::localesexec();
     const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::creneaucourt(n, locales);
+    rendredestination(d, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// A statement of D whose slot is a named variable or a local and whose
+// destination is a named variable or a local, for creneaulitteral, as it
+// runs its literal slots: the slot read as lirenombre reads it (a named
+// variable that holds no number read as 0, one of an array or text kind
+// refused as nombrevalide refuses it), truncated and bounded as the
+// decoded road takes it, the slot worked out as evaluer works it out (no
+// short program: a slot that moves makes none), then the destination read
+// and written as there. False, nothing changed, for an operand that cannot
+// be read here, as there.
+[[gnu::noinline, gnu::section("mathtools_creneau")]] bool creneaulu(const Enonce& e, const Operande* o)
+{
+    const Operande& c = o[0];
+    const Operande& d = o[1];
+    const uint8_t* m = memoire.data();
+    if (d.tag == tagvariable) {
+        const uint8_t g = m[d.adresse - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return false;
+    }
+    // (what reading the slot leaves in the decoder's variables and valnum,
+    // the destination's reading and writing below leave again: the formula
+    // reads none of it)
+    double lu;
+    if (c.tag == tagvariable) {
+        const uint8_t g = m[c.adresse - 2];
+        if (g == genretableaunombres || g == genretableautextes || g == genretexte)
+            return false;
+        lu = 0;
+        if (m[c.adresse - 1] == tagnombre)
+            std::memcpy(&lu, m + c.adresse, 8);
+    } else {
+        std::memcpy(&lu, m + baselocales + c.adresse, 8);
+    }
+    lu = c.moins ? -lu : lu;
+    ++evenementsexternes;
+    const auto n = static_cast<std::size_t>(borner(std::trunc(lu), 0, 128));
+    const int32_t locales = Vexo2::localesexec();
+    const double v = tabformules[0][n].empty() || locales == 0 ? 0 : Vexo2::evaluerreprises(n, locales);
     rendredestination(d, v);
     ptrinstr = e.suivant;
     return true;

@@ -498,7 +498,7 @@ installerlettre(uint8_t lettre, const char* operandes, LettreDirecte direct, Let
     installerlettre('A', "nnd", variabledirecteA, variableA);
     installerlettre('B', "nnt", variabledirecteB, variableB);
     installerlettre('C', "nnn", variabledirecteC, variableC);
-    installerlettre('D', "nne", variabledirecteD, variableD);
+    installerlettre('D', "nne", variabledirecteD, variableplateD);
     installerlettre('E', "nnn", variabledirecteE, variableE);
     installerlettre('F', "nnn", variabledirecteF, variableF);
     installerlettre('G', "nnnn", variabledirecteG, variableG);

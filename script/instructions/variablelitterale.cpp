@@ -141,6 +141,66 @@ namespace
     return true;
 }
 
+namespace
+{
+
+// C of a value that is a literal, a named variable or a local, read as
+// lirenombre reads it (a named variable of an array or text kind refused
+// as nombrevalide refuses it, before anything is written; one that holds
+// no number read as 0), what that leaves replacing what the literals
+// leave; any other statement as variablelitteraleC, in whose place the run
+// loop runs it, hands it on. (After all the code, cmake/interprete.ld: the
+// letters' routines keep their code and their places.)
+[[gnu::noinline, gnu::section("variable_plates")]] bool variableplateC(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    const Operande& p = o[2];
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])))
+        return variableC(f, e, o);
+    if (p.tag == tagexpression) {
+        // (as variablelitteraleC hands them on: an expression of another
+        // shape than deuxoperandes's to the letter's routine straight)
+        if (f.expressions[static_cast<std::size_t>(p.adresse)].nombrerapide != 5)
+            return variableC(f, e, o);
+        // (called through its address: the letters' routines keep the
+        // order in which they are laid)
+        LettreVerifiee litterale = variablelitteraleC;
+        asm("" : "+r"(litterale));
+        return litterale(f, e, o);
+    }
+    if (p.tag != tagnombre && p.tag != tagvariable && p.tag != taglocale)
+        return variableC(f, e, o);
+    const uint8_t* m = rapide::mem();
+    if (p.tag == tagvariable && !rapide::genrenumerique(m[p.adresse - 2]))
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    double v;
+    if (p.tag == tagnombre) {
+        v = p.valeur;
+    } else if (p.tag == tagvariable) {
+        adrdest = p.adresse;
+        v = rapide::valeurvariable(m, p.adresse);
+        v = p.moins ? -v : v;
+    } else {
+        adrdest = baselocales + p.adresse;
+        v = rapide::lire8(m, adrdest);
+        v = p.moins ? -v : v;
+    }
+    rapide::apresplat(p, baselocales, v);
+    ecrirelocale(l + 8 * n, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace
+
 // C of a value of two operands (deuxoperandes), worked out before anything
 // is written: it reads nothing that the literals change.
 [[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleC(const Forme& f, const Enonce& e,
@@ -174,8 +234,8 @@ namespace
 // destination's own text, never its bound element), read first as
 // lireoperande reads it: its text left in valtexte, and the decoder's
 // variables it leaves (which replace what the numbers leave).
-[[gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleB(const Forme& f, const Enonce& e,
-                                                              const Operande* o)
+[[gnu::noinline, gnu::section(VEXO_APRES_VARIABLE)]] bool variablelitteraleB(const Forme& f, const Enonce& e,
+                                                                             const Operande* o)
 {
     const Operande& d = o[2];
     int32_t slot = -1;
@@ -233,6 +293,38 @@ namespace
     return true;
 }
 
+// D of literal numbers and a text variable or a text local, run in place
+// of the letter's routine (variable.cpp: variableD) as it runs it: the
+// text's slot found as textelisible finds it (false, nothing changed, where
+// it refuses it), the text read as lireentexte reads it (what that leaves
+// replacing what the literals leave, valnum among them), then given to
+// local n of script s; any other statement by the letter's routine. (After
+// all the code, cmake/interprete.ld: the letters' routines keep their code
+// and their places.)
+[[gnu::section("variable_plates")]] bool variableplateD(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const Operande& p = o[2];
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) || (p.tag != tagvariable && p.tag != taglocale))
+        return variableD(f, e, o);
+    const uint8_t* m = rapide::mem();
+    int32_t slot;
+    if (!rapide::slottexte(m, p, slot))
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    if (localesde(s) == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    adrdest = rapide::adressetexte(p, adrdest);
+    rapide::apresdernieretexte(m, p);
+    valtexte.assign(vartextes[static_cast<std::size_t>(slot)]);
+    outils::textelocal(s, n) = valtexte;
+    ptrinstr = e.suivant;
+    return true;
+}
+
 #define VEXO_LETTRE_LITTERALE(L)                                                                             \
     [[gnu::section(VEXO_APRES_VARIABLE)]] void variabledirectelitterale##L(const Forme& f, const Enonce& e,  \
                                                                            const Operande* o)                \
@@ -252,7 +344,7 @@ VEXO_LETTRE_LITTERALE(G)
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'B', "nnt", 3, 3, nullptr},
                            variabledirectelitteraleB, variablelitteraleB);
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'C', "nnn", 3, 3, nullptr},
-                           variabledirectelitteraleC, variablelitteraleC);
+                           variabledirectelitteraleC, variableplateC);
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'G', "nnnn", 4, 4, nullptr},
                            variabledirectelitteraleG, variablelitteraleG);
 }

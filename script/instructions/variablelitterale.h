@@ -26,6 +26,8 @@ VEXO_LETTRE_VARIABLE_DECLAREE(litteraleC)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleG)
 #undef VEXO_LETTRE_VARIABLE_DECLAREE
 // A, B, C and G installed again with those routines.
+// D of literal numbers and a plain text, in place of variableD.
+bool variableplateD(const Forme& f, const Enonce& e, const Operande* o);
 void installerlettresvariablelitterales();
 
 } // namespace Vexo
