@@ -55,10 +55,29 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
     // adrdest unless an operand of the expression replaces it.
     int32_t derniere = destlocale ? cible : adrdest;
     int32_t locale = 0;
-    double acc = 0;
+    double acc;
+    // The first operand, which has no operator in front (its op is its
+    // kind alone): read by tests rather than through the table of the
+    // others.
+    const Operande* const premier = o + 1;
+    if (N == 0 && e.nops < 2)
+        return false;
+    if (premier->op == 1) {
+        if (!genrenumerique(m[premier->adresse - 2]))
+            return false;
+        acc = valeurvariable(m, premier->adresse);
+        derniere = premier->adresse;
+    } else if (premier->op == 0) {
+        acc = premier->valeur;
+    } else if (premier->op == 2) {
+        derniere = locale = base + premier->adresse;
+        acc = lire8(m, locale);
+    } else {
+        return false;
+    }
     const Operande* const fin = o + (N > 0 ? N + 1 : e.nops);
 #pragma GCC unroll 4
-    for (const Operande* t = o + 1; t < fin; ++t) {
+    for (const Operande* t = o + 2; t < fin; ++t) {
         double v;
         switch (t->op) {
 #define VEXO_TERME(n, calcul)                                                                                \
