@@ -178,7 +178,17 @@ inline Fait fait(bool effets)
     }
     if (!valeurcalculee(f, dest, x, base, r, t))
         return Fait::non;
-    aprescalculee(f, dest, x, base, r, t);
+    if (destlocale) {
+        // aprescalculee, without what the expression's reading writes over
+        // the local's (lirenombre): its place is where the reading starts.
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typelocale;
+        adrdest = base + dest.adresse;
+        apresexpression(x, base, r, &t);
+    } else {
+        aprescalculee(f, dest, x, base, r, t);
+    }
     affecter(mem(), destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
     ptrinstr = e.suivant;
     return fait(x.effets);
