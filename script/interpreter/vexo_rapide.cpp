@@ -1246,6 +1246,11 @@ struct Appelsi {
 [[gnu::noinline]] uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a,
                                       uint32_t generation, bool place, Appels& t);
 
+// (Room in the read-only data for the run loop's tables of jumps as they
+// were: the data after them keep their places.)
+[[gnu::used, gnu::section(".rodata._ZN4Vexo12_GLOBAL__N_17interneERPNS_5FormeERtRjj")]] const unsigned char
+    placeinterne[0x220] = {1};
+
 // The inner loop: the statements that never call out of the engine but
 // through the functions of their expressions, one after the other, each
 // jumping straight to the next one's code, with only what they need kept in
