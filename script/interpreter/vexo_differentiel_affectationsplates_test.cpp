@@ -60,21 +60,21 @@ TEST_F(DifferentielAffectationsPlates, ExpressionsDansUneLocale)
          "\tV3 = MAX(V2, k)\n\tn$(T, V3)\n\tk = k + 1\nENDLOOP(A)\n",
          double2},
     };
-    const int calculees = essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
-        return e.sorte == Vexo::Sorte::affectationcalculee;
-    });
+    const int calculees = essais::deuxcheminsgenres(
+        programmes, [](const Vexo::Enonce& e) { return e.sorte == Vexo::Sorte::affectationcalculee; });
     EXPECT_GT(calculees, 0);
 }
 
 TEST_F(DifferentielAffectationsPlates, SurveillanceSurChaqueEnonce)
 {
-    surveillerpartout({{"w = 1\ni = 0\nLOOP(G, 1)\n\tCALL(A, 20, 1, i)\n\tx = V0\n\ty = 3\n\tV1 = x\n"
-                        "\tz = V1 + w - 2\n\tn$(T, z)\n\tw = i\nENDLOOP(F, 100000, 1, i)\n",
-                        double2},
-                       {"w = 1\ni = 0\nLOOP(G, 1)\n\tCALL(A, 20, 1, i)\n\tV1 = (2 + 3) * 4\n\tV2 = MIN(V1, w)\n"
-                        "\tV3 = FIX(V0 / 3) + w\n\tn$(T, V3)\nENDLOOP(F, 100000, 1, i)\n",
-                        double2}},
-                      12);
+    surveillerpartout(
+        {{"w = 1\ni = 0\nLOOP(G, 1)\n\tCALL(A, 20, 1, i)\n\tx = V0\n\ty = 3\n\tV1 = x\n"
+          "\tz = V1 + w - 2\n\tn$(T, z)\n\tw = i\nENDLOOP(F, 100000, 1, i)\n",
+          double2},
+         {"w = 1\ni = 0\nLOOP(G, 1)\n\tCALL(A, 20, 1, i)\n\tV1 = (2 + 3) * 4\n\tV2 = MIN(V1, w)\n"
+          "\tV3 = FIX(V0 / 3) + w\n\tn$(T, V3)\nENDLOOP(F, 100000, 1, i)\n",
+          double2}},
+        12);
 }
 
 } // namespace
