@@ -161,7 +161,10 @@ inline Fait fait(bool effets)
     apresexpression(x, base, r, &t);
 }
 
-// destination = any other expression worked out.
+// destination = any other expression worked out. Locale: a local
+// destination leaves the decoder's variables without first writing those
+// its reading writes over (the run loop's copy).
+template <bool Locale = false>
 [[gnu::always_inline]] inline Fait affectationcalculee(const Forme& f, const Enonce& e)
 {
     const Operande& dest = f.operandes[e.premier];
@@ -178,13 +181,16 @@ inline Fait fait(bool effets)
     }
     if (!valeurcalculee(f, dest, x, base, r, t))
         return Fait::non;
-    if (destlocale) {
-        // aprescalculee, without what the expression's reading writes over
-        // the local's (lirenombre): its place is where the reading starts.
-        adrvariable = 0;
-        nomtableau = false;
-        typeoperande = typelocale;
-        adrdest = base + dest.adresse;
+    if constexpr (Locale) {
+        if (destlocale) {
+            // What aprescalculee's reading of the local (lirenombre) leaves
+            // that the expression's reading does not write over: its place
+            // is where the reading starts.
+            adrvariable = 0;
+            nomtableau = false;
+            typeoperande = typelocale;
+            adrdest = base + dest.adresse;
+        }
         apresexpression(x, base, r, &t);
     } else {
         aprescalculee(f, dest, x, base, r, t);
