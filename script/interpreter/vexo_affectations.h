@@ -161,10 +161,7 @@ inline Fait fait(bool effets)
     apresexpression(x, base, r, &t);
 }
 
-// destination = any other expression worked out. Locale: a local
-// destination leaves the decoder's variables without first writing those
-// its reading writes over (the run loop's copy).
-template <bool Locale = false>
+// destination = any other expression worked out.
 [[gnu::always_inline]] inline Fait affectationcalculee(const Forme& f, const Enonce& e)
 {
     const Operande& dest = f.operandes[e.premier];
@@ -181,20 +178,7 @@ template <bool Locale = false>
     }
     if (!valeurcalculee(f, dest, x, base, r, t))
         return Fait::non;
-    if constexpr (Locale) {
-        if (destlocale) {
-            // What aprescalculee's reading of the local (lirenombre) leaves
-            // that the expression's reading does not write over: its place
-            // is where the reading starts.
-            adrvariable = 0;
-            nomtableau = false;
-            typeoperande = typelocale;
-            adrdest = base + dest.adresse;
-        }
-        apresexpression(x, base, r, &t);
-    } else {
-        aprescalculee(f, dest, x, base, r, t);
-    }
+    aprescalculee(f, dest, x, base, r, t);
     affecter(mem(), destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
     ptrinstr = e.suivant;
     return fait(x.effets);
