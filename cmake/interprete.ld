@@ -34,9 +34,6 @@ SECTIONS
   {
     . += 0x280;
     *(.text._ZN4Vexo12_GLOBAL__N_17interneE*)
-    /* (vexo_apres_boucle where it lay when the run loop was 0xdf03 bytes
-       long, unless a longer one pushes it further) */
-    . = . > 0x280 ? MAX(., 0x280 + 0xdf03) : .;
     *(vexo_apres_boucle)
   }
   vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }

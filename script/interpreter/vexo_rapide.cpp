@@ -41,10 +41,8 @@ using namespace rapide;
 
 // destination = operand (op operand)...: the evaluator's direct path. N,
 // when not 0, is the count of operands after the destination, known
-// beforehand (the loop over them unrolled). Premier: the first operand read
-// by tests (the run loop's copies) rather than through the table.
-template <int N, bool Premier>
-[[gnu::always_inline]] inline bool affectationde(const Forme& f, const Enonce& e)
+// beforehand (the loop over them unrolled).
+template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     uint8_t* m = mem();
@@ -58,30 +56,9 @@ template <int N, bool Premier>
     int32_t derniere = destlocale ? cible : adrdest;
     int32_t locale = 0;
     double acc = 0;
-    if constexpr (Premier) {
-        // The first operand, which has no operator in front (its op is its
-        // kind alone): read by tests rather than through the table of the
-        // others.
-        const Operande* const premier = o + 1;
-        if (N == 0 && e.nops < 2)
-            return false;
-        if (premier->op == 1) {
-            if (!genrenumerique(m[premier->adresse - 2]))
-                return false;
-            acc = valeurvariable(m, premier->adresse);
-            derniere = premier->adresse;
-        } else if (premier->op == 0) {
-            acc = premier->valeur;
-        } else if (premier->op == 2) {
-            derniere = locale = base + premier->adresse;
-            acc = lire8(m, locale);
-        } else {
-            return false;
-        }
-    }
     const Operande* const fin = o + (N > 0 ? N + 1 : e.nops);
 #pragma GCC unroll 4
-    for (const Operande* t = o + (Premier ? 2 : 1); t < fin; ++t) {
+    for (const Operande* t = o + 1; t < fin; ++t) {
         double v;
         switch (t->op) {
 #define VEXO_TERME(n, calcul)                                                                                \
@@ -121,16 +98,15 @@ template <int N, bool Premier>
 
 // The common counts, one to three operands (`x = y`, `x = x + 1`,
 // `c = a * b + c`), each with its own copy of the loop.
-template <bool Premier = false>
 [[gnu::always_inline]] inline bool affectation(const Forme& f, const Enonce& e)
 {
     if (e.nops == 3)
-        return affectationde<2, Premier>(f, e);
+        return affectationde<2>(f, e);
     if (e.nops == 4)
-        return affectationde<3, Premier>(f, e);
+        return affectationde<3>(f, e);
     if (e.nops == 2)
-        return affectationde<1, Premier>(f, e);
-    return affectationde<0, Premier>(f, e);
+        return affectationde<1>(f, e);
+    return affectationde<0>(f, e);
 }
 
 // ENDLOOP A and C: the next pass (A counts it) or the loop's end.
@@ -1251,16 +1227,6 @@ struct Appelsi {
 [[gnu::noinline]] uint8_t passesappel(Forme& f, const Enonce& fin, uint32_t& n, const Appele& a,
                                       uint32_t generation, bool place, Appels& t);
 
-// (Room in the read-only data for the run loop's tables of jumps as they
-// were (the first operand of a plain assignment takes none now), and in its
-// rare code as it was: the data and the code after them keep their places.)
-asm(".pushsection .rodata._ZN4Vexo12_GLOBAL__N_17interneERPNS_5FormeERtRjj,\"a\",@progbits\n\t"
-    ".skip 0xb4\n\t"
-    ".popsection\n\t"
-    ".pushsection .text.unlikely._ZN4Vexo12_GLOBAL__N_17interneERPNS_5FormeERtRjj,\"ax\",@progbits\n\t"
-    ".skip 0xa, 0xcc\n\t"
-    ".popsection");
-
 // The inner loop: the statements that never call out of the engine but
 // through the functions of their expressions, one after the other, each
 // jumping straight to the next one's code, with only what they need kept in
@@ -1364,7 +1330,7 @@ passe:
     suivant = e + 1;
     VEXO_SUIVANT;
 affecte:
-    if (!affectation<true>(*f, *e))
+    if (!affectation(*f, *e))
         goto octets;
     suivant = e + 1;
     VEXO_SUIVANT;
