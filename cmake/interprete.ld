@@ -918,6 +918,11 @@ SECTIONS
        after it. */
     . = ALIGN(0x10);
     *(mathtools_w_decodage)
+    /* STACK's taking of slot 1 by the start of a list moved up
+       (script/instructions/storage/stack.cpp: retirerbase), in that room
+       likewise. */
+    . = ALIGN(0x10);
+    *(pile_bases)
     . += ((ADDR(enligne_choix_trouves) + SIZEOF(enligne_choix_trouves) - .) & 0xffff);
   }
 }
