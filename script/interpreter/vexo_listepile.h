@@ -122,6 +122,22 @@ public:
         return r;
     }
 
+    // The same, slot 1's value swapped into `dans`, whose old value leaves
+    // the list: its room (a string's buffer) goes to the empty slot that
+    // comes in at the end, for the next push to write into.
+    [[gnu::always_inline]] void retirerbase(T& dans)
+    {
+        if (fin_ == salle_ + place()) [[unlikely]]
+            ramener();
+        using std::swap;
+        swap(dans, zero_[1]);
+        zero_[1] = T();
+        swap(zero_[1], *fin_);
+        swap(zero_[1], zero_[0]);
+        ++zero_;
+        ++fin_;
+    }
+
     friend bool operator==(const ListePile& a, const ListePile& b)
     {
         return std::equal(a.begin(), a.end(), b.begin(), b.end());

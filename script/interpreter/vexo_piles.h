@@ -30,5 +30,6 @@ extern int16_t capacitepiles;
 // (script/instructions/storage/stack.cpp).
 double retirerbase(ListePile<double>& l);
 std::string retirerbase(ListePile<std::string>& l);
+void retirerbase(ListePile<std::string>& l, std::string& dans);
 
 } // namespace Vexo

@@ -846,6 +846,10 @@ VEXO_PILE_BASES std::string retirerbase(ListePile<std::string>& l)
 {
     return l.retirerbase();
 }
+VEXO_PILE_BASES void retirerbase(ListePile<std::string>& l, std::string& dans)
+{
+    l.retirerbase(dans);
+}
 
 void effacerpiles()
 {

@@ -165,7 +165,7 @@ template <bool reste>
         place.assign(v[k]);
         v[compte] = std::string();
     } else if (k == 1 && !restespiles) {
-        place = retirerbase(v);
+        retirerbase(v, place);
     } else {
         place = std::move(v[k]);
         for (std::size_t i = k; i < compte; ++i)
