@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -31,9 +32,10 @@ public:
     constexpr ListePile() = default;
     ListePile(std::initializer_list<T> l) { copier(l.begin(), l.size()); }
     ListePile(const ListePile& a) { copier(a.zero_, a.size()); }
-    ListePile(ListePile&& a) noexcept : zero_(a.zero_), fin_(a.fin_), salle_(a.salle_)
+    ListePile(ListePile&& a) noexcept : zero_(a.zero_), fin_(a.fin_), debut_(a.debut_), place_(a.place_)
     {
-        a.zero_ = a.fin_ = a.salle_ = nullptr;
+        a.zero_ = a.fin_ = nullptr;
+        a.debut_ = a.place_ = 0;
     }
     // Into the room it has when it holds the slots (each slot written over,
     // as a vector's copy writes them), else into a room of their number.
@@ -41,16 +43,18 @@ public:
     {
         if (this == &a)
             return *this;
-        if (a.size() > place()) {
+        if (a.size() > place_) {
             ListePile c(a);
             swap(c);
             return *this;
         }
-        T* fin = std::copy(a.zero_, a.fin_, salle_);
+        T* const s = salle();
+        T* fin = std::copy(a.zero_, a.fin_, s);
         for (T* p = fin; p < fin_; ++p)
             *p = T();
-        zero_ = salle_;
+        zero_ = s;
         fin_ = fin;
+        debut_ = 0;
         return *this;
     }
     ListePile& operator=(ListePile&& a) noexcept
@@ -71,7 +75,8 @@ public:
     {
         std::swap(zero_, a.zero_);
         std::swap(fin_, a.fin_);
-        std::swap(salle_, a.salle_);
+        std::swap(debut_, a.debut_);
+        std::swap(place_, a.place_);
     }
 
     T& operator[](std::size_t i) { return zero_[i]; }
@@ -95,8 +100,9 @@ public:
         swap(c);
     }
 
-    // n slots: the first ones kept, those past them empty.
-    void resize(std::size_t n)
+    // n slots: the first ones kept, those past them empty. (Out of line, as
+    // a vector's growth: its callers keep their sizes.)
+    [[gnu::noinline]] void resize(std::size_t n)
     {
         if (n <= size()) {
             for (T* p = zero_ + n; p != fin_; ++p)
@@ -113,12 +119,13 @@ public:
     // (Laid where its callers want it: retirerbase, vexo_piles.h.)
     [[gnu::always_inline]] T retirerbase()
     {
-        if (fin_ == salle_ + place()) [[unlikely]]
+        if (fin_ == salle() + place_) [[unlikely]]
             ramener();
         T r = std::move(zero_[1]);
         zero_[1] = std::move(zero_[0]);
         ++zero_;
         ++fin_;
+        ++debut_;
         return r;
     }
 
@@ -127,7 +134,7 @@ public:
     // comes in at the end, for the next push to write into.
     [[gnu::always_inline]] void retirerbase(T& dans)
     {
-        if (fin_ == salle_ + place()) [[unlikely]]
+        if (fin_ == salle() + place_) [[unlikely]]
             ramener();
         using std::swap;
         swap(dans, zero_[1]);
@@ -136,6 +143,7 @@ public:
         swap(zero_[1], zero_[0]);
         ++zero_;
         ++fin_;
+        ++debut_;
     }
 
     friend bool operator==(const ListePile& a, const ListePile& b)
@@ -148,23 +156,18 @@ public:
     }
 
 private:
-    // The room's size lies before its first slot, in a head that keeps the
-    // slots aligned.
-    static constexpr std::size_t tete = alignof(std::max_align_t);
-    static_assert(alignof(T) <= tete && sizeof(std::size_t) <= tete);
-
-    std::size_t place() const { return salle_ ? *reinterpret_cast<const std::size_t*>(debutsalle()) : 0; }
-    const char* debutsalle() const { return reinterpret_cast<const char*>(salle_) - tete; }
+    // The room's first slot.
+    T* salle() const { return zero_ - debut_; }
 
     // A room of p slots, every slot empty, the list at its start with no
     // slot.
     void allouer(std::size_t p)
     {
-        char* brut = static_cast<char*>(::operator new(tete + p * sizeof(T)));
-        ::new (brut) std::size_t(p);
-        salle_ = reinterpret_cast<T*>(brut + tete);
-        std::uninitialized_value_construct_n(salle_, p);
-        zero_ = fin_ = salle_;
+        T* const s = static_cast<T*>(::operator new(p * sizeof(T)));
+        std::uninitialized_value_construct_n(s, p);
+        zero_ = fin_ = s;
+        debut_ = 0;
+        place_ = static_cast<uint32_t>(p);
     }
 
     [[gnu::noinline]] void copier(const T* source, std::size_t n)
@@ -182,7 +185,7 @@ private:
     // their sizes.)
     [[gnu::noinline]] void agrandir(std::size_t n)
     {
-        if (salle_ && zero_ + n <= salle_ + place()) {
+        if (zero_ && zero_ + n <= salle() + place_) {
             fin_ = zero_ + n;
             return;
         }
@@ -195,11 +198,13 @@ private:
 
     void liberer()
     {
-        if (!salle_)
+        if (!zero_)
             return;
-        std::destroy_n(salle_, place());
-        ::operator delete(const_cast<char*>(debutsalle()));
-        zero_ = fin_ = salle_ = nullptr;
+        T* const s = salle();
+        std::destroy_n(s, place_);
+        ::operator delete(s);
+        zero_ = fin_ = nullptr;
+        debut_ = place_ = 0;
     }
 
     // The slots moved back to the room's start, those they leave emptied,
@@ -209,7 +214,7 @@ private:
     [[gnu::noinline]] void ramener()
     {
         const std::size_t n = size();
-        if (place() - n < n) {
+        if (place_ - n < n) {
             ListePile c;
             c.allouer(2 * n);
             std::move(zero_, fin_, c.zero_);
@@ -217,18 +222,22 @@ private:
             swap(c);
             return;
         }
-        T* fin = std::move(zero_, fin_, salle_);
+        T* const s = salle();
+        T* fin = std::move(zero_, fin_, s);
         for (T* p = fin; p != fin_; ++p)
             *p = T();
-        zero_ = salle_;
+        zero_ = s;
         fin_ = fin;
+        debut_ = 0;
     }
 
     // Slot 0 first: the slots are read through it as a vector's through
     // its first member.
     T* zero_ = nullptr;
     T* fin_ = nullptr;
-    T* salle_ = nullptr;
+    // The list's start within the room and the room's size, in slots.
+    uint32_t debut_ = 0;
+    uint32_t place_ = 0;
 };
 
 } // namespace Vexo
