@@ -112,8 +112,9 @@ template <typename T> struct Liste {
     }
     // Takes slot k out: the items above it move down one slot (slot 1's
     // by the start of the list moved up while no slot past the counts
-    // holds anything).
-    T retirer(std::size_t k)
+    // holds anything). (Out of line: the routines of J and P that take
+    // from a list keep within their sections' room.)
+    [[gnu::noinline]] T retirer(std::size_t k)
     {
         if (k == 1 && !restespiles) {
             --compte;
