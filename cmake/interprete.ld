@@ -639,6 +639,14 @@ SECTIONS
     *(vexo.chaines_comparees)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* STACK's taking of slot 1 by the start of a list moved up
+     (script/instructions/storage/stack.cpp: retirerbase), after them,
+     likewise. */
+  pile_bases ALIGN(0x80) :
+  {
+    *(pile_bases)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

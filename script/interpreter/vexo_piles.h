@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "script/interpreter/vexo_listepile.h"
 
 namespace Vexo
 {
@@ -17,12 +18,18 @@ namespace Vexo
 // may hold slots past capacitepiles, left by a cut of the capacity: they
 // are always empty, and nothing reads them.
 struct Pile {
-    std::vector<double> nombres;
-    std::vector<std::string> textes;
+    ListePile<double> nombres;
+    ListePile<std::string> textes;
     int16_t nbnombres = 0;
     int16_t nbtextes = 0;
 };
 extern std::array<Pile, 3> piles;
 extern int16_t capacitepiles;
+
+// Slot 1 of a list taken out (ListePile::retirerbase), after all the code
+// (script/instructions/storage/stack.cpp).
+double retirerbase(ListePile<double>& l);
+std::string retirerbase(ListePile<std::string>& l);
+void retirerbase(ListePile<std::string>& l, std::string& dans);
 
 } // namespace Vexo

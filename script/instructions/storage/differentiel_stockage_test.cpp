@@ -116,6 +116,18 @@ TEST_F(DifferentielStockage, Piles)
           "STACK(O, f)\nCALL(A, 20, 0)\nSTACK(C, 0)\nSTACK(I, g)\nSTACK(O, h)\n" +
               relirepile,
           "STACK(G, 1, 2)\nSTACK(I, V1)\nSTACK(O, V2)\nENDSUB(A)\n"}},
+        // A queue: numbers and texts taken from the bottom (H, J, N and P
+        // of slot 1) many times over between pushes, a growth, a cut, a
+        // write into slot 0, then every slot read back.
+        {"file",
+         {"STACK(A, 6)\ni = 0\nLOOP(A, 90)\nSTACK(G, 0, i)\nSTACK(M, 0, t$)\nt$(X,x)\n"
+          "IF(J, MOD(i, 3) > 0)\nSTACK(H, 1, a)\nIF(J, MOD(i, 4) = 1)\nSTACK(J, 1, 1, b)\n"
+          "IF(J, MOD(i, 5) > 1)\nSTACK(N, 1, u$)\nIF(J, MOD(i, 7) = 2)\nSTACK(P, 1, 1, v$)\n"
+          "IF(J, MOD(i, 11) = 3)\nSTACK(K, 0, 0, -i)\nIF(J, MOD(i, 13) = 4)\nSTACK(D, 2)\n"
+          "IF(J, MOD(i, 17) = 5)\nSTACK(G, 1, i * 2)\ns = s + a + b\ni = i + 1\nENDLOOP(A)\n"
+          "STACK(I, n)\nSTACK(O, o)\nSTACK(J, 0, 0, z)\nSTACK(P, 0, 1, w$)\nSTACK(X, 3, 0)\n"
+          "STACK(J, 0, 1, y)\n" +
+          relirepile}},
     };
     comparerviderstockages(std::begin(cas), std::end(cas));
 }

@@ -113,7 +113,7 @@ template <typename Avant> std::vector<uint32_t> ordre(std::size_t debut, std::si
     return idx;
 }
 
-template <typename T> void permuter(std::vector<T>& v, std::size_t debut, const std::vector<uint32_t>& idx)
+template <typename T> void permuter(std::span<T> v, std::size_t debut, const std::vector<uint32_t>& idx)
 {
     std::vector<T> tries;
     tries.reserve(idx.size());
@@ -125,7 +125,7 @@ template <typename T> void permuter(std::vector<T>& v, std::size_t debut, const 
 // Repeated passes of adjacent exchanges: what the sort does when a value
 // that is no number stands in the list (it compares as neither smaller nor
 // greater, so no total order exists).
-void bulles(std::vector<double>& v, std::size_t debut, std::size_t fin, bool descendant)
+void bulles(std::span<double> v, std::size_t debut, std::size_t fin, bool descendant)
 {
     bool echange = true;
     while (echange) {
@@ -142,7 +142,7 @@ void bulles(std::vector<double>& v, std::size_t debut, std::size_t fin, bool des
 
 } // namespace
 
-void trier(std::vector<std::string>& v, std::size_t debut, std::size_t fin, bool descendant)
+void trier(std::span<std::string> v, std::size_t debut, std::size_t fin, bool descendant)
 {
     if (fin >= v.size() || fin <= debut)
         return;
@@ -157,7 +157,7 @@ void trier(std::vector<std::string>& v, std::size_t debut, std::size_t fin, bool
     permuter(v, debut, idx);
 }
 
-void trier(std::vector<double>& v, std::size_t debut, std::size_t fin, bool descendant)
+void trier(std::span<double> v, std::size_t debut, std::size_t fin, bool descendant)
 {
     if (fin >= v.size() || fin <= debut)
         return;

@@ -70,8 +70,8 @@ bool contient(std::string_view texte, std::string_view motif);
 // their lower-case codes, numbers by value; descending when asked. The
 // order is the one of repeated adjacent exchanges of strictly misordered
 // neighbours.
-void trier(std::vector<std::string>& v, std::size_t debut, std::size_t fin, bool descendant);
-void trier(std::vector<double>& v, std::size_t debut, std::size_t fin, bool descendant);
+void trier(std::span<std::string> v, std::size_t debut, std::size_t fin, bool descendant);
+void trier(std::span<double> v, std::size_t debut, std::size_t fin, bool descendant);
 
 // ---- The text form of a variable table: records joined by "|".
 std::string joindre(const std::vector<std::string>& entrees, std::size_t nombre);

@@ -76,7 +76,7 @@ bool place(int16_t compte)
 
 // The two lists of stack 0 share these steps: T is double or std::string.
 template <typename T> struct Liste {
-    std::vector<T>& v;
+    ListePile<T>& v;
     int16_t& compte;
 
     T vider(std::size_t i)
@@ -110,9 +110,16 @@ template <typename T> struct Liste {
         --compte;
         return r;
     }
-    // Takes slot k out: the items above it move down one slot.
-    T retirer(std::size_t k)
+    // Takes slot k out: the items above it move down one slot (slot 1's
+    // by the start of the list moved up while no slot past the counts
+    // holds anything). (Out of line: the routines of J and P that take
+    // from a list keep within their sections' room.)
+    [[gnu::noinline]] T retirer(std::size_t k)
     {
+        if (k == 1 && !restespiles) {
+            --compte;
+            return Vexo::retirerbase(v);
+        }
         T r = std::move(v[k]);
         const auto ancien = static_cast<std::size_t>(compte);
         for (std::size_t i = k; i < ancien; ++i)
@@ -176,6 +183,7 @@ Liste<std::string> textes0()
 void lettreA()
 {
     capacitepiles = 0;
+    restespiles = false;
     for (Pile& p : piles)
         p = Pile{};
     int16_t n = static_cast<int16_t>(outils::nombre(0, capacitemaxpiles));
@@ -827,9 +835,27 @@ VEXO_STOCKAGE_VERIFIEE void lettreQdirecte(const Forme& f, const Enonce& e, cons
 }
 } // namespace
 
+// (After all the code: their callers keep their sizes and places. Not
+// templates: the compiler puts each instance of a template in a section of
+// its own.)
+#define VEXO_PILE_BASES [[gnu::noinline, gnu::section("pile_bases")]]
+VEXO_PILE_BASES double retirerbase(ListePile<double>& l)
+{
+    return l.retirerbase();
+}
+VEXO_PILE_BASES std::string retirerbase(ListePile<std::string>& l)
+{
+    return l.retirerbase();
+}
+VEXO_PILE_BASES void retirerbase(ListePile<std::string>& l, std::string& dans)
+{
+    l.retirerbase(dans);
+}
+
 void effacerpiles()
 {
     capacitepiles = 0;
+    restespiles = false;
     for (Pile& p : piles)
         p = Pile{};
 }

@@ -108,6 +108,190 @@ INSTANTIATE_TEST_SUITE_P(
             {N("s", 10), N("k", 9), N("n", 6), N("o", 6), N("a", -4), N("b", -1), N("c", 0), T("a$", "w"),
              T("b$", "")}}));
 
+// A queue on stack 0 of capacity 8: numbers 1 to 5 pushed, slot 0 set to
+// 77, then 20 times a number pushed and the bottom one taken (x), which
+// leaves 21 to 25; texts a to e pushed, a and b taken from the bottom by N
+// and P (n1$, n2$), 12 times f pushed and the bottom one taken (n3$), then
+// g and h: f, f, f, g, h. Every letter then sees the stack as if it had
+// been pushed so.
+const std::string file = "STACK(A, 8)\ni = 1\nLOOP(A, 5)\nSTACK(G, 0, i)\ni = i + 1\nENDLOOP(A)\n"
+                         "STACK(K, 0, 0, 77)\nLOOP(A, 20)\nSTACK(G, 0, i)\nSTACK(H, 1, x)\ni = i + 1\n"
+                         "ENDLOOP(A)\nSTACK(M, 0,a)\nSTACK(M, 0,b)\nSTACK(M, 0,c)\nSTACK(M, 0,d)\n"
+                         "STACK(M, 0,e)\nSTACK(N, 1, n1$)\nSTACK(P, 1, 1, n2$)\nLOOP(A, 12)\n"
+                         "STACK(M, 0,f)\nSTACK(N, 1, n3$)\nENDLOOP(A)\nSTACK(M, 0,g)\nSTACK(M, 0,h)\n";
+const std::string lirefile = "STACK(I, n)\nSTACK(J, 0, 0, z)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 5, e)\n";
+
+class StackApresDesPrises : public Programmes
+{
+};
+
+TEST_P(StackApresDesPrises, Programmes)
+{
+    verifier(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, StackApresDesPrises,
+    ::testing::Values(
+        Cas{"lectures",
+            file + lirefile + "STACK(J, 0, 9, f)\nSTACK(B, b)\nSTACK(O, o)\n",
+            {N("x", 20), N("n", 5), N("z", 77), N("a", 21), N("e", 25), N("f", 25), N("b", 8), N("o", 5),
+             T("n1$", "a"), T("n2$", "b"), T("n3$", "f")}},
+        Cas{"depiler",
+            file + "STACK(H, 0, h)\nSTACK(H, 1, l)\n" + lirefile + "STACK(J, 0, 3, c)\n",
+            {N("h", 25), N("l", 21), N("n", 3), N("z", 77), N("a", 22), N("e", 24), N("c", 24)}},
+        Cas{"prendre",
+            file + "STACK(J, 1, 1, p)\nSTACK(J, 1, 2, q)\nSTACK(J, 1, 3, r)\n" + lirefile +
+                "STACK(J, 0, 2, b)\nSTACK(L, 4)\nSTACK(J, 0, 3, c)\nSTACK(J, 0, 4, d)\n",
+            {N("p", 21), N("q", 23), N("r", 25), N("n", 2), N("z", 77), N("a", 22), N("b", 24), N("c", 0),
+             N("d", 0)}},
+        Cas{"inserer_et_pousser_dessous",
+            file + "STACK(K, 1, 1, 9)\nSTACK(G, 1, 8)\nSTACK(K, 0, 3, 7)\n" + lirefile +
+                "STACK(J, 0, 3, c)\nSTACK(J, 0, 7, g)\n",
+            {N("n", 7), N("z", 77), N("a", 8), N("e", 23), N("c", 7), N("g", 25)}},
+        Cas{"croissance",
+            file + "LOOP(A, 4)\nSTACK(G, 0, i)\ni = i + 1\nENDLOOP(A)\n" + lirefile +
+                "STACK(B, b)\nSTACK(J, 0, 9, g)\nSTACK(L, 12)\nSTACK(J, 0, 12, m)\nSTACK(J, 0, 10, l)\n",
+            {N("n", 9), N("z", 77), N("a", 21), N("e", 25), N("b", 18), N("g", 29), N("m", 0), N("l", 0)}},
+        Cas{"comptes_fixes",
+            file + "STACK(L, 8)\nSTACK(J, 0, 6, f)\nSTACK(J, 0, 8, h)\nSTACK(L, 2)\nSTACK(L, 5)\n" +
+                lirefile + "STACK(J, 0, 2, b)\nSTACK(J, 0, 3, c)\n",
+            {N("f", 0), N("h", 0), N("n", 5), N("z", 77), N("a", 21), N("e", 0), N("b", 22), N("c", 0)}},
+        Cas{"recherches_et_calculs",
+            file +
+                "STACK(S, 1, 0, 23, s)\nSTACK(S, 1, 2, 22, t)\nSTACK(S, 1, 0, 0, u)\n"
+                "STACK(U, 1, 5, 0, 100)\n" +
+                lirefile,
+            {N("s", 3), N("t", 3), N("u", 0), N("n", 5), N("z", 77), N("a", 121), N("e", 125)}},
+        // The whole list 1..8 sorted: the free slots past the count are empty.
+        Cas{"tris",
+            file + "STACK(X, 3, 1)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 5, e)\nSTACK(X, 3, 0)\nSTACK(I, n)\n"
+                   "STACK(J, 0, 1, b)\nSTACK(J, 0, 4, d)\nSTACK(J, 0, 5, f)\nSTACK(X, 0, 0)\n"
+                   "STACK(P, 0, 3, c$)\nSTACK(P, 0, 4, d$)\n",
+            {N("a", 25), N("e", 21), N("n", 5), N("b", 0), N("d", 21), N("f", 22), T("c$", ""),
+             T("d$", "f")}},
+        Cas{"copies",
+            file + "STACK(V, 0, 0)\nSTACK(F, 2)\nSTACK(I, m)\nSTACK(V, 1, 0)\n" + lirefile +
+                "STACK(O, o)\nSTACK(P, 0, 5, h$)\n",
+            {N("m", 0), N("n", 5), N("z", 77), N("a", 21), N("e", 25), N("o", 5), T("h$", "h")}},
+        Cas{"fichier",
+            file + "STACK(W, 0, 0, TEMP:\\q.txt, r)\nSTACK(F, 5)\nSTACK(W, 1, 0, TEMP:\\q.txt, s)\n" +
+                lirefile + "STACK(O, o)\nSTACK(P, 0, 1, a$)\nSTACK(P, 0, 4, g$)\n",
+            {N("r", 8), N("s", 8), N("n", 5), N("z", 77), N("a", 21), N("e", 25), N("o", 5), T("a$", "f"),
+             T("g$", "g")}},
+        Cas{"capacite",
+            file +
+                "STACK(D, 3)\nSTACK(I, n)\nSTACK(J, 0, 5, e)\nSTACK(D, 1)\nSTACK(I, m)\nSTACK(J, 0, 4, d)\n"
+                "STACK(C, 4)\nSTACK(L, 5)\nSTACK(J, 0, 5, f)\nSTACK(E, 3)\nSTACK(I, o)\nSTACK(J, 0, 3, c)\n"
+                "STACK(B, b)\nSTACK(O, p)\nSTACK(P, 0, 3, c$)\n",
+            {N("n", 5), N("e", 25), N("m", 4), N("d", 24), N("f", 0), N("o", 3), N("c", 23), N("b", 3),
+             N("p", 3), T("c$", "f")}},
+        Cas{"vider_et_repousser",
+            file + "STACK(F, 0)\nSTACK(I, m)\nSTACK(G, 0, 4)\nSTACK(G, 1, 3)\n" + lirefile +
+                "STACK(J, 0, 2, b)\nSTACK(O, o)\n",
+            {N("m", 0), N("n", 2), N("z", 0), N("a", 3), N("b", 4), N("o", 5)}},
+        Cas{"tout_prendre",
+            file +
+                "LOOP(A, 5)\nSTACK(H, 1, x)\ns = s + x\nENDLOOP(A)\nSTACK(H, 1, v)\nSTACK(I, m)\n"
+                "STACK(G, 0, 1)\n" +
+                lirefile,
+            {N("x", 25), N("s", 115), N("v", 0), N("m", 0), N("n", 1), N("z", 77), N("a", 1)}},
+        Cas{"textes",
+            file +
+                "STACK(O, o)\nSTACK(P, 0, 1, a$)\nSTACK(P, 0, 5, e$)\nSTACK(N, 1, f$)\nSTACK(P, 1, 1, g$)\n"
+                "STACK(N, 0, h$)\nSTACK(O, p)\nSTACK(P, 0, 1, i$)\nSTACK(P, 0, 2, j$)\nSTACK(T, 1, 0,g, t)\n"
+                "STACK(R, 4)\nSTACK(P, 0, 3, k$)\n",
+            {N("o", 5), T("a$", "f"), T("e$", "h"), T("f$", "f"), T("g$", "f"), T("h$", "h"), N("p", 2),
+             T("i$", "f"), T("j$", "g"), N("t", 2), T("k$", "")}},
+        Cas{"textes_inseres",
+            file + "STACK(Q, 1, 1,z)\nSTACK(M, 1,y)\nSTACK(Q, 0, 3,x)\nSTACK(R, 9)\nSTACK(O, o)\n"
+                   "STACK(P, 0, 1, a$)\nSTACK(P, 0, 3, c$)\nSTACK(P, 0, 7, g$)\nSTACK(P, 0, 8, h$)\n",
+            {N("o", 8), T("a$", "y"), T("c$", "x"), T("g$", "h"), T("h$", "")}}));
+
+// The slots the takes from the bottom leave, past the counts too, are those
+// of a stack that was pushed as the queue holds: the two stack files are
+// the same bytes, and so is a copy of each to stack 2.
+TEST_F(Fixture, AQueueSavesAsTheStackItHolds)
+{
+    ASSERT_EQ(lancer(file + "STACK(V, 0, 1)\nSTACK(W, 0, 0, TEMP:\\file.txt, r)\nSTACK(W, 0, 2, TEMP:\\"
+                            "copie.txt, s)\n"),
+              0);
+    ASSERT_EQ(lancer("STACK(A, 8)\ni = 21\nLOOP(A, 5)\nSTACK(G, 0, i)\ni = i + 1\nENDLOOP(A)\n"
+                     "STACK(K, 0, 0, 77)\nSTACK(M, 0,f)\nSTACK(M, 0,f)\nSTACK(M, 0,f)\nSTACK(M, 0,g)\n"
+                     "STACK(M, 0,h)\nSTACK(W, 0, 0, TEMP:\\pile.txt, r)\n"),
+              0);
+    EXPECT_EQ(essais::nombre("r"), 8);
+    const std::string pile = lire(chemin("pile.txt"));
+    EXPECT_EQ(lire(chemin("file.txt")), pile);
+    EXPECT_EQ(lire(chemin("copie.txt")), pile);
+    EXPECT_EQ(Vexo::piles[0].nombres, (std::vector<double>{77, 21, 22, 23, 24, 25, 0, 0, 0}));
+}
+
+// A long queue with every take from the bottom (H, J, N and P of slot 1),
+// pushes above and below, pops, growths and cuts, writes into slot 0: the
+// same stacks, slot by slot up to the capacity, and the same values
+// whether the takes move the start of the lists or every slot (as they
+// do once a sort may have left something past the counts).
+TEST_F(Fixture, TakesFromTheBottomLeaveTheStacksTheMovesLeave)
+{
+    const std::string corps =
+        "i = 0\nLOOP(A, 400)\nIF(J, MOD(i, 2) = 0)\nSTACK(M, 0,a)\nIF(J, MOD(i, 2) = 1)\nSTACK(M, 0,bb)\n"
+        "STACK(G, 0, i)\nIF(J, MOD(i, 3) = 0)\nSTACK(G, 0, i + 0.5)\nIF(J, MOD(i, 4) = 1)\nSTACK(H, 1, x)\n"
+        "IF(J, MOD(i, 5) = 2)\nSTACK(J, 1, 1, y)\nIF(J, MOD(i, 6) = 3)\nSTACK(N, 1, u$)\n"
+        "IF(J, MOD(i, 9) = 4)\nSTACK(P, 1, 1, v$)\nIF(J, MOD(i, 11) = 5)\nSTACK(G, 1, -i)\n"
+        "IF(J, MOD(i, 13) = 6)\nSTACK(H, 0, z)\nIF(J, MOD(i, 17) = 7)\nSTACK(K, 0, 0, i)\n"
+        "IF(J, MOD(i, 19) = 8)\nSTACK(J, 1, 2, w)\nIF(J, MOD(i, 23) = 9)\nSTACK(D, 3)\n"
+        "IF(J, MOD(i, 29) = 10)\nSTACK(N, 0, t$)\ns = s + x + y + z + w\ni = i + 1\nENDLOOP(A)\n"
+        "STACK(V, 0, 1)\nSTACK(I, n)\nSTACK(O, o)\nSTACK(B, b)\n";
+    struct Etat {
+        int16_t capacite;
+        std::vector<int16_t> comptes;
+        std::vector<double> nombres;
+        std::vector<std::string> textes;
+        double s, n, o, b;
+        std::string u, v, t;
+    };
+    const auto courir = [&](const std::string& debut) {
+        EXPECT_EQ(lancer(debut + corps), 0);
+        Etat e{Vexo::capacitepiles,
+               {},
+               {},
+               {},
+               essais::nombre("s"),
+               essais::nombre("n"),
+               essais::nombre("o"),
+               essais::nombre("b"),
+               essais::texte("u$"),
+               essais::texte("v$"),
+               essais::texte("t$")};
+        for (const Vexo::Pile& p : Vexo::piles) {
+            e.comptes.push_back(p.nbnombres);
+            e.comptes.push_back(p.nbtextes);
+            for (int k = 0; k <= e.capacite; ++k) {
+                e.nombres.push_back(p.nombres[static_cast<std::size_t>(k)]);
+                e.textes.push_back(p.textes[static_cast<std::size_t>(k)]);
+            }
+        }
+        return e;
+    };
+    // X of the empty lists changes no slot, but leaves the takes to the moves.
+    const Etat deplaces = courir("STACK(A, 8)\nSTACK(X, 3, 0)\nSTACK(X, 0, 0)\n");
+    ASSERT_TRUE(Vexo::restespiles);
+    const Etat file = courir("STACK(A, 8)\n");
+    ASSERT_FALSE(Vexo::restespiles);
+    EXPECT_GT(file.n, 50);
+    EXPECT_GT(file.o, 50);
+    EXPECT_EQ(file.capacite, deplaces.capacite);
+    EXPECT_EQ(file.comptes, deplaces.comptes);
+    EXPECT_EQ(file.nombres, deplaces.nombres);
+    EXPECT_EQ(file.textes, deplaces.textes);
+    EXPECT_EQ(file.s, deplaces.s);
+    EXPECT_EQ(file.b, deplaces.b);
+    EXPECT_EQ(file.u, deplaces.u);
+    EXPECT_EQ(file.v, deplaces.v);
+    EXPECT_EQ(file.t, deplaces.t);
+}
+
 // A stack loaded from a file holds what the file gives the slots past its
 // counts: a cut drops them even when the stacks held nothing there before.
 TEST_F(Fixture, CutsOfALoadedStackDropTheSlotsPastTheCounts)

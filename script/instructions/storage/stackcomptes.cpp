@@ -98,17 +98,23 @@ template <bool lu = false>
     double v = 0;
     const auto compte = static_cast<std::size_t>(p.nbnombres);
     if (compte > 0 && capacitepiles > 0) {
-        std::vector<double>& l = p.nombres;
+        ListePile<double>& l = p.nombres;
         const auto k = static_cast<std::size_t>(borner(b, 0, p.nbnombres));
         v = l[k];
         // numero(a, 0, 1) == 1 of a truncated number (NaN: no).
         if (!lu && a >= 1.0) {
             // The top slot goes (k may be 0 below a single item), or the
-            // items above k move down one slot.
-            if (compte != 1 && k != compte)
-                for (std::size_t i = k; i < compte; ++i)
-                    l[i] = l[i + 1];
-            l[compte] = 0;
+            // items above k move down one slot (slot 1's by the start of
+            // the list moved up while no slot past the counts holds
+            // anything).
+            if (k == 1 && compte != 1 && !restespiles)
+                retirerbase(l);
+            else {
+                if (compte != 1 && k != compte)
+                    for (std::size_t i = k; i < compte; ++i)
+                        l[i] = l[i + 1];
+                l[compte] = 0;
+            }
             --p.nbnombres;
         }
     }
@@ -146,7 +152,7 @@ template <bool lu = false>
     apresdeux(f, o, base, a, b, expression, false);
     apreslu(f, t, base, v);
     ptrinstr = e.suivant;
-    std::vector<double>& l = p.nombres;
+    ListePile<double>& l = p.nombres;
     const auto k = static_cast<std::size_t>(borner(b, 0, p.nbnombres));
     if (insertion) [[unlikely]] {
         for (auto i = static_cast<std::size_t>(p.nbnombres) + 1; i > k; --i)
@@ -183,7 +189,7 @@ template <bool pose = false>
     apresdeux(f, o, base, a, b, expression, false);
     apreslu(f, t, base, v);
     ptrinstr = e.suivant;
-    std::vector<double>& l = p.nombres;
+    ListePile<double>& l = p.nombres;
     const auto k = static_cast<std::size_t>(borner(b, 0, p.nbnombres));
     if (insertion) [[unlikely]] {
         for (auto i = static_cast<std::size_t>(p.nbnombres) + 1; i > k; --i)
@@ -197,8 +203,7 @@ template <bool pose = false>
 
 // The count of a list of stack 0 set to k, as the handler sets it: the
 // slots it leaves or adds emptied (all of them for 0).
-template <typename T>
-[[gnu::always_inline]] inline void fixercompte(std::vector<T>& v, int16_t& compte, int k)
+template <typename T> [[gnu::always_inline]] inline void fixercompte(ListePile<T>& v, int16_t& compte, int k)
 {
     if (k == compte || capacitepiles == 0)
         return;

@@ -155,14 +155,17 @@ template <bool reste>
 
 // P's slot k taken out of the texts of stack 0 into the place, as the
 // handler takes it: the top one emptied (k may be 0 below a single item),
-// or the items above k moved down one slot.
+// or the items above k moved down one slot (slot 1's by the start of the
+// list moved up while no slot past the counts holds anything).
 [[gnu::noinline]] VEXO_PILE_TEXTES void retirer(Pile& p, std::size_t k, std::string& place)
 {
-    std::vector<std::string>& v = p.textes;
+    ListePile<std::string>& v = p.textes;
     const auto compte = static_cast<std::size_t>(p.nbtextes);
     if (compte == 1 || k == compte) {
         place.assign(v[k]);
         v[compte] = std::string();
+    } else if (k == 1 && !restespiles) {
+        retirerbase(v, place);
     } else {
         place = std::move(v[k]);
         for (std::size_t i = k; i < compte; ++i)
@@ -175,7 +178,7 @@ template <bool reste>
 // Q's text t inserted at slot k of stack 0, which has room for it.
 [[gnu::noinline]] VEXO_PILE_TEXTES void inserer(Pile& p, std::size_t k, std::string_view t)
 {
-    std::vector<std::string>& v = p.textes;
+    ListePile<std::string>& v = p.textes;
     for (std::size_t i = static_cast<std::size_t>(p.nbtextes) + 1; i > k; --i)
         v[i] = std::move(v[i - 1]);
     ++p.nbtextes;

@@ -90,8 +90,10 @@ extern std::vector<std::string> casiersvar;
 // ---- Stacks (Pile, piles and capacitepiles: vexo_piles.h).
 // False while every slot past the counts of every stack is empty (pushes,
 // pops and writes keep them so); true once one may hold something, sorted
-// there by X or loaded by W, until C or E makes the stacks anew from their
-// decoded statement (true when false would do is only slower).
+// there by X or loaded by W, until A, or C or E from their decoded
+// statement, makes the stacks anew, or they are cleared for a new program
+// (true when false would do is only slower: the growths that cut nothing
+// and the takes from the base that move the start of a list wait for it).
 extern bool restespiles;
 inline constexpr int16_t capacitemaxpiles = 32767;
 
