@@ -155,6 +155,8 @@ TEST_F(DifferentielMarqueurs, NombresCalcules)
         "MARKER(A, 3)\nMARKER(A, MOD(b, z))\na = a + 1\nMARKER(M)\nMARKER(A, b / 2)\nMARKER(M)\n",
         "MARKER(A, 2)\nMARKER(A, b + jamais)\na = a + 1\nMARKER(M)\nMARKER(A, b)\nMARKER(M)\n",
         "MARKER(A, 2)\nMARKER(A, w * 2)\na = a + 1\nMARKER(M)\nMARKER(A, w)\nMARKER(M)\n",
+        "MARKER(A, 12)\nMARKER(A, 2 + 3)\na = a + 1\nMARKER(M)\nMARKER(A, 7)\nMARKER(A, -(4 * "
+        "2))\nMARKER(M)\n",
         "MARKER(A, 4)\nMARKER(A, MEM(b) + 1)\na = a + 1\nMARKER(M)\nMARKER(A, b * 2)\nMARKER(M)\n",
     };
     const char* const recherches[] = {
@@ -172,7 +174,7 @@ TEST_F(DifferentielMarqueurs, NombresCalcules)
                                       ")\nn = n + 1\nENDLOOP(F, 4, 1, k)\n";
             cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
         }
-    EXPECT_GE(cherchees, 3 * 2 * 6 * 12);
+    EXPECT_GE(cherchees, 3 * 2 * 7 * 12);
 }
 
 // A section of text markers of literals only (both cases, accents, one
