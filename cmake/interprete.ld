@@ -445,11 +445,13 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* MARKER F and G of a text variable or local (vexo_marqueur.cpp:
-     recherchetextevariable), after them, ending at the same offset within
-     its page likewise. */
+     recherchetextevariable), and the number searches over markers worked
+     out when the walk reaches them (chercherparcalculs), after them,
+     ending at the same offset within its page likewise. */
   vexo.marques_textes ALIGN(0x80) :
   {
     *(vexo.marques_textes)
+    *(vexo.marques_calculs)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The loops of STACK J and K and the LOOP Ds run from their first
@@ -948,7 +950,8 @@ INSERT AFTER .fini;
    generationstablesvar, 0x50 bytes, epoquechaines, 8) and their search
    index (indextextes.cpp: indextextes, 8 bytes), then the formula texts
    whose forms operation G keeps (vexo_chaines.cpp: textesformules, 8
-   bytes), in the same page. */
+   bytes), then the walks of MARKER's searches over markers worked out
+   (vexo_marqueur.cpp: calculs, 8 bytes), in the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
@@ -957,7 +960,8 @@ SECTIONS
     *(.lbss.formules_epoque)
     *(.lbss.tablesvar)
     *(.lbss.textes_formules)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 : 0;
+    *(.lbss.marques_calculs)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 - 8 : 0;
   }
 }
 INSERT AFTER .bss;

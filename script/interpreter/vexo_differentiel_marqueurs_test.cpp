@@ -137,6 +137,46 @@ TEST_F(DifferentielMarqueurs, NombresDeLitteraux)
     EXPECT_GE(cherchees, 3 * 2 * 84);
 }
 
+// Sections of number markers worked out when a search reaches them: plain
+// variables, expressions and literals between them, a section end, a
+// marker after it; then markers that err or change in some passes (a
+// division and a MOD by a variable that becomes 0, a variable never set, a
+// variable w that MEM(3) gives another kind, a text or an array) or whose
+// expression is left to the bytes (a call of MEM), each after a literal
+// compared first. Searched with D,
+// E, H and I, every kind of code, from before the sections and after them.
+TEST_F(DifferentielMarqueurs, NombresCalcules)
+{
+    const char* const sections[] = {
+        "MARKER(A, b)\na = a + 1\nMARKER(M)\nMARKER(A, b * 5)\nc = c + 1\nMARKER(M)\nMARKER(A, 12)\n"
+        "d = d + 1\nMARKER(M)\nMARKER(A, b * 20 - 1)\ne = e + 1\nMARKER(M)\nMARKER(A, -b)\nMARKER(M)\n"
+        "MARKER(C)\nMARKER(A, b + 1)\nf = f + 1\nMARKER(M)\n",
+        "MARKER(A, 3)\nMARKER(A, 10 / z)\na = a + 1\nMARKER(M)\nMARKER(A, b / 2)\nMARKER(M)\n",
+        "MARKER(A, 3)\nMARKER(A, MOD(b, z))\na = a + 1\nMARKER(M)\nMARKER(A, b / 2)\nMARKER(M)\n",
+        "MARKER(A, 2)\nMARKER(A, b + jamais)\na = a + 1\nMARKER(M)\nMARKER(A, b)\nMARKER(M)\n",
+        "MARKER(A, 2)\nMARKER(A, w * 2)\na = a + 1\nMARKER(M)\nMARKER(A, w)\nMARKER(M)\n",
+        "MARKER(A, 12)\nMARKER(A, 2 + 3)\na = a + 1\nMARKER(M)\nMARKER(A, 7)\nMARKER(A, -(4 * "
+        "2))\nMARKER(M)\n",
+        "MARKER(A, 4)\nMARKER(A, MEM(b) + 1)\na = a + 1\nMARKER(M)\nMARKER(A, b * 2)\nMARKER(M)\n",
+    };
+    const char* const recherches[] = {
+        "E, 0, 12",    "E, 0, b * 5",       "D, 0, b * 20 - 1", "E, 5, k * 4",
+        "E, 2, 11",    "D, 3, b",           "E, 0, -b",         "E, 0, 99",
+        "E, 0, b + 1", "H, 5, k * 3, 1, 1", "I, 0, 99, 0, k",   "I, 4, 3, 1, k > 1",
+    };
+    int cherchees = 0;
+    for (const char* section : sections)
+        for (const char* r : recherches) {
+            const std::string pas = "b = 2 + k\nz = 2 - k\nx = MEM(k)\n";
+            const std::string avant = "w = 1\nLOOP(G, 1)\n" + pas + "MARKER(" + r +
+                                      ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 4, 1, k)\nEND(A)\n" + section;
+            const std::string apres = std::string(section) + "w = 1\nLOOP(G, 1)\n" + pas + "MARKER(" + r +
+                                      ")\nn = n + 1\nENDLOOP(F, 4, 1, k)\n";
+            cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
+        }
+    EXPECT_GE(cherchees, 3 * 2 * 7 * 12);
+}
+
 // A section of text markers of literals only (both cases, accents, one
 // beyond fifteen characters) that a search's walk keeps
 // once worked out, and the searches over it of literals, of a text that
@@ -745,6 +785,9 @@ TEST_F(DifferentielMarqueurs, SurveillanceSurLesRecherches)
              "MARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},
             {"a = 0\ni = 1\nLOOP(G, 1)\nMARKER(D, 0, MOD(i, 3))\nMARKER(A, 0)\na = a + 1\nMARKER(A, 1)\n"
              "a = a + 2\nMARKER(A, 2)\na = a + 3\nENDLOOP(F, 1000000, 1, i)\n"},
+            {"a = 0\nb = 3\ni = 1\nLOOP(G, 1)\nMARKER(E, 5, MOD(i, 50))\na = a + 100\nMARKER(A, b)\n"
+             "a = a + 1\nMARKER(A, b * 5)\na = a + 2\nMARKER(A, 40)\na = a + 3\nMARKER(C)\n"
+             "ENDLOOP(F, 1000000, 1, i)\n"},
             {"a = 0\nLOOP(A, 10)\na = a + 1\nIF(C, a < 1000000)\nLOOP(B, 5)\nENDIF(A)\nENDLOOP(A)\n"},
             {"a = 0\ni = 1\nt$(X, Deux)\nLOOP(G, 1)\nMARKER(G, MOD(i, 2), t$)\nMARKER(B, un)\na = a + 1\n"
              "MARKER(B, deux)\na = a + 2\nMARKER(L)\nMARKER(C)\nENDLOOP(F, 1000000, 1, i)\n"},

@@ -253,11 +253,37 @@ struct Plan {
     };
 };
 constexpr uint8_t inconnu = 0xFF;
+constexpr uint32_t litteral = 0xFFFFFFFF;
 // (On the heap, made once and kept: 14 kB more among the engine's
 // variables, or a vector's constructor and destructor among the program's,
 // moved the run loop's code.)
 constexpr std::size_t nombreplans = 64;
 Plan* plans = nullptr;
+
+// The walk of a search of a number whose plan is not `valable`, kept at
+// the plan's place in `plans`, worked out once while no form changes
+// (etablircalculs): the markers of A it compares when they are literals,
+// plain variables or locals, or expressions that read no element and call
+// no function that acts (`valable`), each with its operand in
+// Forme::operandes (`litteral` for a literal, its number in valeurs) and
+// where the run goes on after it, and how it ends; the search, the forms'
+// generation and the start it was worked out for. (A table of its own,
+// made by its routines: the plan's routines keep their code.)
+struct Calculs {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    uint16_t depart = aucunenonce;
+    bool valable = false;
+    uint8_t nombre = 0;
+    Issue fin = Issue::absent;
+    int32_t suite = 0;
+    uint32_t nombres[Plan::plein];
+    int32_t suivants[Plan::plein];
+    double valeurs[Plan::plein];
+};
+// (Among the zeroed data after the others: a new variable among the
+// engine's moved them.)
+alignas(8) [[gnu::section(".lbss.marques_calculs")]] Calculs* calculs = nullptr;
 
 [[gnu::section(VEXO_APRES_CODE)]] void etablir(Plan& p, const Forme& f, const Enonce& e, uint16_t k,
                                                uint8_t lettre)
@@ -355,6 +381,99 @@ Plan* plans = nullptr;
     }
 }
 
+// The walk c of the search e from the statement k of f (Calculs), as
+// etablir works out a plan's. (Out of line, in the room of the text
+// searches' section: the searches' routines keep their code.)
+[[gnu::noinline, gnu::section("vexo.marques_calculs")]] void etablircalculs(Calculs& c, const Forme& f,
+                                                                            const Enonce& e, uint16_t k)
+{
+    c.e = &e;
+    c.generation = generationformes;
+    c.depart = k;
+    c.valable = false;
+    c.nombre = 0;
+    c.fin = Issue::absent;
+    for (auto m = std::lower_bound(f.marqueurs.begin(), f.marqueurs.end(), k); m != f.marqueurs.end(); ++m) {
+        const Enonce& s = f.enonces[*m];
+        if (s.sorte == Sorte::octets)
+            return;
+        if (s.lettre == 'C') {
+            c.fin = Issue::section;
+            c.suite = s.suivant;
+            break;
+        }
+        if (s.lettre != 'A')
+            continue;
+        if (s.sorte != Sorte::marque || c.nombre == Plan::plein)
+            return;
+        const Operande& o = f.operandes[s.premier];
+        if (o.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+            if (x.elements || x.effets)
+                return;
+        } else if (o.tag != tagnombre && o.tag != tagvariable && o.tag != taglocale) {
+            return;
+        }
+        c.nombres[c.nombre] = o.tag == tagnombre ? litteral : s.premier;
+        c.valeurs[c.nombre] = o.valeur;
+        c.suivants[c.nombre] = s.suivant;
+        ++c.nombre;
+    }
+    c.valable = true;
+}
+
+// chercherplan of a plan that is not `valable`: by the walk of its
+// Calculs when it is one, as chercherdecode, each marker's number read
+// when the walk reaches it, over what the literal compared before it
+// left; else chercherdecode's. Inconnue, nothing changed but the decoder's
+// variables, when a number cannot be read here (a named variable that
+// holds no number): the bytes search then, and give its error. (t: as
+// chercherdecode's, the text of no search of a number.)
+[[gnu::noinline, gnu::section("vexo.marques_calculs")]] Issue
+chercherhorsplan(const Forme& f, uint16_t k, const Plan& p, int code, double v, const std::string& t)
+{
+    if (!calculs)
+        calculs = new Calculs[nombreplans];
+    Calculs& c = calculs[&p - plans];
+    if (c.e != p.e || c.generation != generationformes || c.depart != k)
+        etablircalculs(c, f, *p.e, k);
+    if (!c.valable)
+        return chercherdecode(f, k, 'A', code, v, t);
+    const int n = c.nombre;
+    bool enattente = false; // the marker compared last a literal, not read
+    int j = 0;
+    for (; j < n; ++j) {
+        double w = c.valeurs[j];
+        if (c.nombres[j] == litteral) {
+            enattente = true;
+        } else {
+            const Operande& o = f.operandes[c.nombres[j]];
+            if (!rapide::nombrevalide(f, o))
+                return Issue::inconnue;
+            if (enattente)
+                apreslitteral(c.valeurs[j - 1]);
+            enattente = false;
+            lirenombrede(f, o);
+            w = valnum;
+        }
+        // accordnombre by the outcome's bit among those of the code (a
+        // nibble each, 0 to 6: = <> < > <= >= and the code that always
+        // holds), without a table of jumps among the read-only data.
+        const unsigned issue = w < v ? 1u : w > v ? 4u : w == v ? 2u : 8u;
+        if (((0xF6341D2u >> (4 * code)) & issue) != 0)
+            break;
+    }
+    if (enattente)
+        apreslitteral(c.valeurs[j < n ? j : n - 1]);
+    if (j < n) {
+        ptrinstr = c.suivants[j];
+        return Issue::trouve;
+    }
+    if (c.fin == Issue::section)
+        ptrinstr = c.suite;
+    return c.fin;
+}
+
 // The search of a number by its plan, when there is one for the statement
 // e from the statement k: as chercherdecode.
 [[gnu::section(VEXO_APRES_CODE)]] Issue chercherplan(const Forme& f, const Enonce& e, uint16_t k, int code,
@@ -362,7 +481,7 @@ Plan* plans = nullptr;
 {
     const Plan& p = plande(f, e, k, 'A');
     if (!p.valable)
-        return finsure(f) ? chercherdecode(f, k, 'A', code, v, std::string()) : Issue::inconnue;
+        return finsure(f) ? chercherhorsplan(f, k, p, code, v, std::string()) : Issue::inconnue;
     const int n = p.nombre;
     const int j = premieraccord(code, p.valeurs, n, v);
     if (j < n) {
