@@ -641,11 +641,15 @@ void lettreQ()
     if (!stockage::nombresverifies(f, o, 2, v, expression))
         return false;
     ++evenementsexternes;
-    const int64_t ia = entier64(v[0]), id = entier64(v[1]);
-    tabargs[0] = v[0];
-    tabargs[1] = v[1];
-    tronquer(tabargs[0], v[0], ia);
-    tronquer(tabargs[1], v[1], id);
+    // (each number read alone: they were stored apart, and one load of
+    // both would wait until both stores were done)
+    double a = v[0], d = v[1];
+    asm("" : "+x"(a), "+x"(d));
+    const int64_t ia = entier64(a), id = entier64(d);
+    tabargs[0] = a;
+    tabargs[1] = d;
+    tronquer(tabargs[0], a, ia);
+    tronquer(tabargs[1], d, id);
     stockage::apresnombres(f, o, 2, expression, o[2]);
     z = static_cast<uint64_t>(ia) <= 9 ? &zonesmemoire[static_cast<std::size_t>(ia)]
                                        : &zoneverifiee(tabargs[0]);
