@@ -10,7 +10,6 @@
 #include "script/instructions/storage/essaiszones.h"
 #include "script/instructions/storage/stockage.h"
 
-#include <algorithm>
 #include <vector>
 
 // (a namespace of its own: the tests are compiled in one unit)
@@ -297,73 +296,6 @@ TEST_F(DifferentielZonesNombres, ZoneRefaitePlusPetite)
           "MEMORY(B, 2, 64 - r * 20, ok)\nENDLOOP(A)\n"}},
     };
     comparerenpasses(std::begin(cas), std::end(cas));
-}
-
-// N as a letter of numbers, in a loop of the passes, its cursor read back
-// by E in the cursor mode after each: the area and place numbers at the
-// edges of the whole conversion, the place at the byte before the last, on
-// the last and past it, a place worked out that crosses both ends, the
-// area out of the cursor mode, freed, or never made.
-TEST_F(DifferentielZonesNombres, CurseurPlace)
-{
-    struct Place {
-        const char *nom, *zone, *place;
-        const char* avant = "";
-    };
-    const Place places[] = {
-        {"place_3", "1", "3"},
-        {"place_0", "1", "0"},
-        {"place_zero_negatif", "1", "0 * -1"},
-        {"place_fraction_negative", "1", "0 - 0.5"},
-        {"place_moins_1", "1", "-1"},
-        {"place_21_9", "1", "21.9"},
-        {"avant_dernier_octet", "1", "22"},
-        {"dernier_octet", "1", "23"},
-        {"apres_le_dernier_octet", "1", "24"},
-        {"place_2_31", "1", "2147483648"},
-        {"place_2_63", "1", "9223372036854775808"},
-        {"place_nan", "1", "0 / 0"},
-        {"place_infinie", "1", "1E300 * 1E300"},
-        {"place_moins_infinie", "1", "-1E300 * 1E300"},
-        {"place_calculee", "1", "i * 7 - 4.5"},
-        {"zone_9", "9", "14"},
-        {"zone_9_depassee", "9", "15"},
-        {"zone_9_99", "9.99", "5"},
-        {"zone_10", "10", "5"},
-        {"zone_zero_negatif", "0 * -1", "5"},
-        {"zone_moins_demi", "0 - 0.5", "5"},
-        {"zone_moins_1", "-1", "5"},
-        {"zone_nan", "0 / 0", "5"},
-        {"zone_infinie", "1E300 * 1E300", "5"},
-        {"zone_2_63", "9223372036854775808", "5"},
-        {"zone_calculee", "i * 4.5", "i * 3"},
-        {"hors_du_mode_curseur", "1", "7", "MEMORY(L, 1, 0)\n"},
-        {"zone_liberee", "1", "7", "MEMORY(A, 1, 0)\n"},
-        {"zone_libre", "4", "7"},
-    };
-    std::vector<std::string> noms;
-    std::vector<CasDifferentiel> cas;
-    noms.reserve(std::size(places));
-    for (const Place& p : places) {
-        std::string s =
-            "MEMORY(B, 1, 24, ok)\nMEMORY(B, 9, 16, ok)\nMEMORY(B, 0, 16, ok)\nk = 0\nLOOP(G, 0)\n"
-            "MEMORY(D, 1, 0, k, 170 + k)\nMEMORY(D, 9, 0, MOD(k, 16), 85 + k)\n"
-            "MEMORY(D, 0, 0, MOD(k, 16), 51 + k)\nENDLOOP(F, 23, 1, k)\n"
-            "MEMORY(L, 1, 1)\nMEMORY(L, 9, 1)\nMEMORY(L, 0, 1)\n";
-        s += p.avant;
-        s += std::string("a = ") + p.zone + "\nv = -7\ni = 0\nLOOP(G, 0)\nMEMORY(N, a, " + p.place +
-             ")\nMEMORY(E, a, 0, 0, v)\ns = s * 300 + v\nENDLOOP(F, 4, 1, i)\n";
-        noms.push_back(p.nom);
-        cas.push_back({noms.back().c_str(), {s}});
-    }
-    comparerenpasses(cas.data(), cas.data() + cas.size());
-    // (the statement of N runs as a letter of numbers)
-    essais::compiler({"a = 1\nMEMORY(N, a, 3)\n"});
-    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(std::any_of(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
-        return e.sorte == Vexo::Sorte::lettrenombres && e.lettre == 'N';
-    }));
 }
 
 } // namespace essaiszonesnombres

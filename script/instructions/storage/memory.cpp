@@ -813,8 +813,8 @@ void installerlettresmemoire()
                            lettredirecte<lettreLdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'M', "nd", 2, 2, lettreMdecodee},
                            lettredirecte<lettreMdecodee>);
-    installerlettresN(Instr::MEMORY, {execmemory, 'N', "nn", 2, 2, lettreNdecodee},
-                      lettredirecte<lettreNdecodee>);
+    installerlettredirecte(Instr::MEMORY, {execmemory, 'N', "nn", 2, 2, lettreNdecodee},
+                           lettredirecte<lettreNdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'O', "nn", 2, 2, lettreOdecodee},
                            lettredirecte<lettreOdecodee>);
 }

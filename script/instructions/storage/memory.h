@@ -8,7 +8,7 @@ namespace Vexo
 {
 
 void installerlettresmemoire();
-// D, E, K and N as letters of numbers (installerlettrenombres) on tabargs:
+// D, E and K as letters of numbers (installerlettrenombres) on tabargs:
 // lettreDzones, lettreEzones and lettreKzones for every statement
 // (zonesnombres.cpp); the first two hand those of an area number outside
 // 0..9 or a format number outside 0..3 to the routines of memory.cpp,
@@ -16,15 +16,12 @@ void installerlettresmemoire();
 double lettreDzones();
 double lettreEzones();
 double lettreKzones();
-double lettreNzones();
 double lettreDnombresbornes();
 double lettreEnombresbornes();
 // K's decoded letter as installerlettredirecte installs it, then K as a
 // letter of numbers of the same handler (lettreKzones).
 void installerlettresK(Instr code, const LettreDecodee& l, LettreDirecte direct,
                        LettreVerifiee verifiee = nullptr);
-// N's likewise (lettreNzones).
-void installerlettresN(Instr code, const LettreDecodee& l, LettreDirecte direct);
 void installerlettrestextesmemoire();
 
 } // namespace Vexo

@@ -19,9 +19,8 @@
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_ZONES_NOMBRES [[gnu::section("zones_nombres")]]
-// (K after D and E, which keep their places, N after K)
+// (K after D and E, which keep their places)
 #define VEXO_ZONES_COPIES [[gnu::section("zones_copies")]]
-#define VEXO_ZONES_CURSEURS [[gnu::section("zones_curseurs")]]
 
 namespace Vexo
 {
@@ -144,33 +143,11 @@ VEXO_ZONES_COPIES double lettreKzones()
     return 1;
 }
 
-// N: area and place truncated in tabargs, as lirenombres leaves them. The
-// cursor of a made area put on the place, kept between byte 0 and the
-// byte before the last (0 for NaN); a free area's cursor put on 0. An area
-// number outside 0..9 is clamped, NaN to 0.
-VEXO_ZONES_CURSEURS double lettreNzones()
-{
-    const int64_t ia = entier64(tabargs[0]);
-    ZoneMemoire& z =
-        zonesmemoire[static_cast<uint64_t>(ia) <= 9 ? static_cast<std::size_t>(ia)
-                                                    : static_cast<std::size_t>(borner(tabargs[0], 0, 9))];
-    const auto n = static_cast<int64_t>(z.octets.size());
-    const double haut = n > 2 ? static_cast<double>(n - 2) : 0;
-    z.curseur = n == 0 ? 0 : static_cast<int32_t>(borner(tabargs[1], 0, haut));
-    return 0;
-}
-
 VEXO_INSTALLATION void installerlettresK(Instr code, const LettreDecodee& l, LettreDirecte direct,
                                          LettreVerifiee verifiee)
 {
     installerlettredirecte(code, l, direct, verifiee);
     installerlettrenombres(code, {l.handler, 'K', 5, true, true, lettreKzones});
-}
-
-VEXO_INSTALLATION void installerlettresN(Instr code, const LettreDecodee& l, LettreDirecte direct)
-{
-    installerlettredirecte(code, l, direct);
-    installerlettrenombres(code, {l.handler, 'N', 2, true, false, lettreNzones});
 }
 
 } // namespace Vexo
