@@ -747,6 +747,14 @@ VEXO_LETTRE_VERIFIEE(I, lireverifie<true>)
     verifiee('I', "nnp", lettreIdirecte, lettreIverifiee);
 }
 
+// The room that F to I's verified routines gave up when their numbers were
+// first truncated by the processor's conversion: the routines after them in
+// their section lie where they lay. (Never run.)
+[[gnu::naked, gnu::used]] VEXO_STOCKAGE_VERIFIEE void placeverifieesmemoire()
+{
+    asm(".skip 0x50");
+}
+
 // ---- MEM and COL of the expressions, on the selected area.
 
 double fonctionmem(double x)
