@@ -14,6 +14,7 @@
 #include "script/instructions/storage/stockage.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -250,6 +251,59 @@ TEST_F(DifferentielMemoire, TextesDansLesZones)
         {"place_element", {dix + table + "MEMORY(H, 1, 0, abc)\nMEMORY(I, 1, 0, c$[1])\nx = 1\n"}},
     };
     comparerzonesvides(std::begin(cas), std::end(cas));
+}
+
+// F, G, H and I of an area or an offset at the edges of the whole
+// conversion (a zero of either sign, fractions on either side of 0, area 9
+// and 10, 2^31 - 1 and 2^31 on either side, 2^63, NaN, the infinities),
+// given as a variable and as it is written, at offsets and in the cursor
+// mode.
+TEST_F(DifferentielMemoire, TextesAuxBornesDesNombres)
+{
+    const char* const nombres[] = {
+        "0 * -1",
+        "0 - 0.5",
+        "0.999",
+        "9",
+        "9.99",
+        "10",
+        "-1",
+        "0 / 0",
+        "1E300 * 1E300",
+        "-1E300 * 1E300",
+        "15",
+        "15.5",
+        "16",
+        "2147483647",
+        "2147483648",
+        "-2147483648",
+        "-2147483648.5",
+        "-2147483649",
+        "4294967298",
+        "9223372036854775808",
+        "-9223372036854775808",
+    };
+    std::vector<std::string> noms;
+    std::vector<CasDifferentiel> cas;
+    noms.reserve(std::size(nombres) * 2);
+    for (const char* n : nombres)
+        for (bool curseur : {false, true}) {
+            std::string s = "MEMORY(B, 1, 16, ok)\nMEMORY(B, 9, 16, ok)\nMEMORY(B, 0, 16, ok)\n"
+                            "MEMORY(H, 1, 0, abcdefghijklmn)\nMEMORY(H, 9, 0, nopqrstuvwxyz)\n"
+                            "MEMORY(H, 0, 0, 0123456789)\n";
+            if (curseur)
+                s += "MEMORY(L, 1, 1)\nMEMORY(L, 9, 1)\nMEMORY(L, 0, 1)\nMEMORY(N, 1, 12)\nMEMORY(N, 9, 5)\n";
+            s += std::string("x = ") + n + "\nt$(X, uv)\n";
+            for (const std::string& v : {std::string("x"), std::string(n)}) {
+                s += "MEMORY(F, " + v + ", 2, q)\nMEMORY(G, " + v + ", 3, a$)\nMEMORY(H, " + v +
+                     ", 4, t$)\nMEMORY(I, " + v + ", 0, b$)\n";
+                s += "MEMORY(F, 1, " + v + ", t$)\nMEMORY(G, 1, " + v + ", c$)\nMEMORY(H, 1, " + v +
+                     ", de)\nMEMORY(I, 1, " + v + ", d$)\nMEMORY(I, 9, " + v + ", e$)\n";
+            }
+            noms.push_back(std::string(n) + (curseur ? " curseur" : ""));
+            cas.push_back({noms.back().c_str(), {s}});
+        }
+    comparerzonesvides(cas.data(), cas.data() + cas.size());
 }
 
 // The four letters of the loop below are run from their decoded statement.

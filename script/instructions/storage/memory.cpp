@@ -16,6 +16,7 @@
 
 #include "script/instructions/hote.h"
 #include "script/instructions/outils.h"
+#include "script/instructions/storage/entiers64.h"
 #include "script/instructions/storage/fichierzone.h"
 #include "script/instructions/storage/memory.h"
 #include "script/instructions/storage/outilsstockage.h"
@@ -617,14 +618,6 @@ void lettreQ()
 {
     return zonesmemoire[static_cast<std::size_t>(borner(v, 0, 9))];
 }
-[[gnu::always_inline]] inline Adresse adresseverifiee(const ZoneMemoire& z, double t)
-{
-    if (z.seq == 1)
-        return {true, z.curseur};
-    if (!(t >= -2147483648.0 && t <= 2147483647.0))
-        return {false, 0};
-    return {true, static_cast<int64_t>(t)};
-}
 [[gnu::always_inline]] inline bool dedansverifie(const ZoneMemoire& z, Adresse a)
 {
     return a.valide && !z.octets.empty() && a.p >= 0 && a.p + 1 <= taille(z);
@@ -636,15 +629,32 @@ void lettreQ()
 }
 
 // The area and the address of the two numbers, checked (the text operand's
-// slot checked before): the numbers kept truncated in tabargs. False,
-// nothing changed, when a number cannot be read here.
+// slot checked before): the numbers kept truncated in tabargs, as
+// stockage::deuxnombresverifies keeps them, each converted once to a whole
+// number of 64 bits, which the usual area numbers need no more than a
+// compare. False, nothing changed, when a number cannot be read here.
 [[gnu::always_inline]] inline bool octetverifie(const Forme& f, const Operande* o, ZoneMemoire*& z,
                                                 Adresse& ad)
 {
-    if (!stockage::deuxnombresverifies(f, o))
+    double v[2];
+    bool expression = false;
+    if (!stockage::nombresverifies(f, o, 2, v, expression))
         return false;
-    z = &zoneverifiee(tabargs[0]);
-    ad = adresseverifiee(*z, tabargs[1]);
+    ++evenementsexternes;
+    // (each number read alone: they were stored apart, and one load of
+    // both would wait until both stores were done)
+    double a = v[0], d = v[1];
+    asm("" : "+x"(a), "+x"(d));
+    const int64_t ia = entier64(a), id = entier64(d);
+    tabargs[0] = a;
+    tabargs[1] = d;
+    tronquer(tabargs[0], a, ia);
+    tronquer(tabargs[1], d, id);
+    stockage::apresnombres(f, o, 2, expression, o[2]);
+    z = static_cast<uint64_t>(ia) <= 9 ? &zonesmemoire[static_cast<std::size_t>(ia)]
+                                       : &zoneverifiee(tabargs[0]);
+    // (NaN, the infinities and the offsets beyond 32 bits are no address)
+    ad = z->seq == 1 ? Adresse{true, z->curseur} : Adresse{id >= INT32_MIN && id <= INT32_MAX, id};
     return true;
 }
 
@@ -735,6 +745,14 @@ VEXO_LETTRE_VERIFIEE(I, lireverifie<true>)
     verifiee('G', "nnp", lettreGdirecte, lettreGverifiee);
     verifiee('H', "nne", lettreHdirecte, lettreHverifiee);
     verifiee('I', "nnp", lettreIdirecte, lettreIverifiee);
+}
+
+// The room that F to I's verified routines gave up when their numbers were
+// first truncated by the processor's conversion: the routines after them in
+// their section lie where they lay. (Never run.)
+[[gnu::naked, gnu::used]] VEXO_STOCKAGE_VERIFIEE void placeverifieesmemoire()
+{
+    asm(".skip 0x50");
 }
 
 // ---- MEM and COL of the expressions, on the selected area.
