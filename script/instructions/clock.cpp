@@ -146,24 +146,35 @@ static_assert(sizeof appelshorloges + sizeof ciblesK <= 9 * 30 + 8 && alignof(Ap
 // they move none of the sections laid after the handlers.
 #define HORLOGE_APPELS [[gnu::noinline, gnu::section("horloge_appels")]]
 
+// What K calls through the tag t whose script and block read as those
+// numbers (already truncated when `entiers`), kept in a with the tag's
+// bytes (a longer tag: none kept).
+template <bool entiers>
+[[gnu::always_inline]] inline void retenirappel(AppelHorloge& a, const std::string& t, double script,
+                                                double bloc)
+{
+    auto tronque = [](double v) { return entiers ? v : std::trunc(v); };
+    auto court = [&](double v) {
+        int32_t r = 0;
+        numtext::toInt32(tronque(v), r);
+        return static_cast<int16_t>(static_cast<uint16_t>(r));
+    };
+    a.appelle = tronque(script) != 0;
+    a.script = court(script);
+    a.bloc = court(bloc);
+    a.taille = 0xFF;
+    if (t.size() <= AppelHorloge::octetsmax) {
+        std::memcpy(a.octets, t.data(), t.size());
+        a.taille = static_cast<uint8_t>(t.size());
+    }
+}
+
 // The tag read into a (once per tag).
 HORLOGE_APPELS void lireappel(AppelHorloge& a, const std::string& etiquette)
 {
     double script, bloc;
     lireetiquette(etiquette, script, bloc);
-    auto court = [](double v) {
-        int32_t r = 0;
-        numtext::toInt32(std::trunc(v), r);
-        return static_cast<int16_t>(static_cast<uint16_t>(r));
-    };
-    a.appelle = std::trunc(script) != 0;
-    a.script = court(script);
-    a.bloc = court(bloc);
-    a.taille = 0xFF;
-    if (etiquette.size() <= AppelHorloge::octetsmax) {
-        std::memcpy(a.octets, etiquette.data(), etiquette.size());
-        a.taille = static_cast<uint8_t>(etiquette.size());
-    }
+    retenirappel<false>(a, etiquette, script, bloc);
 }
 
 [[gnu::always_inline]] inline const AppelHorloge& appelde(int n)
@@ -183,18 +194,8 @@ HORLOGE_APPELS void lireappel(AppelHorloge& a, const std::string& etiquette)
 [[gnu::noinline]] void fixeretiquette(Horloge& h, double script, double bloc)
 {
     h.etiquette = etiquette(script, bloc);
-    const std::string& t = h.etiquette;
-    if (!(std::fabs(script) < 1e15 && std::fabs(bloc) < 1e15) || t.size() > AppelHorloge::octetsmax)
-        return;
-    AppelHorloge& a = appelshorloges[indice(h)];
-    int32_t s = 0, b = 0;
-    numtext::toInt32(script, s);
-    numtext::toInt32(bloc, b);
-    a.appelle = script != 0;
-    a.script = static_cast<int16_t>(static_cast<uint16_t>(s));
-    a.bloc = static_cast<int16_t>(static_cast<uint16_t>(b));
-    std::memcpy(a.octets, t.data(), t.size());
-    a.taille = static_cast<uint8_t>(t.size());
+    if (std::fabs(script) < 1e15 && std::fabs(bloc) < 1e15)
+        retenirappel<true>(appelshorloges[indice(h)], h.etiquette, script, bloc);
 }
 
 // Answers true when K called a block.
