@@ -12,7 +12,7 @@ for k = 0, 13999 do
   formule = (graine // 128) % 2
   nom = noms[graine % 7 + 1]
   ville = villes[(graine // 32) % 5 + 1]
-  local c1, c2 = age >= 18, paye >= 60
+  c1, c2 = age >= 18, paye >= 60
   if formule == 0 then ok = (c1 and c2) else ok = (c1 or c2) end
   ok = ok and 1 or 0
   net = (string.lower(nom) == "durand") and 0 or 1

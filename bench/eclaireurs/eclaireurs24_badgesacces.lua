@@ -18,10 +18,10 @@ for _ = 1, 1050 do
   end
   octets = octets + 40 * 7
   for i = 1, 40 do
-    local f = lot[i]
+    f = lot[i]
     ids = ids + f[2]
     heures = heures + f[3] % 3600
-    local c = f[1]
+    c = f[1]
     if c == "E" then entrees = entrees + 1
     elseif c == "S" then sorties = sorties + 1
     elseif c == "V" then visiteurs = visiteurs + 1

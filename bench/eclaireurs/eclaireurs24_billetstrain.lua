@@ -17,13 +17,13 @@ for _ = 1, 18000 do
   de = (graine // 8) % 8
   a = (graine // 256) % 8
   jour = (graine // 1024) % 7
-  local l = lignes[ligne + 1]
+  l = lignes[ligne + 1]
   ka = l[2 + de]
   kb = l[2 + a]
   dist = math.abs(kb - ka)
   kms = kms + dist
   seuil, taux = bareme[1], bareme[2]
-  local i = 3
+  i = 3
   prix = 0
   repeat
     suivant, t2 = bareme[i], bareme[i + 1]

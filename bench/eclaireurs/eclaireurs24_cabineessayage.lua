@@ -29,13 +29,13 @@ for _ = 1, 15000 do
   manches = manches + manche
   pant = 0
   for i = 1, #plist do
-    local v = plist[i]
+    v = plist[i]
     if v > taille and v < taille + 5 and (pant == 0 or v < pant) then pant = v end
   end
   ppos = -1
-  local best
+  best = nil
   for i = 1, #pdlist do
-    local v = pdlist[i]
+    v = pdlist[i]
     if v > pied - 2 and v < pied + 1 and (best == nil or v > best) then best = v; ppos = i - 1 end
   end
   pantalons = pantalons + pant

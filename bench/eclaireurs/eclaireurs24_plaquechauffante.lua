@@ -21,9 +21,9 @@ for _ = 1, 110 do
   end
   e = 0
   for d = 2, 48 do
-    local i0 = math.max(1, d - 24)
+    i0 = math.max(1, d - 24)
     for i = i0, math.min(d - 1, 24) do
-      local j = d - i
+      j = d - i
       e = e + math.abs(u[i][j] - t[i][j])
       t[i][j] = u[i][j]
     end

@@ -7,7 +7,7 @@ for _ = 1, 2500 do
   graine = (graine * 1103 + 12345) % 32768
   indice = ((graine // 16) % 50 - 12) / 1000
   for i = 1, 60 do
-    local l = loyers[i] * (1 + indice)
+    l = loyers[i] * (1 + indice)
     l = l * 100
     l = math.floor(l)
     l = l / 100
@@ -18,7 +18,7 @@ for _ = 1, 2500 do
   end
   pos = 1
   repeat
-    local trouve = 0
+    trouve = 0
     for j = pos, 60 do
       if loyers[j] > 1500 then trouve = j break end
     end

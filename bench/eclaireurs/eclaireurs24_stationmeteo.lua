@@ -16,7 +16,7 @@ for jour = 0, 2499 do
   end
   mn, mx, somme = nil, nil, 0
   for h = 0, 23 do
-    local v = tonumber(rel[h])
+    v = tonumber(rel[h])
     if mn == nil or v < mn then mn = v end
     if mx == nil or v > mx then mx = v end
     somme = somme + v
