@@ -87,6 +87,29 @@ TEST_F(DifferentielElementsCompares, ElementsComparesDansIfEtRetours)
             }
 }
 
+// The same tests, and an element with joined steps (`t[V3] * 2 - w`), as
+// the one number of IF J in a block that a loop's CALL runs, whose
+// statements the run loop reads one by one (the element read by its road
+// of expressions of elements): the same state from the decoded forms as
+// from the bytes alone after every statement.
+TEST_F(DifferentielElementsCompares, ElementsComparesDansUnBlocAppele)
+{
+    std::vector<std::string> tests;
+    for (const char* test : {"t[V3] ? w", "t[i] ? b", "t[b] ? w", "t[V3] ? 0", "t[2] ? V3", "t[V3] ? i"})
+        for (const std::string& t : parcomparaison(test))
+            tests.push_back(t);
+    for (const char* t : {"t[V3] * 2 - w", "t[i] + 1", "t[b] - b", "t[V3]"})
+        tests.push_back(t);
+    for (const std::string& t : tests) {
+        const std::string sous = "SUBROUTINE(1)\nn = n + 1\nRETURN(D, 4, V1, 5)\nV4 = V3\nIF(J, " + t +
+                                 ")\nc = c + 1\nV2 = V2 + 1\nIF(J, " + t + ")\nc = c + 2\nENDSUB(A)\n";
+        const std::string principal = enboucle("CALL(A, 20, 1, i, b, V3)\n");
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({principal, sous}, compile), "") << t;
+        EXPECT_EQ(compile, 0) << t;
+    }
+}
+
 // The compared variable w given another kind (a text, an array of
 // numbers, of texts) by MEM(3) halfway through the loop, in an IF alone,
 // in IF C, as RETURN G's number and as CALL G's: the same outcome, or the
