@@ -649,6 +649,13 @@ SECTIONS
     *(pile_bases)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* RETURN C of one element read alone or with one joined step
+     (vexo_enonces.cpp: retourelementun), after them, likewise. */
+  vexo.retours_joints ALIGN(0x80) :
+  {
+    *(vexo.retours_joints)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -485,18 +485,26 @@ void marquerretoursjoints(const Forme& f, Enonce& e);
 // when it is compared with a literal (its step joined to the comparison),
 // retourcotesplats when no element is read. retoursi hands them to
 // retourcompareun, which reads the two operands straight from their
-// steps, the element from its array.
+// steps, the element from its array. RETURN C whose one number is such an
+// element alone or with one operator joined to its operand (`t[V3] - cle`,
+// `t[i] * 2`) takes that shape too, its Enonce::court retourelementjoint
+// alone: retourelementun works it out, the element from its array.
 inline constexpr uint16_t retourcompareseul = 0x100;
 inline constexpr uint8_t retourelementapres = 0x10;
 inline constexpr uint8_t retourcotesplats = 0x20;
 inline constexpr uint8_t retourelementlitteral = 0x40;
+inline constexpr uint8_t retourelementjoint = 0x80;
 bool retourcompareun(const Forme& f, const Enonce& e, bool& rendre);
+bool retourelementun(const Forme& f, const Enonce& e, bool& rendre);
 // (Its road after CALL B's of four or five numbers, at the end of their
 // section, and its marking after RETURN C and G of remainders, at the end
 // of theirs, cmake/interprete.ld: the routines before them keep their
 // places.)
 #define VEXO_RETOURS_ELEMENTS "vexo.retours_elements"
 #define VEXO_RETOURS_MARQUES "vexo.retours_marques"
+// (retourelementun in a page of its own, before the end line of the
+// interpreter's sections: the sections before it keep their places.)
+#define VEXO_RETOURS_JOINTS "vexo.retours_joints"
 
 // RETURN A of numbers: 1 when the run goes back to the caller, its numbers
 // read into the caller's locals (the caller's frame left for the run loop

@@ -6,7 +6,8 @@
 // indices, indices literal, named, local and past the array (negative,
 // fractional, too large), elements NaN, -0 and infinite, every comparison,
 // either side first, two elements compared, and a compared variable given
-// another kind mid-run.
+// another kind mid-run. RETURN C of an element alone or with one operator
+// joined to its operand (`RETURN(C, t[V3] - cle)`) likewise.
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essaissi.h"
@@ -86,6 +87,29 @@ TEST_F(DifferentielElementsCompares, ElementsComparesDansIfEtRetours)
             }
 }
 
+// The same tests, and an element with joined steps (`t[V3] * 2 - w`), as
+// the one number of IF J in a block that a loop's CALL runs, whose
+// statements the run loop reads one by one (the element read by its road
+// of expressions of elements): the same state from the decoded forms as
+// from the bytes alone after every statement.
+TEST_F(DifferentielElementsCompares, ElementsComparesDansUnBlocAppele)
+{
+    std::vector<std::string> tests;
+    for (const char* test : {"t[V3] ? w", "t[i] ? b", "t[b] ? w", "t[V3] ? 0", "t[2] ? V3", "t[V3] ? i"})
+        for (const std::string& t : parcomparaison(test))
+            tests.push_back(t);
+    for (const char* t : {"t[V3] * 2 - w", "t[i] + 1", "t[b] - b", "t[V3]"})
+        tests.push_back(t);
+    for (const std::string& t : tests) {
+        const std::string sous = "SUBROUTINE(1)\nn = n + 1\nRETURN(D, 4, V1, 5)\nV4 = V3\nIF(J, " + t +
+                                 ")\nc = c + 1\nV2 = V2 + 1\nIF(J, " + t + ")\nc = c + 2\nENDSUB(A)\n";
+        const std::string principal = enboucle("CALL(A, 20, 1, i, b, V3)\n");
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({principal, sous}, compile), "") << t;
+        EXPECT_EQ(compile, 0) << t;
+    }
+}
+
 // The compared variable w given another kind (a text, an array of
 // numbers, of texts) by MEM(3) halfway through the loop, in an IF alone,
 // in IF C, as RETURN G's number and as CALL G's: the same outcome, or the
@@ -150,14 +174,44 @@ TEST_F(DifferentielElementsCompares, RetoursDUneComparaison)
             }
 }
 
+// RETURN C whose one number is an element of one plain index alone or with
+// one operator joined to a literal, a variable or a local (`t[V3] - w`),
+// as a block's first statement and after an assignment: the same state
+// from the decoded forms as from the bytes alone (elements NaN, -0 and
+// infinite, indices negative, fractional and past the array, values that
+// come to exactly 0 and near it), each decoded to its road.
+TEST_F(DifferentielElementsCompares, RetoursDUnElement)
+{
+    const char* nombres[] = {
+        "t[V3] - w", "t[i] + b", "t[V3] * b", "t[i] / w",  "t[b] - 1",   "t[V3] + V3",
+        "t[i]",      "t[3] - 2", "t[i] - i",  "t[V3] / 0", "t[i] * 0.5", "t[i] - 0.25",
+    };
+    for (const char* nombre : nombres) {
+        const std::string r = std::string("RETURN(C, ") + nombre + ")";
+        const std::string sous = "SUBROUTINE(1)\n" + r + "\nc = c + 5\nENDSUB(A)\nSUBROUTINE(2)\nV3 = i\n" +
+                                 r + "\nc = c + 7\nENDSUB(A)\n";
+        const std::string principal = enboucle("CALL(A, 20, 1)\nCALL(A, 20, 2)\n");
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({principal, sous}, compile), "") << r;
+        EXPECT_EQ(compile, 0) << r;
+        const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(20));
+        ASSERT_NE(f, nullptr) << r;
+        const auto routes = std::count_if(f->enonces.begin(), f->enonces.end(), [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::retoursi && e.cible == Vexo::rapide::retourcompareseul &&
+                   e.court == Vexo::rapide::retourelementjoint;
+        });
+        EXPECT_EQ(routes, 2) << r;
+    }
+}
+
 // The compared variable w given another kind by MEM(3) halfway through the
 // loop, as the one number of RETURN C and G, beside the element and beside
-// another plain operand: the same outcome, or the same error, on both
-// paths, those returns decoded to their road.
+// another plain operand, and joined to an element by an operator: the same outcome, or the same error, on
+// both paths, those returns decoded to their road.
 TEST_F(DifferentielElementsComparesGenres, RetoursDUneComparaisonDAutreGenre)
 {
     const char* retours[] = {"RETURN(C, t[i] >= w)", "RETURN(G, 1, w < t[V3])", "RETURN(G, 0, w <> i)",
-                             "RETURN(C, i = w)"};
+                             "RETURN(C, i = w)", "RETURN(C, t[i] - w)"};
     std::vector<std::vector<std::string>> programmes;
     for (const char* retour : retours)
         programmes.push_back({"TABLE(A, t, 9)\nt[2] = 1\nw = 1\ni = 0\n"
@@ -176,8 +230,9 @@ TEST_F(DifferentielElementsComparesGenres, RetoursDUneComparaisonDAutreGenre)
 // Which returns the decoder gives the road of one comparison, and the
 // outcomes it marks (of the first operand against the second): an element
 // of one plain index against a plain operand, either side first, two plain
-// operands, as RETURN C's one number or RETURN G's one after its flag; no
-// other shape.
+// operands, as RETURN C's one number or RETURN G's one after its flag;
+// RETURN C's one element alone or with one operator joined to its operand
+// (retourelementjoint); no other shape.
 TEST_F(DifferentielElementsComparesGenres, RetoursDUneComparaisonMarques)
 {
     struct Cas {
@@ -187,7 +242,7 @@ TEST_F(DifferentielElementsComparesGenres, RetoursDUneComparaisonMarques)
     };
     const bool seul = true, aucun = false;
     const uint8_t apres = Vexo::rapide::retourelementapres, plats = Vexo::rapide::retourcotesplats,
-                  litteral = Vexo::rapide::retourelementlitteral;
+                  litteral = Vexo::rapide::retourelementlitteral, joint = Vexo::rapide::retourelementjoint;
     const Cas cas[] = {
         {"RETURN(G, 1, t[V3] = w)", seul, 2},
         {"RETURN(G, 0, t[i] <> V3)", seul, 1 | 4 | 8},
@@ -206,7 +261,15 @@ TEST_F(DifferentielElementsComparesGenres, RetoursDUneComparaisonMarques)
         {"RETURN(G, 1, t[i] + 1 < w)", aucun, 0},
         {"RETURN(G, 1, t[i] < w + 1)", aucun, 0},
         {"RETURN(C, t[i] < -w)", aucun, 0},
-        {"RETURN(C, t[i])", aucun, 0},
+        {"RETURN(C, t[i])", seul, joint},
+        {"RETURN(C, t[V3] - w)", seul, joint},
+        {"RETURN(C, t[i] * 2)", seul, joint},
+        {"RETURN(C, t[2] / V3)", seul, joint},
+        {"RETURN(G, 1, t[i] - w)", aucun, 0},
+        {"RETURN(C, w - t[i])", aucun, 0},
+        {"RETURN(C, t[i] - w - 1)", aucun, 0},
+        {"RETURN(C, MOD(t[i], 3))", aucun, 0},
+        {"RETURN(C, g[i, 1] - w)", aucun, 0},
         {"RETURN(D, 2, t[i], w)", aucun, 0},
     };
     for (const Cas& c : cas) {

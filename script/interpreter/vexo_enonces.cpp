@@ -541,6 +541,8 @@ template <int k>
 {
     const Operande& o = f.operandes[e.premier + e.nops - 1];
     const PasCalcul* c = f.rapides.data() + o.expression.rapide;
+    if (e.court == retourelementjoint)
+        return retourelementun(f, e, rendre);
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     double a, b;
@@ -557,6 +559,56 @@ template <int k>
     const double v = (e.court & issue) != 0 ? 1 : 0;
     apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o.adresse)], v, &t);
     rendre = (v != 0) == (e.lettre == 'G');
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// RETURN C of the shape retourelementjoint: the element read as the
+// evaluator reads it (its index checked, the array and the bounds as
+// placeelement finds them), its operator applied, the decoder's variables
+// as the evaluator leaves them; back when the value is exactly 0. False,
+// nothing changed, when the element or the operator's variable cannot be
+// read here. (Its operand and its operator found from the step's kind by
+// their order, without a table: the routine's page holds no data.)
+[[gnu::noinline, gnu::section(VEXO_RETOURS_JOINTS)]] bool retourelementun(const Forme& f, const Enonce& e,
+                                                                          bool& rendre)
+{
+    const Operande& o = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
+    double j;
+    if (operandejoint<true>(c[0], Calcul::elementnombre, m, base, j) <= 0)
+        return false;
+    const int32_t p = placeelement1(m, c[0].adresse, j);
+    if (p == 0)
+        return false;
+    double v = lire8(m, p);
+    if (x.nombrerapide == 3) {
+        const auto k = static_cast<unsigned>(c[1].sorte) - static_cast<unsigned>(Calcul::plusnombre);
+        double w;
+        if (k % 3 == 0) {
+            w = c[1].valeur;
+        } else if (k % 3 == 1) {
+            if (!genrenumerique(m[c[1].index - 2]))
+                return false;
+            w = valeurvariable(m, c[1].index);
+        } else {
+            w = lire8(m, base + c[1].index);
+        }
+        if (k < 3)
+            v += w;
+        else if (k < 6)
+            v -= w;
+        else if (k < 9)
+            v *= w;
+        else
+            v /= w;
+    }
+    const Traces t{p, c[0].adresse};
+    apresexpressionlue(f, x, v, &t);
+    rendre = v == 0;
     ptrinstr = e.suivant;
     return true;
 }

@@ -438,6 +438,15 @@ namespace
         e.court = static_cast<uint8_t>(((0x6341d2u >> (4 * j)) & 0xF) | retourelementlitteral);
         return;
     }
+    if (e.lettre == 'C' && !x.effets && (x.nombrerapide == 2 || x.nombrerapide == 3) &&
+        entre(c[0].sorte, Calcul::elementnombre, Calcul::elementlocale) &&
+        (x.nombrerapide == 2 || entre(c[1].sorte, Calcul::plusnombre, Calcul::diviselocale)) &&
+        c[x.nombrerapide - 1].sorte == Calcul::fin) {
+        // The element alone, or with one operator joined to its operand.
+        e.cible = retourcompareseul;
+        e.court = retourelementjoint;
+        return;
+    }
     if (x.effets || x.nombrerapide != 4 || c[2].sorte != Calcul::comparaison || c[3].sorte != Calcul::fin)
         return;
     const bool plat0 = entre(c[0].sorte, Calcul::nombre, Calcul::locale);
