@@ -656,6 +656,14 @@ SECTIONS
     *(vexo.retours_joints)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* VARIABLE C of an expression of one operand and steps joined to theirs
+     (script/instructions/variablelitterale.cpp: variablejointeC), after
+     them, likewise. */
+  variable_jointes ALIGN(0x80) :
+  {
+    *(variable_jointes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

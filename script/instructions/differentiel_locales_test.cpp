@@ -195,6 +195,36 @@ TEST_F(DifferentielLocales, NombresLitterauxEntiers)
           "i = i + 1\nENDLOOP(A)\nVARIABLE(C, 40, 1, a)\n",
           sousscript},
          17},
+        // C of one operand and an operator joined to its own: named
+        // variables (one holding no number yet), literals, locals of the
+        // running script (the one it writes), dividing by 0, beside the
+        // shapes that go to the letter's routine (a minus before the first
+        // operand, two joined steps), into another script's locals and its
+        // own; an accumulator in a loop as a till keeps it.
+        {"valeurs_d_un_operateur_joint",
+         {"a = 7\nb = 3\nV1 = 2\nVARIABLE(C, 20, 1, a + b)\nVARIABLE(C, 20, 2, a - 1)\n"
+          "VARIABLE(C, 20, 3, V1 * b)\nVARIABLE(C, 20, 4, b / V1)\nVARIABLE(C, 20, 5, a / 0)\n"
+          "VARIABLE(C, 20, 6, rien + 2)\nVARIABLE(C, 10, 1, V1 - V1)\nVARIABLE(C, 10, 2, 4 * V1)\n"
+          "VARIABLE(C, 20, 7, -a + 1)\nVARIABLE(C, 20, 8, 2.5 - b)\nVARIABLE(C, 20, 9, a * b - V2)\n"
+          "VARIABLE(A, 20, 1, c)\nVARIABLE(A, 20, 2, d)\nVARIABLE(A, 20, 3, e)\nVARIABLE(A, 20, 4, f)\n"
+          "VARIABLE(A, 20, 5, g)\nVARIABLE(A, 20, 6, h)\nVARIABLE(A, 20, 7, j)\nVARIABLE(A, 20, 8, k)\n"
+          "VARIABLE(A, 20, 9, l)\nm = 1\nLOOP(A, 50)\nm = MOD(m * 7 + 3, 11)\nVARIABLE(A, 20, 1, tot)\n"
+          "VARIABLE(C, 20, 1, tot + m)\nVARIABLE(A, 20, 2, q)\nVARIABLE(C, 20, 2, q + 1)\nENDLOOP(A)\n"
+          "VARIABLE(A, 20, 1, tot)\n",
+          sousscript},
+         25},
+        // C of one operand and one or two joined steps of other kinds:
+        // MOD by a literal (by 0 and -1 beside them: the letter's routine),
+        // a comparison with a literal, two operators, MOD then an operator.
+        {"valeurs_de_pas_joints",
+         {"a = 7\nb = -3\nVARIABLE(C, 20, 1, MOD(a, 4))\nVARIABLE(C, 20, 2, MOD(b, 5))\n"
+          "VARIABLE(C, 20, 3, MOD(a, 0))\nVARIABLE(C, 20, 4, MOD(a, -1))\nVARIABLE(C, 20, 5, a = 7)\n"
+          "VARIABLE(C, 20, 6, b > 0)\nVARIABLE(C, 20, 7, a * 2 - 1)\nVARIABLE(C, 20, 8, MOD(a, 3) * b)\n"
+          "VARIABLE(C, 10, 9, b - a + V9)\nVARIABLE(A, 20, 1, c)\nVARIABLE(A, 20, 2, d)\n"
+          "VARIABLE(A, 20, 3, e)\nVARIABLE(A, 20, 4, f)\nVARIABLE(A, 20, 5, g)\nVARIABLE(A, 20, 6, h)\n"
+          "VARIABLE(A, 20, 7, j)\nVARIABLE(A, 20, 8, k)\nVARIABLE(A, 10, 9, l)\n",
+          sousscript},
+         18},
         {"accumulateur_et_copie_dans_une_boucle",
          {"i = 1\nLOOP(G, 1)\nVARIABLE(A, 20, 3, v)\nVARIABLE(C, 20, 3, v + MOD(i, 7))\nV1 = i\n"
           "VARIABLE(G, 10, 1, 1, 0)\nV1 = MOD(i, 9)\ns = s + V1\nVARIABLE(G, 10, 1, 2, 0)\n"
@@ -340,6 +370,9 @@ TEST_F(DifferentielLocales, ArretsEnCoursDEnonce)
         {"script_absent_C_de_deux_operandes",
          {"a = 1\nVARIABLE(C, 30, 1, a + MOD(a, 3))\nb = 2\n", sousscript},
          1},
+        {"script_absent_C_d_un_operateur_joint",
+         {"a = 1\nVARIABLE(C, 30, 1, a + 1)\nb = 2\n", sousscript},
+         1},
         {"script_absent_C_plus_loin", {"a = 1\nVARIABLE(C, 1e15, 1, a + MOD(a, 3))\nb = 2\n", sousscript}, 1},
         {"script_absent_A_vers_une_locale", {"V2 = 1\nVARIABLE(A, 650, 1, V2)\nb = 2\n", sousscript}, 1},
         {"script_absent_dans_une_boucle",
@@ -363,7 +396,8 @@ TEST_F(DifferentielLocales, VariableDUnAutreGenre)
          "VARIABLE(G, 10, n, 1, 0)", "VARIABLE(C, 10, 1, n + MOD(k, 3))", "VARIABLE(C, 10, 1, k - MOD(n, 3))",
          "VARIABLE(A, 10, k + MOD(n, 3), k)", "VARIABLE(C, 10, 1, k + n * 2)",
          "VARIABLE(C, 10, 1, k - k * n)", "VARIABLE(A, 10, 1, n)\nVARIABLE(A, 10, 2, n)",
-         "VARIABLE(C, 10, 1, n)", "VARIABLE(C, 20, 3, -n)\nVARIABLE(A, 20, 3, k)"});
+         "VARIABLE(C, 10, 1, n)", "VARIABLE(C, 20, 3, -n)\nVARIABLE(A, 20, 3, k)",
+         "VARIABLE(C, 10, 1, n + k)", "VARIABLE(C, 10, 1, k * n)", "VARIABLE(C, 10, 1, n - 1)"});
 }
 
 // The watch falls on every statement in turn of a loop of VARIABLE
@@ -392,6 +426,17 @@ TEST_F(DifferentielLocales, SurveillanceSurChaqueEnonce)
                    e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
         },
         4);
+    // A value of one operand and a joined operator.
+    essaisinstr::veilleschaqueenonce(
+        "",
+        "i = 1\nLOOP(G, 1)\nVARIABLE(A, 10, 3, v)\nVARIABLE(C, 10, 3, v + i)\nVARIABLE(C, 10, 4, V4 - 2)\n"
+        "s = s + V3\nENDLOOP(F, 20000, 1, i)\n",
+        viderstocks,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
+        },
+        3);
 }
 
 } // namespace

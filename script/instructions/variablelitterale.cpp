@@ -144,13 +144,48 @@ namespace
 namespace
 {
 
+// C of an expression of one plain operand and one or two steps joined to
+// their operands (`tot + m`, `MOD(i, 50)`, `c * 2 - 1`), worked out as the
+// evaluator works it out, its named variables (all in those steps)
+// checked as calculvalide checks them, before anything is written; what
+// reading it leaves replacing what the literals leave. Any other
+// expression as variablelitteraleC hands it on. (In a page of its own
+// before the code, cmake/interprete.ld, its switches of no tables in the
+// read-only data: the routines after variableplateC and the data keep
+// their places.)
+[[gnu::noinline, gnu::section("variable_jointes"),
+  gnu::optimize("no-jump-tables", "no-tree-switch-conversion")]] bool
+variablejointeC(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(o[2].adresse)];
+    double v;
+    const int lu = rapide::calculjointsur<true>(f, x, baselocales, v);
+    if (lu == 0)
+        return variableC(f, e, o);
+    if (lu < 0)
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    rapide::apresplatlue(x, baselocales, v);
+    ecrirelocale(l + 8 * n, v);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // C of a value that is a literal, a named variable or a local, read as
 // lirenombre reads it (a named variable of an array or text kind refused
 // as nombrevalide refuses it, before anything is written; one that holds
 // no number read as 0), what that leaves replacing what the literals
 // leave; any other statement as variablelitteraleC, in whose place the run
-// loop runs it, hands it on. (After all the code, cmake/interprete.ld: the
-// letters' routines keep their code and their places.)
+// loop runs it, hands it on, an expression of one operand and joined
+// steps to variablejointeC. (After all the code, cmake/interprete.ld:
+// the letters' routines keep their code and their places.)
 [[gnu::noinline, gnu::section("variable_plates")]] bool variableplateC(const Forme& f, const Enonce& e,
                                                                        const Operande* o)
 {
@@ -159,9 +194,10 @@ namespace
         return variableC(f, e, o);
     if (p.tag == tagexpression) {
         // (as variablelitteraleC hands them on: an expression of another
-        // shape than deuxoperandes's to the letter's routine straight)
+        // shape than deuxoperandes's to the letter's routine straight, or
+        // to variablejointeC)
         if (f.expressions[static_cast<std::size_t>(p.adresse)].nombrerapide != 5)
-            return variableC(f, e, o);
+            return variablejointeC(f, e, o);
         // (called through its address: the letters' routines keep the
         // order in which they are laid)
         LettreVerifiee litterale = variablelitteraleC;
