@@ -1,6 +1,7 @@
 // MEMORY F, G, H and I (a text written into an area or read from it), the
-// string operation L of a named text variable into a named numeric one and
-// CONDITION K and L of plain numbers and texts (conditiontextes),
+// string operation L of a named text variable into a named numeric one,
+// X, T, R and C of plain operands (chaineparpasse) and CONDITION K and L of
+// plain numbers and texts (conditiontextes),
 // in a loop run pass after pass, made by the passes at each pass as a call
 // (Mouvement::appeler), in the loops that ENDLOOP F of literal numbers or
 // ENDLOOP A close and that hold no other statement the passes would stop
@@ -9,7 +10,10 @@
 // letter's checked routine: a statement it cannot take stops the passes
 // before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
-// it), what it leaves left by laisserlongueur.
+// it), what it leaves left by laisserlongueur; X, T, R and C through
+// chaineenligne, by their decoded road (one it cannot take stops the passes
+// before it), what they leave by laisserchaine, the last command statement
+// the one before them in the loop (a string operation is none).
 //
 // In a section of its own after all the program's code
 // (cmake/interprete.ld): it moves no other routine.
@@ -20,10 +24,15 @@
 #include "script/interpreter/vexo_interne.h"
 #include "script/interpreter/vexo_lettres.h"
 
+#include <algorithm>
+
 #define VEXO_TEXTES_PASSES "textes_passes"
 // (CONDITION K and L's check, made when decoding, in the room after the
 // marking of LOOP E, cmake/interprete.ld: textes_passes has none)
 #define VEXO_CONDITIONS_PASSES "sauts_decodage"
+// (X, T, R and C, run at each pass and marked when decoding: a section of
+// their own, cmake/interprete.ld)
+#define VEXO_CHAINES_PASSES "chaines_passes"
 
 namespace Vexo::rapide
 {
@@ -78,6 +87,44 @@ namespace
     return plain(o[7], tagtexte) && plain(o[8], tagtexte) && o[9].tag == tagvariable;
 }
 
+// The string operations X, T, R and C that chaineenligne runs: no element,
+// no empty operand, no text of another kind than literals, text variables
+// and text locals (what they leave is then found again from their operands
+// and the value they answered, laisserchaine), the destination a text
+// variable or a text local, the result of R and C a variable or a local.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHAINES_PASSES)]] bool chaineparpasse(const Forme& f,
+                                                                                    const Enonce& e)
+{
+    if (e.sorte != Sorte::chaine || e.aux != 0 || e.nops < 1)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const auto place = [](const Operande& d) { return d.tag == tagvariable || d.tag == taglocale; };
+    const auto texte = [&](const Operande& d) { return d.tag == tagtexte || place(d); };
+    // (an expression of no element, calling no function that acts beyond
+    // the variables: what reading it leaves is found from its value,
+    // apresexpressionlue)
+    const auto nombre = [&](const Operande& d) {
+        if (d.tag != tagexpression)
+            return d.tag == tagnombre || place(d);
+        const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+        return !x.elements && !x.effets;
+    };
+    if (!place(o[0]))
+        return false;
+    switch (e.lettre) {
+    case 'X':
+        return std::all_of(o + 1, o + e.nops, texte);
+    case 'T':
+        return e.nops == 2 && nombre(o[1]);
+    case 'R':
+        return e.nops == 5 && nombre(o[1]) && texte(o[2]) && nombre(o[3]) && place(o[4]);
+    case 'C':
+        return e.nops == 4 && nombre(o[1]) && texte(o[2]) && place(o[3]);
+    default:
+        return false;
+    }
+}
+
 // L's statements that longueurenligne runs, then those.
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_CONDITIONS_PASSES)]] bool autretexte(const Forme& f,
                                                                                    const Enonce& e)
@@ -85,11 +132,80 @@ namespace
     return longueurdeux(f, e) || conditiontextes(f, e);
 }
 
+// Those and X, T, R and C (in the section of the latter: textes_passes
+// keeps its size).
+[[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool textesautres(const Forme& f, const Enonce& e)
+{
+    return autretexte(f, e) || chaineparpasse(f, e);
+}
+
+// What lirenombre leaves of a number operand of the shapes chaineparpasse
+// takes, valnum aside.
+[[gnu::always_inline]] inline void apresnombre(const Operande& o)
+{
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    adrlocale = 0;
+    if (o.tag == tagvariable) {
+        adrdest = adrvariable = o.adresse;
+    } else if (o.tag == taglocale) {
+        adrdest = adrlocale = baselocales + o.adresse;
+        typeoperande = typelocale;
+    }
+}
+
+// A string operation is no command statement: what the passes leave of the
+// one at step k of the loop of steps etapes .. nombre leaves the last
+// command run before it, the one of the nearest step before it in the loop
+// that runs a command (a command statement, an IF, an ELSE, an EXITLOOP,
+// MEMORY's and CONDITION's letters made as calls), or the loop's ENDLOOP
+// when none does. Null when that step lies in a branch, or is of another
+// kind: which ran last is then not known here.
+[[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] const Enonce*
+commandeavant(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std::size_t k)
+{
+    for (std::size_t j = k; j-- > 0;) {
+        const EtapeCorps& p = etapes[j];
+        const Enonce& s = f.enonces[p.enonce];
+        if (p.geste == Geste::passe || p.geste == Geste::affecte || p.geste == Geste::calcule ||
+            p.geste == Geste::element || (p.geste == Geste::arret && s.sorte == Sorte::chaine))
+            continue;
+        const bool commande = p.geste == Geste::commande || p.geste == Geste::si ||
+                              p.geste == Geste::sinombres || p.geste == Geste::saut ||
+                              p.geste == Geste::sortie || p.geste == Geste::comptage ||
+                              (p.geste == Geste::arret && s.sorte == Sorte::lettredecodee);
+        for (std::size_t i = 0; commande && i < j; ++i) {
+            const Geste g = etapes[i].geste;
+            if ((g == Geste::si || g == Geste::sinombres || g == Geste::saut || g == Geste::bond) &&
+                etapes[i].saut > j)
+                return nullptr;
+        }
+        return commande ? &s : nullptr;
+    }
+    return &f.enonces[etapes[nombre - 1].enonce];
+}
+
+// Whether commandeavant finds the last command before each string
+// operation of the loop.
+[[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool
+chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
+{
+    for (std::size_t k = 0; k < nombre; ++k) {
+        if (etapes[k].geste == Geste::arret && f.enonces[etapes[k].enonce].sorte == Sorte::chaine &&
+            commandeavant(f, etapes, nombre, k) == nullptr)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool texteparpasse(const Forme& f, const Enonce& e)
 {
-    return lettretexte(e) || autretexte(f, e);
+    return lettretexte(e) || textesautres(f, e);
 }
 
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool
@@ -104,7 +220,7 @@ finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const 
         if (etapes[k].geste == Geste::arret && !texteparpasse(f, f.enonces[etapes[k].enonce]))
             return false;
     }
-    return true;
+    return chainesconnues(f, etapes, nombre);
 }
 
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] double longueurenligne()
@@ -140,6 +256,74 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
     // (the text it cleared as it ran: a statement after it may have set it)
     ptrinstr = e.suivant;
     return &e;
+}
+
+[[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] double chaineenligne()
+{
+    const Enonce& e = *appelpasses.e;
+    if (e.lettre == 'L')
+        return longueurenligne();
+    const uint32_t n = appelpasses.compte;
+    // (the watch as for L; a statement its decoded road cannot take, which
+    // then changed nothing, stops the passes before it: the run loop runs it
+    // by the byte path)
+    if (veilledue(n + 2) || !operationchaine(*appelpasses.f, e))
+        return 0;
+    appelpasses.compte = n + 1;
+    return valnum;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHAINES_PASSES)]] const Enonce*
+laisserchaine(const Forme& f, const Enonce& e, double v)
+{
+    // (the last command statement: that before it in its loop, commandeavant,
+    // which chainesconnues found)
+    const Enonce* commande = nullptr;
+    const auto ici = static_cast<uint32_t>(&e - f.enonces.data());
+    for (const Corps& c : f.corps) {
+        const EtapeCorps* const etapes = f.etapes.data() + c.premiere;
+        for (std::size_t k = 0; k < c.nombre && commande == nullptr; ++k) {
+            if (etapes[k].enonce == ici && etapes[k].geste == Geste::arret)
+                commande = commandeavant(f, etapes, c.nombre, k);
+        }
+    }
+    if (e.lettre == 'L') {
+        laisserlongueur(f, e, v);
+        return commande;
+    }
+    // (as their decoded routines leave them: adrdest from the one before, as
+    // the steps left before it, through each text operand read; the value
+    // read last, which the step answered)
+    const Operande* o = f.operandes.data() + e.premier;
+    switch (e.lettre) {
+    case 'X': {
+        int32_t adr = adrdest;
+        for (int k = 0; k < e.nops; ++k)
+            adr = adressetexte(o[k], adr);
+        adrdest = adr;
+        apresdernieretexte(mem(), o[e.nops - 1]);
+        break;
+    }
+    case 'T':
+        adrdest = adressetexte(o[0], adrdest);
+        if (o[1].tag == tagexpression)
+            apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o[1].adresse)], v);
+        else
+            apresnombre(o[1]);
+        valnum = v;
+        break;
+    default: // R and C: the result given as rendre gives it
+        // (their numbers read by value: an expression among them clears
+        // the index of an element's text)
+        if (o[1].tag == tagexpression || (e.lettre == 'R' && o[3].tag == tagexpression))
+            indtextetab = 0;
+        apresnombre(o[e.nops - 1]);
+        adrlocale = 0;
+        valnum = v;
+        break;
+    }
+    finchaine<false>(f, e);
+    return commande;
 }
 
 } // namespace Vexo::rapide
