@@ -1,12 +1,12 @@
-// The string operations X, T, R and C that the passes of a loop make at each
-// pass as calls leave the same state as the bytes alone: texts joined,
+// The string operations X, T, R, C and I that the passes of a loop make at
+// each pass as calls leave the same state as the bytes alone: texts joined,
 // emptied, grown from one pass to the next and read into themselves, every
 // kind of number written (negative, fractions, large, NaN, infinite, -0),
 // searches and comparisons with and without regard to case over accented
-// letters, starts out of range, results into variables and locals, the
-// texts of a called script's locals, elements of text tables and variables
-// of another kind (the passes stop before those, the run loop runs them);
-// the watch falling on each statement of such a loop in turn.
+// letters, starts and pieces out of range, results into variables and
+// locals, the texts of a called script's locals, elements of text tables
+// and variables of another kind (the passes stop before those, the run loop
+// runs them); the watch falling on each statement of such a loop in turn.
 #include "script/interpreter/vexo_lecture.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,14 @@ TEST_F(ChainesPasses, CommeLesOctets)
                    "s = s * 2 + e + f + g + h + k + m\nENDLOOP(F, 20, 1, i)\n"},
          10,
          6},
+        // I of one piece: positions and lengths out of range, of the
+        // destination itself, of an empty text, from worked-out numbers.
+        {"I",
+         {textes +
+          "LOOP(G, 0)\nj = MOD(i, 7) - 2\nd$(X)\nd$(I, b$, j, 2)\nd$(I, a$, 2, j)\nd$(I, d$, i / 3, j + 1)\n"
+          "d$(I, c$, 1, 1)\nd$(I,\xE9t\xE9, 1, i)\ns$(X, s$, d$, ;)\nENDLOOP(F, 12, 1, i)\n"},
+         10,
+         7},
         {"locales",
          {"s$(X,ab)\nCALL(A, 20, 1)\n",
           "V2 = 0\nLOOP(A, 30)\nV1$(T, V2 / 4)\nV2$(X, V2$, :, V1$)\nV2$(R, 0,:, 2, V3)\nV2$(C, 1, s$, V4)\n"
@@ -135,16 +143,18 @@ public:
     }
 };
 
-// The watch falls on each statement of a loop of X, T, R and C in turn
-// (after an IF: the last command it leaves): the same statement and state
-// on both paths.
+// The watch falls on each statement of a loop of X, T, R, C and I in turn
+// (after an IF: the last command it leaves; X of text locals, which keeps
+// the place the statement before it left): the same statement and state on
+// both paths.
 TEST_F(SurveillanceChaines, SurChaqueEnonce)
 {
-    surveillerchaqueenonce({"a$(X,Vert)\nLOOP(G, 0)\nu$(T, i / 8)\nw$(X, u$, a$)\nw$(R, 1,VE, 1, p)\n"
-                            "u$(C, 0,1, e)\ns = s + p + e\nENDLOOP(F, 40000, 1, i)\n",
-                            "LOOP(G, 0)\nIF(H, MOD(i, 3) = 0)\na = a + 1\nENDIF(A)\nu$(T, a - i)\n"
-                            "w$(X, u$)\nENDLOOP(F, 40000, 1, i)\n"},
-                           8);
+    surveillerchaqueenonce(
+        {"a$(X,Vert)\nLOOP(G, 0)\nu$(T, i / 8)\nw$(X, u$, a$)\nw$(R, 1,VE, 1, p)\n"
+         "u$(C, 0,1, e)\ns = s + p + e\nENDLOOP(F, 40000, 1, i)\n",
+         "LOOP(G, 0)\nIF(H, MOD(i, 3) = 0)\na = a + 1\nENDIF(A)\nu$(T, a - i)\n"
+         "w$(X, u$)\nw$(I, u$, a, 2)\nV1$(X, V2$)\nu$(T, 7)\nV2$(X)\nENDLOOP(F, 40000, 1, i)\n"},
+        8);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // MEMORY F, G, H and I (a text written into an area or read from it), the
 // string operation L of a named text variable into a named numeric one,
-// X, T, R and C of plain operands (chaineparpasse) and CONDITION K and L of
+// X, T, R, C and I of plain operands (chaineparpasse) and CONDITION K and L of
 // plain numbers and texts (conditiontextes),
 // in a loop run pass after pass, made by the passes at each pass as a call
 // (Mouvement::appeler), in the loops that ENDLOOP F of literal numbers or
@@ -10,7 +10,7 @@
 // letter's checked routine: a statement it cannot take stops the passes
 // before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
-// it), what it leaves left by laisserlongueur; X, T, R and C through
+// it), what it leaves left by laisserlongueur; X, T, R, C and I through
 // chaineenligne, by their decoded road (one it cannot take stops the passes
 // before it), what they leave by laisserchaine, the last command statement
 // the one before them in the loop (a string operation is none).
@@ -30,7 +30,7 @@
 // (CONDITION K and L's check, made when decoding, in the room after the
 // marking of LOOP E, cmake/interprete.ld: textes_passes has none)
 #define VEXO_CONDITIONS_PASSES "sauts_decodage"
-// (X, T, R and C, run at each pass and marked when decoding: a section of
+// (X, T, R, C and I, run at each pass and marked when decoding: a section of
 // their own, cmake/interprete.ld)
 #define VEXO_CHAINES_PASSES "chaines_passes"
 
@@ -87,7 +87,7 @@ namespace
     return plain(o[7], tagtexte) && plain(o[8], tagtexte) && o[9].tag == tagvariable;
 }
 
-// The string operations X, T, R and C that chaineenligne runs: no element,
+// The string operations X, T, R, C and I (of one piece) that chaineenligne runs: no element,
 // no empty operand, no text of another kind than literals, text variables
 // and text locals (what they leave is then found again from their operands
 // and the value they answered, laisserchaine), the destination a text
@@ -120,6 +120,8 @@ namespace
         return e.nops == 5 && nombre(o[1]) && texte(o[2]) && nombre(o[3]) && place(o[4]);
     case 'C':
         return e.nops == 4 && nombre(o[1]) && texte(o[2]) && place(o[3]);
+    case 'I': // (one piece)
+        return e.nops == 4 && texte(o[1]) && nombre(o[2]) && nombre(o[3]);
     default:
         return false;
     }
@@ -132,7 +134,7 @@ namespace
     return longueurdeux(f, e) || conditiontextes(f, e);
 }
 
-// Those and X, T, R and C (in the section of the latter: textes_passes
+// Those and X, T, R, C and I (in the section of the latter: textes_passes
 // keeps its size).
 [[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool textesautres(const Forme& f, const Enonce& e)
 {
@@ -189,12 +191,14 @@ commandeavant(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
 }
 
 // Whether commandeavant finds the last command before each string
-// operation of the loop.
+// operation of the loop but L (which leaves itself as longueurenligne has
+// always left it).
 [[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool
 chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
     for (std::size_t k = 0; k < nombre; ++k) {
-        if (etapes[k].geste == Geste::arret && f.enonces[etapes[k].enonce].sorte == Sorte::chaine &&
+        const Enonce& e = f.enonces[etapes[k].enonce];
+        if (etapes[k].geste == Geste::arret && e.sorte == Sorte::chaine && e.lettre != 'L' &&
             commandeavant(f, etapes, nombre, k) == nullptr)
             return false;
     }
@@ -208,8 +212,13 @@ chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
     return lettretexte(e) || textesautres(f, e);
 }
 
-[[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool
-finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const Enonce& e, Sorte fin)
+namespace
+{
+
+// finparpasse, and the check that each string operation of the loop leaves
+// a known last command (chainesconnues): in the section of the latter.
+[[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool
+finparpassechaines(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const Enonce& e, Sorte fin)
 {
     if (!texteparpasse(f, e))
         return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps;
@@ -221,6 +230,17 @@ finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const 
             return false;
     }
     return chainesconnues(f, etapes, nombre);
+}
+
+} // namespace
+
+[[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool
+finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const Enonce& e, Sorte fin)
+{
+    // (bytes jumped over, which keep the routines after it where they lay
+    // when it held the tests itself)
+    asm volatile("jmp 1f\n\t.skip 0x8c, 0xcc\n1:");
+    return finparpassechaines(f, etapes, nombre, e, fin);
 }
 
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] double longueurenligne()
@@ -276,6 +296,8 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_CHAINES_PASSES)]] const Enonce*
 laisserchaine(const Forme& f, const Enonce& e, double v)
 {
+    if (e.lettre == 'L')
+        return laisserlongueur(f, e, v);
     // (the last command statement: that before it in its loop, commandeavant,
     // which chainesconnues found)
     const Enonce* commande = nullptr;
@@ -286,10 +308,6 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
             if (etapes[k].enonce == ici && etapes[k].geste == Geste::arret)
                 commande = commandeavant(f, etapes, c.nombre, k);
         }
-    }
-    if (e.lettre == 'L') {
-        laisserlongueur(f, e, v);
-        return commande;
     }
     // (as their decoded routines leave them: adrdest from the one before, as
     // the steps left before it, through each text operand read; the value
@@ -305,13 +323,27 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
         break;
     }
     case 'T':
-        adrdest = adressetexte(o[0], adrdest);
-        if (o[1].tag == tagexpression)
-            apresexpressionlue(f, f.expressions[static_cast<std::size_t>(o[1].adresse)], v);
+    case 'I': {
+        // (I: the piece's text, then its position read by value, the
+        // adrdest it leaves kept, then its length read)
+        int32_t adr = adressetexte(o[0], adrdest);
+        if (e.lettre == 'I') {
+            adr = adressetexte(o[1], adr);
+            if (o[2].tag == tagexpression) {
+                adrtableau = 0;
+                indtextetab = 0;
+            }
+            adr = adressesuivie(f, o[2], baselocales, adr);
+        }
+        adrdest = adr;
+        const Operande& n = o[e.lettre == 'I' ? 3 : 1];
+        if (n.tag == tagexpression)
+            apresexpressionlue(f, f.expressions[static_cast<std::size_t>(n.adresse)], v);
         else
-            apresnombre(o[1]);
+            apresnombre(n);
         valnum = v;
         break;
+    }
     default: // R and C: the result given as rendre gives it
         // (their numbers read by value: an expression among them clears
         // the index of an element's text)
