@@ -321,7 +321,8 @@ double longueurenligne();
 const Enonce* laisserlongueur(const Forme& f, const Enonce& e, double v);
 // The string operations X, T, R, C and I of the shapes texteparpasse takes
 // (no element): chaineenligne runs the one that appelpasses holds by its
-// decoded road, as the run loop does (L: longueurenligne); laisserchaine,
+// decoded road, as the run loop does (longueurenligne hands them on);
+// laisserchaine (from laisserlongueur),
 // what its last run left (v the value it answered), answering the last
 // command statement before it in its loop.
 double chaineenligne();

@@ -5225,7 +5225,7 @@ laisserhorloge(const Forme& f, const Enonce& e, int32_t base, double v, const do
 
 } // namespace
 
-// (the string operations that the passes make as calls: below)
+// (the string operation L that the passes make as a call: below)
 double appeleravant();
 const Enonce* laisseravant(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
 
@@ -5282,21 +5282,21 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
 
 } // namespace
 
-// The string operations that the passes make as calls
-// (vexo_textespasses.cpp), and what they leave, before the conditional calls
+// The string operation L that the passes make as a call
+// (vexo_textespasses.cpp), and what it leaves, before the conditional calls
 // that appelerenligne and laisserappel hand on here (in the section of that file, after all the code: the
 // calls' routines keep their places and sizes).
 [[gnu::noinline, gnu::section("textes_passes")]] double appeleravant()
 {
     if (appelpasses.e->sorte == Sorte::chaine)
-        return chaineenligne();
+        return longueurenligne();
     return appelersienligne();
 }
 [[gnu::noinline, gnu::cold, gnu::section("textes_passes")]] const Enonce*
 laisseravant(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     if (e.sorte == Sorte::chaine)
-        return laisserchaine(f, e, v);
+        return laisserlongueur(f, e, v);
     return laisserappelsi(f, e, base, v, plan);
 }
 

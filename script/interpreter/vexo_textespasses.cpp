@@ -250,7 +250,11 @@ finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const 
     const uint32_t n = appelpasses.compte;
     // (the passes go on after a call without looking at the watch: not the
     // statement after which they stop for it)
-    if (veilledue(n + 2) || !longueurdeux(f, e))
+    // (X, T, R, C and I, the other string operations made as calls:
+    // chaineenligne)
+    if (!longueurdeux(f, e))
+        return chaineenligne();
+    if (veilledue(n + 2))
         return 0;
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
@@ -264,6 +268,8 @@ finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const 
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_TEXTES_PASSES)]] const Enonce*
 laisserlongueur(const Forme& f, const Enonce& e, double v)
 {
+    if (e.lettre != 'L')
+        return laisserchaine(f, e, v);
     // (as longueurnommee leaves them, the same at every pass)
     const Operande& r = f.operandes[e.premier + 1];
     nomtableau = false;
@@ -281,8 +287,6 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
 [[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] double chaineenligne()
 {
     const Enonce& e = *appelpasses.e;
-    if (e.lettre == 'L')
-        return longueurenligne();
     const uint32_t n = appelpasses.compte;
     // (the watch as for L; a statement its decoded road cannot take, which
     // then changed nothing, stops the passes before it: the run loop runs it
@@ -296,8 +300,6 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_CHAINES_PASSES)]] const Enonce*
 laisserchaine(const Forme& f, const Enonce& e, double v)
 {
-    if (e.lettre == 'L')
-        return laisserlongueur(f, e, v);
     // (the last command statement: that before it in its loop, commandeavant,
     // which chainesconnues found)
     const Enonce* commande = nullptr;
