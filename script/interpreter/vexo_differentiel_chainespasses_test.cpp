@@ -1,4 +1,4 @@
-// The string operations X, T, R, C and I that the passes of a loop make at
+// The string operations X, J, T, R, C and I that the passes of a loop make at
 // each pass as calls leave the same state as the bytes alone: texts joined,
 // emptied, grown from one pass to the next and read into themselves, every
 // kind of number written (negative, fractions, large, NaN, infinite, -0),
@@ -51,9 +51,15 @@ TEST_F(ChainesPasses, CommeLesOctets)
     const CasBoucle cas[] = {
         {"X",
          {textes + "LOOP(A, 60)\nd$(X)\ne$(X,ab, a$,-, c$)\nc$(X, c$, a$)\nf$(X, b$)\nf$(X, f$, f$)\n"
-                   "g$(X,)\ns = s + i\ni = i + 1\nENDLOOP(A)\nc$(L, l)\nf$(L, m)\n"},
+                   "g$(X,)\ns = MOD(s + i * 3, 1000)\ni = i + 1\nENDLOOP(A)\nc$(L, l)\nf$(L, m)\n"},
          10,
          6},
+        // J: texts added, the destination added to itself, nothing added.
+        {"J",
+         {textes + "LOOP(A, 12)\nd$(J, a$, -)\ne$(J, e$)\ne$(J, d$, e$, c$)\nf$(J)\nf$(J,\xE9t\xE9)\n"
+                   "i = MOD(i + 1, 1000)\nENDLOOP(A)\n"},
+         10,
+         5},
         {"T",
          {"i = 0\nLOOP(G, 0)\nj = MOD(i, 5) - 2\nk = MOD(i, 3)\nh = j / k\nz = -j * 0\n"
           "t$(T, h)\nu$(T, -i / 3)\nv$(T, i * 1e17)\nw$(T, z)\nx$(T, j * 1e308 * 10)\ny$(T, 123456789012)\n"
@@ -83,7 +89,7 @@ TEST_F(ChainesPasses, CommeLesOctets)
         {"locales",
          {"s$(X,ab)\nCALL(A, 20, 1)\n",
           "V2 = 0\nLOOP(A, 30)\nV1$(T, V2 / 4)\nV2$(X, V2$, :, V1$)\nV2$(R, 0,:, 2, V3)\nV2$(C, 1, s$, V4)\n"
-          "s$(C, 1,AB, V5)\nV6 = V6 + V3 + V4 + V5\nV2 = V2 + 1\nENDLOOP(A)\ns$(X, V2$)\nn = "
+          "s$(C, 1,AB, V5)\nV6 = MOD(V6 + V3 * 7 + V4 + V5, 991)\nV2 = V2 + 1\nENDLOOP(A)\ns$(X, V2$)\nn = "
           "V6\nENDSUB(A)\n"},
          20,
          5},
@@ -100,6 +106,12 @@ TEST_F(ChainesPasses, CommeLesOctets)
           "u$(C, 0,2, e)\nv$(X, u$, v$)\ni = i + 1\nENDLOOP(A)\n"},
          10,
          0},
+        // Of only such operations and plain assignments: the run loop's.
+        {"seules",
+         {"p$(X,abcdef)\nLOOP(A, 20)\nr$(X)\nk = 6\nLOOP(G, 6)\nr$(I, p$, k, 1)\nENDLOOP(F, 1, -1, k)\n"
+          "r$(C, 0, p$, e)\ns = s + e\nENDLOOP(A)\n"},
+         10,
+         0},
         // An element among the texts: the run loop's (the passes are not
         // made).
         {"element",
@@ -110,7 +122,8 @@ TEST_F(ChainesPasses, CommeLesOctets)
         // A text operand that holds a number: the passes stop before the
         // statement at each pass, the run loop runs it.
         {"autre_genre",
-         {"b = 4\nLOOP(A, 10)\na$(X,x, b)\na$(C, 0, b, e)\nu$(T, i)\ns = s + e\ni = i + 1\nENDLOOP(A)\n"},
+         {"b = 4\nLOOP(A, 10)\na$(X,x, b)\na$(C, 0, b, e)\nu$(T, i)\ns = MOD(s + e * 3, 7)\ni = i + "
+          "1\nENDLOOP(A)\n"},
          10,
          3},
     };
@@ -143,7 +156,7 @@ public:
     }
 };
 
-// The watch falls on each statement of a loop of X, T, R, C and I in turn
+// The watch falls on each statement of a loop of X, J, T, R, C and I in turn
 // (after an IF: the last command it leaves; X of text locals, which keeps
 // the place the statement before it left): the same statement and state on
 // both paths.

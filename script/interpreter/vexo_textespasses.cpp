@@ -1,6 +1,6 @@
 // MEMORY F, G, H and I (a text written into an area or read from it), the
 // string operation L of a named text variable into a named numeric one,
-// X, T, R, C and I of plain operands (chaineparpasse) and CONDITION K and L of
+// X, J, T, R, C and I of plain operands (chaineparpasse) and CONDITION K and L of
 // plain numbers and texts (conditiontextes),
 // in a loop run pass after pass, made by the passes at each pass as a call
 // (Mouvement::appeler), in the loops that ENDLOOP F of literal numbers or
@@ -10,7 +10,7 @@
 // letter's checked routine: a statement it cannot take stops the passes
 // before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
-// it), what it leaves left by laisserlongueur; X, T, R, C and I through
+// it), what it leaves left by laisserlongueur; X, J, T, R, C and I through
 // chaineenligne, by their decoded road (one it cannot take stops the passes
 // before it), what they leave by laisserchaine, the last command statement
 // the one before them in the loop (a string operation is none).
@@ -30,7 +30,7 @@
 // (CONDITION K and L's check, made when decoding, in the room after the
 // marking of LOOP E, cmake/interprete.ld: textes_passes has none)
 #define VEXO_CONDITIONS_PASSES "sauts_decodage"
-// (X, T, R, C and I, run at each pass and marked when decoding: a section of
+// (X, J, T, R, C and I, run at each pass and marked when decoding: a section of
 // their own, cmake/interprete.ld)
 #define VEXO_CHAINES_PASSES "chaines_passes"
 
@@ -87,7 +87,7 @@ namespace
     return plain(o[7], tagtexte) && plain(o[8], tagtexte) && o[9].tag == tagvariable;
 }
 
-// The string operations X, T, R, C and I (of one piece) that chaineenligne runs: no element,
+// The string operations X, J, T, R, C and I (of one piece) that chaineenligne runs: no element,
 // no empty operand, no text of another kind than literals, text variables
 // and text locals (what they leave is then found again from their operands
 // and the value they answered, laisserchaine), the destination a text
@@ -113,6 +113,7 @@ namespace
         return false;
     switch (e.lettre) {
     case 'X':
+    case 'J':
         return std::all_of(o + 1, o + e.nops, texte);
     case 'T':
         return e.nops == 2 && nombre(o[1]);
@@ -134,7 +135,7 @@ namespace
     return longueurdeux(f, e) || conditiontextes(f, e);
 }
 
-// Those and X, T, R, C and I (in the section of the latter: textes_passes
+// Those and X, J, T, R, C and I (in the section of the latter: textes_passes
 // keeps its size).
 [[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool textesautres(const Forme& f, const Enonce& e)
 {
@@ -192,17 +193,42 @@ commandeavant(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
 
 // Whether commandeavant finds the last command before each string
 // operation of the loop but L (which leaves itself as longueurenligne has
-// always left it).
+// always left it), and whether the loop holds a step whose value the moves
+// work out or a test when it holds such operations: a call costs the passes
+// what the run loop's road costs, and their start more, so that a loop of
+// such operations and plain assignments stays the run loop's.
 [[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool
 chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 {
+    bool chaines = false, calculs = false;
     for (std::size_t k = 0; k < nombre; ++k) {
+        const Geste g = etapes[k].geste;
         const Enonce& e = f.enonces[etapes[k].enonce];
-        if (etapes[k].geste == Geste::arret && e.sorte == Sorte::chaine && e.lettre != 'L' &&
-            commandeavant(f, etapes, nombre, k) == nullptr)
-            return false;
+        if (g == Geste::arret && e.sorte == Sorte::chaine && e.lettre != 'L') {
+            if (commandeavant(f, etapes, nombre, k) == nullptr)
+                return false;
+            chaines = true;
+        }
+        calculs =
+            calculs || g == Geste::calcule || g == Geste::element || g == Geste::si || g == Geste::sinombres;
     }
-    return true;
+    return calculs || !chaines;
+}
+
+// What longueurenligne leaves of the L e, as longueurnommee leaves it, the
+// same at every pass.
+[[gnu::always_inline]] inline void laisserL(const Forme& f, const Enonce& e, double v)
+{
+    const Operande& r = f.operandes[e.premier + 1];
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    adrlocale = 0;
+    adrdest = adrvariable = r.adresse;
+    typeoperande = typenombre;
+    valnum = v;
+    // (the text it cleared as it ran: a statement after it may have set it)
+    ptrinstr = e.suivant;
 }
 
 } // namespace
@@ -250,7 +276,7 @@ finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const 
     const uint32_t n = appelpasses.compte;
     // (the passes go on after a call without looking at the watch: not the
     // statement after which they stop for it)
-    // (X, T, R, C and I, the other string operations made as calls:
+    // (X, J, T, R, C and I, the other string operations made as calls:
     // chaineenligne)
     if (!longueurdeux(f, e))
         return chaineenligne();
@@ -268,20 +294,8 @@ finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const 
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_TEXTES_PASSES)]] const Enonce*
 laisserlongueur(const Forme& f, const Enonce& e, double v)
 {
-    if (e.lettre != 'L')
-        return laisserchaine(f, e, v);
-    // (as longueurnommee leaves them, the same at every pass)
-    const Operande& r = f.operandes[e.premier + 1];
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    adrlocale = 0;
-    adrdest = adrvariable = r.adresse;
-    typeoperande = typenombre;
-    valnum = v;
-    // (the text it cleared as it ran: a statement after it may have set it)
-    ptrinstr = e.suivant;
-    return &e;
+    // (with the other string operations made as calls, laisserchaine)
+    return laisserchaine(f, e, v);
 }
 
 [[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] double chaineenligne()
@@ -301,7 +315,8 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
 laisserchaine(const Forme& f, const Enonce& e, double v)
 {
     // (the last command statement: that before it in its loop, commandeavant,
-    // which chainesconnues found)
+    // which chainesconnues found; for an L where it does not, L itself, as
+    // it has always been left)
     const Enonce* commande = nullptr;
     const auto ici = static_cast<uint32_t>(&e - f.enonces.data());
     for (const Corps& c : f.corps) {
@@ -311,12 +326,17 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
                 commande = commandeavant(f, etapes, c.nombre, k);
         }
     }
+    if (e.lettre == 'L') {
+        laisserL(f, e, v);
+        return commande != nullptr ? commande : &e;
+    }
     // (as their decoded routines leave them: adrdest from the one before, as
     // the steps left before it, through each text operand read; the value
     // read last, which the step answered)
     const Operande* o = f.operandes.data() + e.premier;
     switch (e.lettre) {
-    case 'X': {
+    case 'X':
+    case 'J': {
         int32_t adr = adrdest;
         for (int k = 0; k < e.nops; ++k)
             adr = adressetexte(o[k], adr);
@@ -356,7 +376,10 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
         valnum = v;
         break;
     }
-    finchaine<false>(f, e);
+    // (what finchaine leaves, but the text it cleared as it ran, as L)
+    adrtableau = 0;
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
     return commande;
 }
 
