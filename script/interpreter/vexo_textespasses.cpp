@@ -317,13 +317,15 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
     // (the last command statement: that before it in its loop, commandeavant,
     // which chainesconnues found; for an L where it does not, L itself, as
     // it has always been left)
+    // (a loop's steps are its statements from its first one on, one each)
     const Enonce* commande = nullptr;
     const auto ici = static_cast<uint32_t>(&e - f.enonces.data());
     for (const Corps& c : f.corps) {
+        const uint32_t k = ici - c.debut;
         const EtapeCorps* const etapes = f.etapes.data() + c.premiere;
-        for (std::size_t k = 0; k < c.nombre && commande == nullptr; ++k) {
-            if (etapes[k].enonce == ici && etapes[k].geste == Geste::arret)
-                commande = commandeavant(f, etapes, c.nombre, k);
+        if (ici >= c.debut && k < c.nombre && etapes[k].enonce == ici && etapes[k].geste == Geste::arret) {
+            commande = commandeavant(f, etapes, c.nombre, k);
+            break;
         }
     }
     if (e.lettre == 'L') {
