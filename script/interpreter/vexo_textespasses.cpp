@@ -231,6 +231,37 @@ chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
     ptrinstr = e.suivant;
 }
 
+// The last command statement that the string operation e made as a call
+// leaves (commandeavant; for an L where it finds none, L itself, as it has
+// always been left), found at the first stop of the passes after it and
+// kept in e.court (of no other use for a string operation) as a distance
+// from e: 1 to 127 before it, 128 + d d after it (the ENDLOOP), 255 e
+// itself.
+[[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] const Enonce* commandecachee(const Forme& f,
+                                                                                  const Enonce& e)
+{
+    if (e.court != 0) [[likely]]
+        return e.court == 255 ? &e : e.court < 128 ? &e - e.court : &e + (e.court - 128);
+    // (a loop's steps are its statements from its first one on, one each)
+    const Enonce* commande = nullptr;
+    const auto ici = static_cast<uint32_t>(&e - f.enonces.data());
+    for (const Corps& c : f.corps) {
+        const uint32_t k = ici - c.debut;
+        const EtapeCorps* const etapes = f.etapes.data() + c.premiere;
+        if (ici >= c.debut && k < c.nombre && etapes[k].enonce == ici && etapes[k].geste == Geste::arret) {
+            commande = commandeavant(f, etapes, c.nombre, k);
+            break;
+        }
+    }
+    if (commande == nullptr)
+        commande = &e;
+    const std::ptrdiff_t d = commande - &e;
+    if (d < -127 || d > 126) [[unlikely]]
+        return commande;
+    const_cast<Enonce&>(e).court = static_cast<uint8_t>(d == 0 ? 255 : d < 0 ? -d : 128 + d);
+    return commande;
+}
+
 } // namespace
 
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool texteparpasse(const Forme& f, const Enonce& e)
@@ -265,7 +296,7 @@ finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const 
 {
     // (bytes jumped over, which keep the routines after it where they lay
     // when it held the tests itself)
-    asm volatile("jmp 1f\n\t.skip 0x8c, 0xcc\n1:");
+    asm volatile("jmp 1f\n\t.skip 0x7c, 0xcc\n1:");
     return finparpassechaines(f, etapes, nombre, e, fin);
 }
 
@@ -317,20 +348,10 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
     // (the last command statement: that before it in its loop, commandeavant,
     // which chainesconnues found; for an L where it does not, L itself, as
     // it has always been left)
-    // (a loop's steps are its statements from its first one on, one each)
-    const Enonce* commande = nullptr;
-    const auto ici = static_cast<uint32_t>(&e - f.enonces.data());
-    for (const Corps& c : f.corps) {
-        const uint32_t k = ici - c.debut;
-        const EtapeCorps* const etapes = f.etapes.data() + c.premiere;
-        if (ici >= c.debut && k < c.nombre && etapes[k].enonce == ici && etapes[k].geste == Geste::arret) {
-            commande = commandeavant(f, etapes, c.nombre, k);
-            break;
-        }
-    }
+    const Enonce* commande = commandecachee(f, e);
     if (e.lettre == 'L') {
         laisserL(f, e, v);
-        return commande != nullptr ? commande : &e;
+        return commande;
     }
     // (as their decoded routines leave them: adrdest from the one before, as
     // the steps left before it, through each text operand read; the value
