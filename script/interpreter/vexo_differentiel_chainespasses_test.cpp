@@ -112,6 +112,8 @@ TEST_F(ChainesPasses, CommeLesOctets)
           "r$(C, 0, p$, e)\ns = s + e\nENDLOOP(A)\n"},
          10,
          0},
+        // A LOOP A of a few passes: the run loop's.
+        {"peu_de_passes", {"LOOP(A, 7)\ns = MOD(s * 7 + 3, 101)\nu$(T, s)\nv$(J, u$)\nENDLOOP(A)\n"}, 10, 0},
         // An element among the texts: the run loop's (the passes are not
         // made).
         {"element",

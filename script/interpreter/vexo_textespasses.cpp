@@ -191,6 +191,10 @@ commandeavant(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, std:
     return &f.enonces[etapes[nombre - 1].enonce];
 }
 
+// The passes below which a LOOP A of a literal count that holds string
+// operations made as calls stays the run loop's.
+constexpr double passeschaines = 8;
+
 // Whether commandeavant finds the last command before each string
 // operation of the loop but L (which leaves itself as longueurenligne has
 // always left it), and whether the loop holds a step whose value the moves
@@ -212,6 +216,12 @@ chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
         calculs =
             calculs || g == Geste::calcule || g == Geste::element || g == Geste::si || g == Geste::sinombres;
     }
+    // (nor a LOOP A of a few passes: its passes' start and end cost more
+    // than they gain)
+    const Enonce& ouverture = f.enonces[etapes[0].enonce - 1u];
+    if (chaines && ouverture.sorte == Sorte::loopA && f.operandes[ouverture.premier].tag == tagnombre &&
+        f.operandes[ouverture.premier].valeur < passeschaines)
+        return false;
     return calculs || !chaines;
 }
 
