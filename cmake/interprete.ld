@@ -664,6 +664,14 @@ SECTIONS
     *(variable_jointes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The string operations X, T, R and C that the passes make as calls and
+     their marking (vexo_textespasses.cpp: chaineenligne), after them,
+     likewise. */
+  chaines_passes ALIGN(0x80) :
+  {
+    *(chaines_passes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -319,6 +319,14 @@ bool texteparpasse(const Forme& f, const Enonce& e);
 bool finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const Enonce& e, Sorte fin);
 double longueurenligne();
 const Enonce* laisserlongueur(const Forme& f, const Enonce& e, double v);
+// The string operations X, J, T, R, C and I of the shapes texteparpasse takes
+// (no element): chaineenligne runs the one that appelpasses holds by its
+// decoded road, as the run loop does (longueurenligne hands them on);
+// laisserchaine (from laisserlongueur),
+// what its last run left (v the value it answered), answering the last
+// command statement before it in its loop.
+double chaineenligne();
+const Enonce* laisserchaine(const Forme& f, const Enonce& e, double v);
 
 } // namespace Vexo::rapide
 

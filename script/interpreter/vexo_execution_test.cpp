@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/text/numbers.h"
 #include "script/interpreter/essais.h"
 #include "script/interpreter/vexo_fonctions.h"
+#include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace
@@ -358,11 +360,12 @@ extern "C" void __asan_init() __attribute__((weak));
 // A text doubled until the system gives no more memory ends the run as a
 // full store does, the program going on and the text keeping the value it
 // had before the statement that failed. Run in a child process whose
-// address space is bounded.
-[[noreturn]] void doublerjusquaufond()
+// address space is bounded. `doubler` is the statement that makes it
+// `facteur` times as long (made by the passes at each pass, as the L).
+[[noreturn]] void doublerjusquaufond(const char* doubler, double facteur)
 {
-    if (essais::compiler(
-            {"h$(X, abcdefghij)\nn = 0\nLOOP(A, 60)\nh$(J, h$, h$)\nh$(L, l)\nn = n + 1\nENDLOOP(A)\n"}) != 0)
+    if (essais::compiler({std::string("h$(X, abcdefghij)\nn = 0\nLOOP(A, 60)\n") + doubler +
+                          "\nh$(L, l)\nn = n + 1\nq = MOD(n * 3, 7)\nENDLOOP(A)\n"}) != 0)
         std::_Exit(3);
     long pages = 0;
     if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
@@ -374,10 +377,22 @@ extern "C" void __asan_init() __attribute__((weak));
     if (pages == 0 || setrlimit(RLIMIT_AS, &borne) != 0)
         std::_Exit(4);
     Vexo::executer(10, 1);
+    // (the passes made the statement)
+    const Vexo::Forme* forme = Vexo::formede(Vexo::adressescript(10));
+    if (forme == nullptr ||
+        std::none_of(forme->mouvements.begin(), forme->mouvements.end(),
+                     [](const Vexo::MouvementCorps& m) { return m.sorte == Vexo::Mouvement::appeler; }))
+        std::_Exit(5);
     const double n = essais::nombre("n");
     // Each pass doubles the text and then reads its length back: the pass
-    // that failed left both as the one before it did.
-    const bool garde = n > 5 && n < 60 && double(essais::texte("h$").size()) == essais::nombre("l");
+    // that failed left both as the one before it did, and n the passes
+    // made before it (the first text of 11 characters, the blank after the
+    // comma kept). (The text's length read in place: a copy of it may not
+    // fit.)
+    const double taille = static_cast<double>(
+        Vexo::vartextes[Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable("h$")) + 11)].size());
+    const bool garde =
+        n > 5 && n < 60 && taille == essais::nombre("l") && taille == 11 * std::pow(facteur, n);
     std::_Exit(Vexo::etatexec == Vexo::etatplein && garde ? 0 : 1);
 }
 
@@ -385,5 +400,7 @@ TEST(Execution, UnTexteQuiNePeutPlusGrandirFinitLeLancement)
 {
     if (__asan_init != nullptr)
         GTEST_SKIP() << "the address sanitizer stops the program where memory runs out";
-    EXPECT_EXIT(doublerjusquaufond(), ::testing::ExitedWithCode(0), "");
+    const std::pair<const char*, double> cas[] = {{"h$(J, h$, h$)", 3}, {"h$(X, h$, h$)", 2}};
+    for (const auto& [doubler, facteur] : cas)
+        EXPECT_EXIT(doublerjusquaufond(doubler, facteur), ::testing::ExitedWithCode(0), "") << doubler;
 }

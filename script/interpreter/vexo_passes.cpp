@@ -5288,8 +5288,9 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
 // calls' routines keep their places and sizes).
 [[gnu::noinline, gnu::section("textes_passes")]] double appeleravant()
 {
-    if (appelpasses.e->sorte == Sorte::chaine)
-        return longueurenligne();
+    const Enonce& e = *appelpasses.e;
+    if (e.sorte == Sorte::chaine)
+        return e.lettre == 'L' ? longueurenligne() : chaineenligne();
     return appelersienligne();
 }
 [[gnu::noinline, gnu::cold, gnu::section("textes_passes")]] const Enonce*
