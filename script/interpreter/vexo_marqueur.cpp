@@ -1317,28 +1317,36 @@ namespace
 // What a search F or G of a text variable or local by a literal code left,
 // the same at every search of the statement e while no form changes, from
 // the same locals' base and script, for the same text: for each of the
-// last texts of up to 16 bytes it searched, once its plan compared at
-// least one marker, the marker compared last (its place and text), where
-// the run goes on and the script's return. A text is kept as its length
-// and two words that hold all its bytes (clede), in the set its key gives
-// it, two a set, the one searched last first. (On the heap, made once and
-// kept.)
+// last texts of up to 16 bytes it searched (`nombre` of them, the oldest
+// replaced first once all are kept), once its plan compared at least one
+// marker, the marker compared last (its place and text), where the run
+// goes on and the script's return. A text is kept as its length and two
+// words that hold all its bytes (clede). Each text keeps its place: the
+// branches of the walk that finds it tell the processor which it is, as
+// the comparisons of the markers told it, and it foresees the statements
+// run after the search. A statement that met `rateslimite` texts in a row
+// that it did not keep, all places taken, keeps none any more (`renonce`)
+// while no form changes. (On the heap, made once and kept.)
 struct TextesVus {
-    static constexpr int ensembles = 8;
+    static constexpr int places = 16, rateslimite = 32;
     struct Vu {
         uint64_t a, b;
-        uint32_t cle; // the text's length, and 0x100; 0 for none
+        uint32_t cle; // the text's length, and 0x100
         int32_t adrdest;
         uint32_t debut, longueur;
         int32_t suite;
         int32_t retour;
     };
-    const Enonce* e = nullptr;
-    uint32_t generation = 0;
-    int32_t base = 0;
-    int16_t script = 0;
-    uint8_t place = 0; // the script's in posretourmarq
-    Vu vus[ensembles][2];
+    const Enonce* e;
+    uint32_t generation;
+    int32_t base;
+    int16_t script;
+    uint8_t place; // the script's in posretourmarq
+    uint8_t nombre;
+    uint8_t prochain;
+    uint8_t rates;
+    bool renonce;
+    Vu vus[places];
 };
 // (Among the zeroed data after the others, with the walks of the number
 // searches.)
@@ -1379,19 +1387,11 @@ alignas(8) [[gnu::section(".lbss.marques_calculs")]] TextesVus* textesvus = null
     return true;
 }
 
-// The set of the key (cle, a, b).
-[[gnu::always_inline]] inline int ensemblede(uint32_t cle, uint64_t a, uint64_t b)
-{
-    return static_cast<int>(((a ^ (b * 0x9E3779B97F4A7C15ull) ^ cle) * 0x9E3779B97F4A7C15ull) >> 61);
-}
-
 // recherchetextevariable of e, and when it searched through the plan of e,
-// the plan comparing at least one marker, what it leaves kept first in the
-// set v of d for the key (cle, a, b), the one kept first before second.
-// (Run once a text, made small, out of line.)
+// the plan comparing at least one marker, what it leaves kept in d for the
+// key (cle, a, b). (Run once a text, made small, out of line.)
 [[gnu::noinline, gnu::cold, gnu::section("vexo.marques_textesvus")]] bool
-recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, TextesVus::Vu* v, uint32_t cle,
-                     uint64_t a, uint64_t b)
+recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, uint32_t cle, uint64_t a, uint64_t b)
 {
     if (!recherchetextevariable(f, e))
         return false;
@@ -1401,8 +1401,8 @@ recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, TextesVus::V
         d.base = baselocales;
         d.script = scriptexec;
         d.place = static_cast<uint8_t>(indexscript());
-        for (auto& ensemble : d.vus)
-            ensemble[0].cle = ensemble[1].cle = 0;
+        d.nombre = d.prochain = d.rates = 0;
+        d.renonce = false;
     }
     const Operande* o = f.operandes.data() + e.premier;
     const uint16_t k = departde(f, e);
@@ -1415,17 +1415,25 @@ recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, TextesVus::V
     const int code = static_cast<int>(borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 2));
     const int j = premiertextevu(p, code, textede(f, mem(), o[1]));
     const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
-    v[1] = v[0];
-    v[0] = TextesVus::Vu{a,
-                         b,
-                         cle,
-                         m.pos + 1,
-                         m.texte.debut,
-                         m.texte.longueur,
-                         j < n                     ? p.suivants[j]
-                         : p.fin == Issue::section ? p.suite
-                                                   : e.suivant,
-                         j < n ? e.suivant : 0};
+    int place = d.nombre;
+    if (place < TextesVus::places) {
+        ++d.nombre;
+    } else {
+        if (++d.rates >= TextesVus::rateslimite)
+            d.renonce = true;
+        place = d.prochain;
+        d.prochain = static_cast<uint8_t>((place + 1) % TextesVus::places);
+    }
+    d.vus[place] = TextesVus::Vu{a,
+                                 b,
+                                 cle,
+                                 m.pos + 1,
+                                 m.texte.debut,
+                                 m.texte.longueur,
+                                 j < n                     ? p.suivants[j]
+                                 : p.fin == Issue::section ? p.suite
+                                                           : e.suivant,
+                                 j < n ? e.suivant : 0};
     return true;
 }
 } // namespace
@@ -1436,24 +1444,28 @@ recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, TextesVus::V
 [[gnu::noinline, gnu::section("vexo.marques_textesvus")]] bool recherchetextevue(const Forme& f,
                                                                                  const Enonce& e)
 {
+    if (!textesvus) [[unlikely]]
+        textesvus = new TextesVus[nombredirectes]();
+    TextesVus& d = textesvus[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    const bool tenu =
+        d.e == &e && d.generation == generationformes && d.base == baselocales && d.script == scriptexec;
+    if (tenu && d.renonce)
+        return recherchetextevariable(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     int32_t slot;
     uint32_t cle;
     uint64_t a, b;
     if (o[0].tag != tagnombre || !slottexte(mem(), o[1], slot) || !clede(textede(f, mem(), o[1]), cle, a, b))
         return recherchetextevariable(f, e);
-    if (!textesvus) [[unlikely]]
-        textesvus = new TextesVus[nombredirectes];
-    TextesVus& d = textesvus[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
-    TextesVus::Vu* const ensemble = d.vus[ensemblede(cle, a, b)];
-    if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec)
-        return recherchetextegardee(f, e, d, ensemble, cle, a, b);
-    const TextesVus::Vu* v = ensemble;
-    if (v->cle != cle || v->a != a || v->b != b) {
+    if (!tenu)
+        return recherchetextegardee(f, e, d, cle, a, b);
+    const TextesVus::Vu* v = d.vus;
+    const TextesVus::Vu* const fin = v + d.nombre;
+    while (v != fin && !(v->cle == cle && v->a == a && v->b == b))
         ++v;
-        if (v->cle != cle || v->a != a || v->b != b)
-            return recherchetextegardee(f, e, d, ensemble, cle, a, b);
-    }
+    if (v == fin)
+        return recherchetextegardee(f, e, d, cle, a, b);
+    d.rates = 0;
     adrdest = v->adrdest;
     effacerlecture();
     typeoperande = typelitteral;
