@@ -672,6 +672,14 @@ SECTIONS
     *(chaines_passes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MARKER F and G of a text variable or local searched again by what the
+     search of the same text left (vexo_marqueur.cpp: recherchetextevue),
+     after them, likewise. */
+  vexo.textes_vus ALIGN(0x80) :
+  {
+    *(vexo.marques_textesvus)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -974,7 +982,8 @@ INSERT AFTER .fini;
    index (indextextes.cpp: indextextes, 8 bytes), then the formula texts
    whose forms operation G keeps (vexo_chaines.cpp: textesformules, 8
    bytes), then the walks of MARKER's searches over markers worked out
-   (vexo_marqueur.cpp: calculs, 8 bytes), in the same page. */
+   (vexo_marqueur.cpp: calculs, 8 bytes) and the texts its searches of a
+   variable found (textesvus, 8 bytes), in the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
@@ -984,7 +993,7 @@ SECTIONS
     *(.lbss.tablesvar)
     *(.lbss.textes_formules)
     *(.lbss.marques_calculs)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 - 8 : 0;
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 - 8 - 8 : 0;
   }
 }
 INSERT AFTER .bss;

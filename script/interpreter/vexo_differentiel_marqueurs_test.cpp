@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "script/interpreter/essaisdifferentiels.h"
 
@@ -283,6 +284,106 @@ TEST_F(DifferentielMarqueurs, TextesDeVariables)
           "ENDLOOP(F, 1000000, 1, i)\nEND(A)\nMARKER(B,ab)\na = a + 1\nMARKER(M)\nMARKER(B,cd)\n"
           "a = a + 2\nMARKER(M)\nMARKER(B,ef)\n"}},
         5);
+}
+
+// Searches F and G of a text variable or local searched again, pass after
+// pass, with the texts of a list: texts of every length up to 16 bytes and
+// beyond, that differ by their first, middle or last byte only, in both
+// cases, of letters whose capitals lie elsewhere in the table (é, š, ÿ)
+// and of signs with none (ß, ÷ beside ×), blanks around them, empty; more
+// texts than a search keeps apart; every code, before the section and
+// after it. Then the variable of another kind (MEM(3)) and the forms
+// dropped (MEM(5)) between passes, and a called script searching the text
+// of its local with the same markers as its caller: each its own return.
+TEST_F(DifferentielMarqueurs, TextesCherchesDeNouveau)
+{
+    // The text of the pass k of a loop, the k-th of `textes` (as many
+    // passes as three times the texts), into `variable`.
+    auto textedupas = [](const std::string& variable, const std::vector<std::string>& textes) {
+        std::string source;
+        for (std::size_t j = 0; j < textes.size(); ++j)
+            source += "IF(C, MOD(k, " + std::to_string(textes.size()) + ") = " + std::to_string(j) + ")\n" +
+                      variable + "(X," + textes[j] + ")\nENDIF(A)\n";
+        return source;
+    };
+    const std::string section =
+        "MARKER(B,Un)\na = a + 1\nMARKER(M)\nMARKER(B,\xC9t\xE9)\nb = b + 1\nMARKER(M)\n"
+        "MARKER(B,\x8A"
+        "al\xFF)\nc = c + 1\nMARKER(M)\nMARKER(B,Longtemps hiver!)\nd = d + 1\n"
+        "MARKER(M)\nMARKER(B,Longtemps hiver!!)\ne = e + 1\nMARKER(M)\nMARKER(B,xyz)\n"
+        "f = f + 1\nMARKER(M)\nMARKER(B,\xDF\xD7)\ng = g + 1\nMARKER(M)\n"
+        "MARKER(B,abcdefgh)\nh = h + 1\nMARKER(M)\nMARKER(B,ab)\ni = i + 1\nMARKER(M)\n"
+        "MARKER(B,  un)\nj = j + 1\nMARKER(M)\nMARKER(B,)\nl = l + 1\nMARKER(M)\n"
+        "MARKER(C)\nMARKER(B,fin)\nm = m + 1\nMARKER(M)\n";
+    const std::vector<std::vector<std::string>> listes = {
+        {"UN", "un", "uN", "\xE9T\xC9", "\xC9T\xC9", "\xE9t\xE9",
+         "\x9A"
+         "AL\x9F",
+         "\x8A"
+         "al\xFF",
+         "\x9A"
+         "al\xFF",
+         "\x8A"
+         "AL\xFF"},
+        {"longtemps hiver!", "LONGTEMPS HIVER!", "longtemps hiver!!", "LONGTEMPS HIVER!!", "longtemps hivex!",
+         "longtemps xiver!", "xongtemps hiver!", "abcdefgh", "ABCDEFGH", "abcdefgx", "abcxefgh", "xbcdefgh"},
+        {"xyz", "XYZ", "xAz", "xyZ", "XY", "x", "ab", "AB", "aB", "a", "\xDF\xD7", "\xDF\xF7", "\xFF\xD7"},
+        {"  un", "  UN", "un  ", "un", "", "fin"},
+        {"z1",  "z2",  "UN", "z4",  "z5",  "ab",  "z7",  "z8",  "XYZ", "z10",
+         "z11", "z12", "Ab", "z14", "fin", "z16", "z17", "z18", "un",  "z20"},
+    };
+    const char* const recherches[] = {"G, 0, t$", "G, 1, t$",  "G, 2, t$", "F, 0, t$",
+                                      "F, 1, t$", "G, 0, V3$", "F, 0, V3$"};
+    int cherchees = 0;
+    for (const auto& textes : listes)
+        for (const char* r : recherches) {
+            const std::string pas = textedupas(std::strchr(r, 'V') ? "V3$" : "t$", textes);
+            const std::string fin = std::to_string(3 * textes.size());
+            const std::string avant = "LOOP(G, 1)\n" + pas + "MARKER(" + r +
+                                      ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, " + fin + ", 1, k)\nEND(A)\n" +
+                                      section;
+            const std::string apres = section + "LOOP(G, 1)\n" + pas + "MARKER(" + r +
+                                      ")\nn = n + 1\nENDLOOP(F, " + fin + ", 1, k)\n";
+            cherchees += essais::deuxcheminsgenres({{avant}, {apres}}, recherchedecodee);
+        }
+    EXPECT_GE(cherchees, 3 * 2 * 5 * 7);
+    // Texts of one length alike but for one byte (of the last eight, of
+    // the last four, the middle one), more of them than the search keeps
+    // apart, each but a few found by a marker of its own.
+    const char* const pareils[][2] = {{"longtemps hive", "!"}, {"abcd", "z"}, {"a", "b"}};
+    for (const auto& p : pareils) {
+        std::vector<std::string> textes;
+        std::string marques;
+        for (const char c : std::string("0123456789ABCD")) {
+            textes.push_back(p[0] + std::string(1, c) + p[1]);
+            if (textes.size() <= 10)
+                marques += "MARKER(B," + textes.back() + ")\nn" + std::string(1, c) + " = n" +
+                           std::string(1, c) + " + 1\nMARKER(M)\n";
+        }
+        for (const char* r : {"G, 0, t$", "G, 1, t$", "F, 0, t$"}) {
+            const std::string avant = "LOOP(G, 1)\n" + textedupas("t$", textes) + "MARKER(" + r +
+                                      ")\nn = n + 1\nMARKER(M)\nENDLOOP(F, 42, 1, k)\nEND(A)\n" + marques;
+            cherchees += essais::deuxcheminsgenres({{avant}}, recherchedecodee);
+        }
+    }
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(G, 1)\nx = MEM(k)\n" + textedupas("w$", {"ab", "Un", "zz"}) +
+         "MARKER(G, 0, w)\nn = n + 1\nMARKER(M)\nENDLOOP(F, 7, 1, k)\nEND(A)\n" + section},
+        {"LOOP(G, 1)\nx = MEM(k)\n" + textedupas("t$", {"ab", "Un"}) +
+             "MARKER(G, 0, t$)\nn = n + k\nMARKER(M)\nENDLOOP(F, 7, 1, k)\nEND(A)\n" + section,
+         "SUBROUTINE(1)\nEND(A)\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\n" + textedupas("t$", {"ab", "UN", "zz"}) +
+             "MARKER(G, 0, t$)\nCALL(A, 20, 1)\nMARKER(M)\nENDLOOP(F, 9, 1, k)\nEND(A)\n" + section,
+         "SUBROUTINE(1)\nk = k + 1\n" + textedupas("V3$", {"xyz", "ab", "fin"}) +
+             "MARKER(G, 0, V3$)\nEND(A)\n" + section + "ENDSUB(A)\n"},
+    };
+    EXPECT_GE(essais::deuxcheminsgenres(programmes, recherchedecodee), 3 * 3);
+    // The watch on each statement of a loop of such searches, of two
+    // texts a pass.
+    surveillerpartout({{"i = 1\nLOOP(G, 1)\nt$(X,ab)\nMARKER(G, 0, t$)\nt$(X,\xC9T\xE9)\nMARKER(G, 1, t$)\n"
+                        "ENDLOOP(F, 1000000, 1, i)\nEND(A)\n" +
+                        section}},
+                      5);
 }
 
 // Walks that a plan cannot keep, searched from their bytes or by the

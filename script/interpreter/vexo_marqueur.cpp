@@ -1,6 +1,7 @@
 // MARKER: numbered and text markers inside a script, searches, the return
 // to the searching statement and a bookmark per script.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
@@ -1311,6 +1312,169 @@ bool rechercheelement(const Forme& f, const Enonce& e);
     return true;
 }
 
+namespace
+{
+// What a search F or G of a text variable or local by a literal code left,
+// the same at every search of the statement e while no form changes, from
+// the same locals' base and script, for the same text: for each of the
+// last texts of up to 16 bytes it searched (`nombre` of them, the oldest
+// replaced first once all are kept), once its plan compared at least one
+// marker, the marker compared last (its place and text), where the run
+// goes on and the script's return. A text is kept as its length and two
+// words that hold all its bytes (clede). Each text keeps its place: the
+// branches of the walk that finds it tell the processor which it is, as
+// the comparisons of the markers told it, and it foresees the statements
+// run after the search. A statement that met `rateslimite` texts in a row
+// that it did not keep, all places taken, keeps none any more (`renonce`)
+// while no form changes. (On the heap, made once and kept.)
+struct TextesVus {
+    static constexpr int places = 16, rateslimite = 32;
+    struct Vu {
+        uint64_t a, b;
+        uint32_t cle; // the text's length, and 0x100
+        int32_t adrdest;
+        uint32_t debut, longueur;
+        int32_t suite;
+        int32_t retour;
+    };
+    const Enonce* e;
+    uint32_t generation;
+    int32_t base;
+    int16_t script;
+    uint8_t place; // the script's in posretourmarq
+    uint8_t nombre;
+    uint8_t prochain;
+    uint8_t rates;
+    bool renonce;
+    Vu vus[places];
+};
+// (Among the zeroed data after the others, with the walks of the number
+// searches.)
+alignas(8) [[gnu::section(".lbss.marques_calculs")]] TextesVus* textesvus = nullptr;
+
+[[gnu::always_inline]] inline uint64_t octetsde(const char* c, std::size_t n)
+{
+    uint64_t w = 0;
+    std::memcpy(&w, c, n);
+    return w;
+}
+
+// The key of a text t of at most 16 bytes: its length (with 0x100), and
+// in a and b words that hold each of its bytes (the first eight and the
+// last eight, the first four and the last four, or the first, middle and
+// last); two texts of the same key have the same bytes. False for a longer
+// text.
+[[gnu::always_inline]] inline bool clede(std::string_view t, uint32_t& cle, uint64_t& a, uint64_t& b)
+{
+    const std::size_t l = t.size();
+    const char* c = t.data();
+    if (l >= 8) {
+        if (l > 16)
+            return false;
+        a = octetsde(c, 8);
+        b = octetsde(c + l - 8, 8);
+    } else if (l >= 4) {
+        a = octetsde(c, 4);
+        b = octetsde(c + l - 4, 4);
+    } else {
+        a = l == 0 ? 0
+                   : static_cast<uint64_t>(static_cast<uint8_t>(c[0])) |
+                         static_cast<uint64_t>(static_cast<uint8_t>(c[l / 2])) << 8 |
+                         static_cast<uint64_t>(static_cast<uint8_t>(c[l - 1])) << 16;
+        b = 0;
+    }
+    cle = static_cast<uint32_t>(l) | 0x100;
+    return true;
+}
+
+// recherchetextevariable of e, and when it searched through the plan of e,
+// the plan comparing at least one marker, what it leaves kept in d for the
+// key (cle, a, b). (Run once a text, made small, out of line.)
+[[gnu::noinline, gnu::cold, gnu::section("vexo.marques_textesvus")]] bool
+recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, uint32_t cle, uint64_t a, uint64_t b)
+{
+    if (!recherchetextevariable(f, e))
+        return false;
+    if (d.e != &e || d.generation != generationformes || d.base != baselocales || d.script != scriptexec) {
+        d.e = &e;
+        d.generation = generationformes;
+        d.base = baselocales;
+        d.script = scriptexec;
+        d.place = static_cast<uint8_t>(indexscript());
+        d.nombre = d.prochain = d.rates = 0;
+        d.renonce = false;
+    }
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint16_t k = departde(f, e);
+    if (k == aucunenonce || !finsure(f))
+        return true;
+    const Plan& p = plande(f, e, k, 'B');
+    const int n = p.nombre;
+    if (!p.valable || n == 0)
+        return true;
+    const int code = static_cast<int>(borner(o[0].n ? o[0].valeur : std::trunc(o[0].valeur), 0, 2));
+    const int j = premiertextevu(p, code, textede(f, mem(), o[1]));
+    const Operande& m = f.operandes[p.operandes[j < n ? j : n - 1]];
+    int place = d.nombre;
+    if (place < TextesVus::places) {
+        ++d.nombre;
+    } else {
+        if (++d.rates >= TextesVus::rateslimite)
+            d.renonce = true;
+        place = d.prochain;
+        d.prochain = static_cast<uint8_t>((place + 1) % TextesVus::places);
+    }
+    d.vus[place] = TextesVus::Vu{a,
+                                 b,
+                                 cle,
+                                 m.pos + 1,
+                                 m.texte.debut,
+                                 m.texte.longueur,
+                                 j < n                     ? p.suivants[j]
+                                 : p.fin == Issue::section ? p.suite
+                                                           : e.suivant,
+                                 j < n ? e.suivant : 0};
+    return true;
+}
+} // namespace
+
+// MARKER F and G of a text variable or local (recherchetextevariable); of
+// a literal code, a text searched again by what the search of the same
+// text left (TextesVus).
+[[gnu::noinline, gnu::section("vexo.marques_textesvus")]] bool recherchetextevue(const Forme& f,
+                                                                                 const Enonce& e)
+{
+    if (!textesvus) [[unlikely]]
+        textesvus = new TextesVus[nombredirectes]();
+    TextesVus& d = textesvus[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombredirectes];
+    const bool tenu =
+        d.e == &e && d.generation == generationformes && d.base == baselocales && d.script == scriptexec;
+    if (tenu && d.renonce)
+        return recherchetextevariable(f, e);
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t slot;
+    uint32_t cle;
+    uint64_t a, b;
+    if (o[0].tag != tagnombre || !slottexte(mem(), o[1], slot) || !clede(textede(f, mem(), o[1]), cle, a, b))
+        return recherchetextevariable(f, e);
+    if (!tenu)
+        return recherchetextegardee(f, e, d, cle, a, b);
+    const TextesVus::Vu* v = d.vus;
+    const TextesVus::Vu* const fin = v + d.nombre;
+    while (v != fin && !(v->cle == cle && v->a == a && v->b == b))
+        ++v;
+    if (v == fin)
+        return recherchetextegardee(f, e, d, cle, a, b);
+    d.rates = 0;
+    adrdest = v->adrdest;
+    effacerlecture();
+    typeoperande = typelitteral;
+    valtexte.assign(f.textes, v->debut, v->longueur);
+    ptrinstr = v->suite;
+    posretourmarq[d.place] = v->retour;
+    return true;
+}
+
 // What a search J or K of a literal text by a literal code leaves once its
 // numbers hold, the same at each search of e while no form changes, from
 // the same locals' base and script: as recherchetexteconditionnee finds it
@@ -1609,10 +1773,9 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
     if (!texte)
         return recherchedirecte(f, e);
-    // (F and G of a text variable or local keep nothing to search again.)
+    // (F and G of a text variable or local keep what each text found.)
     const uint8_t tag = f.operandes[e.premier + 1].tag;
-    return tag == tagvariable || tag == taglocale ? recherchetextevariable(f, e)
-                                                  : recherchetextedirecte(f, e);
+    return tag == tagvariable || tag == taglocale ? recherchetextevue(f, e) : recherchetextedirecte(f, e);
 }
 } // namespace rapide
 
