@@ -372,8 +372,10 @@ void signetconnu(const Forme& f, const Enonce& e, std::size_t debut, std::size_t
 // its one number's test in its last move (siun: not 0 as nonnul has it, as
 // siunique reads it; a named variable of another kind stops the passes
 // before it, and the run loop runs it). False when it jumps out of the
-// loop.
-[[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
+// loop. (In the section of the jumps' marks, in the room after its other
+// routines: it moves none of the routines of the decoding nor of the
+// passes.)
+[[gnu::noinline, gnu::section("sauts_decodage")]] bool
 siplat(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, EtapeCorps& p)
 {
     const Enonce& e = f.enonces[k];
