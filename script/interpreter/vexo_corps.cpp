@@ -366,6 +366,32 @@ void signetconnu(const Forme& f, const Enonce& e, std::size_t debut, std::size_t
     }
 }
 
+// The step of the IF (statement k) of one plain number, a literal, a
+// named variable or a local without a minus, in the loop of statements
+// debut .. fin: that of an IF of plain numbers whose walk tests nothing,
+// its one number's test in its last move (siun: not 0 as nonnul has it, as
+// siunique reads it; a named variable of another kind stops the passes
+// before it, and the run loop runs it). False when it jumps out of the
+// loop. (In the section of the jumps' marks, in the room after its other
+// routines: it moves none of the routines of the decoding nor of the
+// passes.)
+[[gnu::noinline, gnu::section("sauts_decodage")]] bool
+siplat(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, EtapeCorps& p)
+{
+    const Enonce& e = f.enonces[k];
+    if (!nombressimples(f, e))
+        return false;
+    p.geste = Geste::sinombres;
+    p.place = static_cast<uint32_t>(e.aux);
+    p.retest = e.lettre <= 'F';
+    p.tous = e.lettre == 'A' || e.lettre == 'C' || e.lettre == 'E' || e.lettre == 'H' || e.lettre == 'J';
+    p.cible = e.pos + 4;
+    p.calcul = e.premier;
+    p.nombre = e.nops;
+    p.saut = static_cast<uint16_t>(e.cible - debut);
+    return e.cible != aucunenonce && e.cible > k && e.cible <= fin;
+}
+
 // The step of statement k in the loop of statements debut .. fin (its
 // ENDLOOP), or false when k is not of a shape the passes run or jumps out
 // of the loop.
@@ -397,7 +423,7 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
     case Sorte::siunique: {
         const Operande& o = f.operandes[e.premier];
         if (o.tag != tagexpression)
-            return false;
+            return siplat(f, k, debut, fin, p);
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
         if (!mobile(f, x))
             return false;
