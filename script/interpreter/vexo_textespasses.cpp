@@ -9,10 +9,15 @@
 // letter's checked routine: a statement it cannot take stops the passes
 // before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
-// it), what it leaves left by laisserlongueur.
+// it), what it leaves left by laisserlongueur. CHOICE A of a list of
+// literals into a named text variable likewise (choixAparpasse), run by
+// choixAenligne as choixlitteraux runs it, what it leaves left by
+// laisserchoixA.
 //
 // In a section of its own after all the program's code
-// (cmake/interprete.ld): it moves no other routine.
+// (cmake/interprete.ld): it moves no other routine. (CHOICE A's run, what
+// it leaves and its marking in a page section of their own among the
+// interpreter's: vexo.choix_enligne.)
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_chainesformes.h"
@@ -24,6 +29,7 @@
 // (CONDITION K and L's check, made when decoding, in the room after the
 // marking of LOOP E, cmake/interprete.ld: textes_passes has none)
 #define VEXO_CONDITIONS_PASSES "sauts_decodage"
+#define VEXO_CHOIXA_ENLIGNE "vexo.choix_enligne"
 
 namespace Vexo::rapide
 {
@@ -78,11 +84,57 @@ namespace
     return plain(o[7], tagtexte) && plain(o[8], tagtexte) && o[9].tag == tagvariable;
 }
 
-// L's statements that longueurenligne runs, then those.
+// CHOICE A that choixAenligne runs (before the kind choixtexte is given
+// it, and after): its mode a literal, a named variable, a local or an
+// expression that reads no element and calls no function that acts, its
+// destination a named variable, its texts literals (its statement's court
+// 1 or 2: litterauxchoix); in a loop of many passes.
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] bool choixAparpasse(const Forme& f,
+                                                                                    const Enonce& e)
+{
+    if ((e.sorte != Sorte::lettredecodee && e.sorte != Sorte::choixtexte) ||
+        static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'A' || e.nops < 3 || e.effets)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const Operande& p = o[0];
+    if (p.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+        if (x.elements || x.effets)
+            return false;
+    } else if (p.tag != tagnombre && p.tag != tagvariable && p.tag != taglocale) {
+        return false;
+    }
+    if (o[1].tag != tagvariable)
+        return false;
+    for (int k = 2; k < e.nops; ++k) {
+        if (o[k].tag != tagtexte)
+            return false;
+    }
+    // (not in a loop that a LOOP A of a count of 33 passes or fewer, or of
+    // a count not written, opens, found from the statements before it, as
+    // the loops' steps are being made as well as after: the start of a few
+    // passes costs more than the run loop's statements)
+    int profondeur = 0;
+    for (std::size_t j = static_cast<std::size_t>(&e - f.enonces.data()); j-- > 0;) {
+        const Enonce& s = f.enonces[j];
+        if (static_cast<Instr>(s.code) == Instr::ENDLOOP) {
+            ++profondeur;
+        } else if (static_cast<Instr>(s.code) == Instr::LOOP &&
+                   (s.lettre == 'A' || s.lettre == 'D' || s.lettre == 'G') && profondeur-- == 0) {
+            if (s.lettre != 'A')
+                return true;
+            const Operande& compte = f.operandes[s.premier];
+            return s.nops > 0 && compte.tag == tagnombre && std::fabs(compte.valeur) > 33;
+        }
+    }
+    return true;
+}
+
+// L's statements that longueurenligne runs, then those, then those CHOICE A.
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_CONDITIONS_PASSES)]] bool autretexte(const Forme& f,
                                                                                    const Enonce& e)
 {
-    return longueurdeux(f, e) || conditiontextes(f, e);
+    return longueurdeux(f, e) || conditiontextes(f, e) || choixAparpasse(f, e);
 }
 
 } // namespace
@@ -138,6 +190,72 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
     typeoperande = typenombre;
     valnum = v;
     // (the text it cleared as it ran: a statement after it may have set it)
+    ptrinstr = e.suivant;
+    return &e;
+}
+
+[[gnu::noinline, gnu::section(VEXO_CHOIXA_ENLIGNE)]] double choixAenligne()
+{
+    const Enonce& e = *appelpasses.e;
+    const uint32_t n = appelpasses.compte;
+    // (the passes go on after a call without looking at the watch: not the
+    // statement after which they stop for it)
+    if (veilledue(n + 2))
+        return 0;
+    if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
+        return 0;
+    const Forme& f = *appelpasses.f;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = e.nops;
+    const uint8_t* m = mem();
+    const Operande& d = o[1];
+    // (choixlitteraux's checks, before it changes anything: another
+    // destination, or a mode that holds no number, and the run loop runs it)
+    if (m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 || !nombrevalide(f, o[0]))
+        return 0;
+    codeencours = e.code;
+    corpsencours = e.pos + 4;
+    ++evenementsexternes;
+    const double x = valeurnombre(f, o[0], baselocales);
+    const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
+                                        : static_cast<std::size_t>(borner(std::trunc(x), 0, 31));
+    // (the mode acts on nothing: the slot as the checks found it)
+    const int32_t texte = m[d.adresse - 1];
+    const Operande& dernier = o[nops - 1];
+    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+    if (texte < nbvartextes) {
+        std::string& t = vartextes[static_cast<std::size_t>(texte)];
+        if (choix + 2 < static_cast<std::size_t>(nops)) {
+            const Operande& c = o[choix + 2];
+            t.assign(f.textes.data() + c.texte.debut, c.texte.longueur);
+        } else {
+            t.clear();
+        }
+    }
+    std::memcpy(appelpasses.plan, &texte, sizeof texte);
+    appelpasses.compte = n + 1;
+    return 0;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] const Enonce*
+laisserchoixA(const Forme& f, const Enonce& e, int32_t, double, const double* plan)
+{
+    // (as choixlitteraux leaves them: the destination read as a text, then
+    // the literals, the last one's place, the destination's slot and name;
+    // an expression's read clears what it would leave of elements)
+    const Operande* o = f.operandes.data() + e.premier;
+    const Operande& d = o[1];
+    if (o[0].tag == tagexpression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    effacerlecture();
+    int32_t texte;
+    std::memcpy(&texte, plan, sizeof texte);
+    adrdest = o[e.nops - 1].pos + 1;
+    indtexte = texte;
+    numnom = mot16(d.adresse - DescVariable::valeur);
+    typeoperande = typevariabletexte;
     ptrinstr = e.suivant;
     return &e;
 }
