@@ -39,7 +39,7 @@ protected:
 struct ChoixPasses {
     int choix = 0;
     bool imbriquees = false;
-    int textes = 0; // CHOICE A, of the kind choixtexte
+    int textes = 0; // CHOICE A
 };
 ChoixPasses choixdespasses()
 {
@@ -61,10 +61,11 @@ ChoixPasses choixdespasses()
                 const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + m.etape].enonce];
                 // (the statement its plain letter's, which the call's road
                 // takes)
-                p.choix += m.sorte == Vexo::Mouvement::appeler && e.sorte == Vexo::Sorte::lettredecodee &&
-                           e.code == Module1::octetinstr(Vexo::Instr::CHOICE);
-                p.textes += m.sorte == Vexo::Mouvement::appeler && e.sorte == Vexo::Sorte::choixtexte &&
-                            e.code == Module1::octetinstr(Vexo::Instr::CHOICE);
+                const bool choix = m.sorte == Vexo::Mouvement::appeler &&
+                                   e.sorte == Vexo::Sorte::lettredecodee &&
+                                   e.code == Module1::octetinstr(Vexo::Instr::CHOICE);
+                p.choix += choix && e.lettre != 'A';
+                p.textes += choix && e.lettre == 'A';
             }
         }
     }
@@ -351,11 +352,13 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
 // decoded forms as from the bytes alone, and the CHOICE A that the passes
 // make. Modes below the list, fractional, past it, past 31, -0, infinite,
 // not a number, of a named variable, a local, worked out; the statement
-// last before ENDLOOP A (what it leaves is the state at the end), the
-// string operation L of its destination after it, a destination that held a long text, an empty literal; the
-// statements they leave to the run loop (a numeric variable or a text
-// written in place of the destination: status 1 on both paths; under an IF, beside a statement they do not
-// make, a mode that reads an element, a LOOP A of few passes, a loop that ENDLOOP C closes).
+// last before ENDLOOP A (what it leaves is the state at the end), a
+// destination that held a long text, an empty literal; the statements they
+// leave to the run loop (a numeric variable or a text written in place of
+// the destination: status 1 on both paths; under an IF, beside a statement
+// they do not make, a mode that reads an element, in a loop that holds a
+// string operation L, a LOOP A of few passes, a loop that ENDLOOP C
+// closes).
 TEST_F(DifferentielChoixPasses, ChoixAEnPasses)
 {
     struct Cas {
@@ -371,10 +374,6 @@ TEST_F(DifferentielChoixPasses, ChoixAEnPasses)
          {"i = 0\nLOOP(A, 40)\ns = s + i\ni = i + 1\nCHOICE(A, MOD(i, 5), "
           "u$,chien,marie,ecran,police,sortie)\n"
           "ENDLOOP(A)\n"},
-         1},
-        {"L apres",
-         {"i = 0\nLOOP(G, 1)\nCHOICE(A, MOD(i * 7, 10), c$,Avance,recule,DOUBLE,moitie,carre)\nc$(L, n)\n"
-          "s = s + n\nENDLOOP(F, 30, 1, i)\n"},
          1},
         {"modes",
          {"i = 0\nLOOP(G, 1)\nm = (i - 5) * 3.7\nq = 1 / (i - 7)\nCHOICE(A, m, a$,x,y,z)\n"
@@ -409,6 +408,14 @@ TEST_F(DifferentielChoixPasses, ChoixAEnPasses)
          {"TABLE(A, t, 20)\ni = 0\nLOOP(G, 1)\nt[i] = 19 - i\nCHOICE(A, t[i], a$,x,y,z)\ns = s + i\n"
           "ENDLOOP(F, 19, 1, i)\n"},
          0},
+        {"L apres",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(A, MOD(i * 7, 10), c$,Avance,recule,DOUBLE,moitie,carre)\nc$(L, n)\n"
+          "s = s + n\nENDLOOP(F, 30, 1, i)\n"},
+         0},
+        {"L ailleurs",
+         {"i = 0\nLOOP(G, 1)\nc$(L, n)\nCHOICE(A, MOD(i * 7, 10), c$,Avance,recule,DOUBLE,moitie,carre)\n"
+          "s = s + n\nENDLOOP(F, 30, 1, i)\n"},
+         0},
         {"LOOP A de peu de passes",
          {"k = 0\nLOOP(A, 30)\nk = k + 1\nCHOICE(A, MOD(k, 4), u$,a,bb,ccc)\nENDLOOP(A)\n"},
          0},
@@ -433,7 +440,7 @@ TEST_F(DifferentielChoixPasses, ChoixAHandlerRemplace)
     for (const char* x : {"4", "5"}) {
         const std::string programme = std::string("x = ") + x +
                                       "\nLOOP(A, 2)\nx = x + 1\nq = MEM(x)\ni = 0\nLOOP(G, 1)\n"
-                                      "CHOICE(A, MOD(i, 3), v$,un,deux,trois)\nv$(L, n)\ns = s + n\n"
+                                      "CHOICE(A, MOD(i, 3), v$,un,deux,trois)\ns = s + i\n"
                                       "ENDLOOP(F, 40, 1, i)\nENDLOOP(A)\n";
         int compile = -1;
         const std::string d = cheminschoix(

@@ -319,14 +319,17 @@ bool texteparpasse(const Forme& f, const Enonce& e);
 bool finparpasse(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, const Enonce& e, Sorte fin);
 double longueurenligne();
 const Enonce* laisserlongueur(const Forme& f, const Enonce& e, double v);
-// CHOICE A of a list of literals into a named text variable, of the kind
-// choixtexte, that the passes make at each pass likewise
-// (texteparpasse takes it): choixAenligne runs it as choixlitteraux does,
-// after its checks and the watch (0, nothing changed, the count left as it
-// was, when the run loop must run it), the slot of its destination kept in
-// its step's place; laisserchoixA leaves what its last run left.
+// CHOICE A of a list of literals into a named text variable that the
+// passes make at each pass likewise (texteparpasse takes it), its statement
+// given its plain letter's kind again once its move is made a call
+// (marquerchoixA, from ouvrirlongues: the run loop runs it so too), which
+// appelerenligne hands to formuleenligne: choixAenligne runs it as
+// choixlitteraux does, after its checks (0, nothing changed, the count left
+// as it was, when the run loop must run it); laisserchoixA leaves what its
+// last run left (from laisserchoix).
+void marquerchoixA(Forme& f);
 double choixAenligne();
-const Enonce* laisserchoixA(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan);
+const Enonce* laisserchoixA(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide
 

@@ -5282,28 +5282,21 @@ laisserappel(const Forme& f, const Enonce& e, int32_t base, double v, const doub
 
 } // namespace
 
-// The string operation L and CHOICE A that the passes make as calls
-// (vexo_textespasses.cpp), and what they leave, before the conditional calls
+// The string operation L that the passes make as a call
+// (vexo_textespasses.cpp), and what it leaves, before the conditional calls
 // that appelerenligne and laisserappel hand on here (in the section of that file, after all the code: the
-// calls' routines keep their places and sizes; their jumps not aligned, the
-// section keeps within the room it had before the next one).
-[[gnu::noinline, gnu::section("textes_passes"), gnu::optimize("align-jumps=1", "align-functions=16")]] double
-appeleravant()
+// calls' routines keep their places and sizes).
+[[gnu::noinline, gnu::section("textes_passes")]] double appeleravant()
 {
     if (appelpasses.e->sorte == Sorte::chaine)
         return longueurenligne();
-    if (appelpasses.e->sorte == Sorte::choixtexte)
-        return choixAenligne();
     return appelersienligne();
 }
-[[gnu::noinline, gnu::cold, gnu::section("textes_passes"),
-  gnu::optimize("align-jumps=1", "align-functions=16")]] const Enonce*
+[[gnu::noinline, gnu::cold, gnu::section("textes_passes")]] const Enonce*
 laisseravant(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     if (e.sorte == Sorte::chaine)
         return laisserlongueur(f, e, v);
-    if (e.sorte == Sorte::choixtexte)
-        return laisserchoixA(f, e, base, v, plan);
     return laisserappelsi(f, e, base, v, plan);
 }
 

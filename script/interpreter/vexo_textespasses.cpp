@@ -10,9 +10,10 @@
 // before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
 // it), what it leaves left by laisserlongueur. CHOICE A of a list of
-// literals into a named text variable likewise (choixAparpasse), run by
-// choixAenligne as choixlitteraux runs it, what it leaves left by
-// laisserchoixA.
+// literals into a named text variable likewise (choixAparpasse), its
+// statement of its plain letter's kind again (marquerchoixA), run through
+// formuleenligne by choixAenligne as choixlitteraux runs it, what it leaves
+// left by laisserchoixA (through laisserapart).
 //
 // In a section of its own after all the program's code
 // (cmake/interprete.ld): it moves no other routine. (CHOICE A's run, what
@@ -89,8 +90,7 @@ namespace
 // expression that reads no element and calls no function that acts, its
 // destination a named variable, its texts literals (its statement's court
 // 1 or 2: litterauxchoix); in a loop of many passes.
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] bool choixAparpasse(const Forme& f,
-                                                                                    const Enonce& e)
+[[gnu::always_inline]] inline bool choixAparpasse(const Forme& f, const Enonce& e)
 {
     if ((e.sorte != Sorte::lettredecodee && e.sorte != Sorte::choixtexte) ||
         static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'A' || e.nops < 3 || e.effets)
@@ -111,21 +111,40 @@ namespace
             return false;
     }
     // (not in a loop that a LOOP A of a count of 33 passes or fewer, or of
-    // a count not written, opens, found from the statements before it, as
-    // the loops' steps are being made as well as after: the start of a few
-    // passes costs more than the run loop's statements)
+    // a count not written, opens: the start of a few passes costs more than
+    // the run loop's statements; nor in one that holds a string operation L,
+    // whose step the passes leave as the last command run when it ran last,
+    // where the run loop's L leaves the command before it. The loop found
+    // from its statements, as its steps are being made as well as after.)
+    const auto longueur = [](const Enonce& s) { return s.sorte == Sorte::chaine && s.lettre == 'L'; };
+    const std::size_t i = static_cast<std::size_t>(&e - f.enonces.data());
     int profondeur = 0;
-    for (std::size_t j = static_cast<std::size_t>(&e - f.enonces.data()); j-- > 0;) {
+    bool ouverte = false;
+    for (std::size_t j = i; j-- > 0 && !ouverte;) {
         const Enonce& s = f.enonces[j];
+        if (longueur(s))
+            return false;
         if (static_cast<Instr>(s.code) == Instr::ENDLOOP) {
             ++profondeur;
         } else if (static_cast<Instr>(s.code) == Instr::LOOP &&
                    (s.lettre == 'A' || s.lettre == 'D' || s.lettre == 'G') && profondeur-- == 0) {
-            if (s.lettre != 'A')
-                return true;
             const Operande& compte = f.operandes[s.premier];
-            return s.nops > 0 && compte.tag == tagnombre && std::fabs(compte.valeur) > 33;
+            if (s.lettre == 'A' &&
+                (s.nops == 0 || compte.tag != tagnombre || !(std::fabs(compte.valeur) > 33)))
+                return false;
+            ouverte = true;
         }
+    }
+    profondeur = 0;
+    for (std::size_t j = i + 1; j < f.enonces.size(); ++j) {
+        const Enonce& s = f.enonces[j];
+        if (longueur(s))
+            return false;
+        if (static_cast<Instr>(s.code) == Instr::LOOP &&
+            (s.lettre == 'A' || s.lettre == 'D' || s.lettre == 'G'))
+            ++profondeur;
+        else if (static_cast<Instr>(s.code) == Instr::ENDLOOP && profondeur-- == 0)
+            break;
     }
     return true;
 }
@@ -194,16 +213,27 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
     return &e;
 }
 
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] void marquerchoixA(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            Enonce& e = f.enonces[etapes[f.mouvements[k].etape].enonce];
+            if (f.mouvements[k].sorte == Mouvement::appeler && e.sorte == Sorte::choixtexte &&
+                choixAparpasse(f, e))
+                e.sorte = Sorte::lettredecodee;
+        }
+    }
+}
+
 [[gnu::noinline, gnu::section(VEXO_CHOIXA_ENLIGNE)]] double choixAenligne()
 {
+    // (the watch and the handler checked, the command being run set:
+    // formuleenligne)
     const Enonce& e = *appelpasses.e;
-    const uint32_t n = appelpasses.compte;
-    // (the passes go on after a call without looking at the watch: not the
-    // statement after which they stop for it)
-    if (veilledue(n + 2))
-        return 0;
-    if (tabhandlers[e.code] != lettresdecodees[static_cast<std::size_t>(e.aux)].l.handler)
-        return 0;
     const Forme& f = *appelpasses.f;
     const Operande* o = f.operandes.data() + e.premier;
     const int nops = e.nops;
@@ -213,8 +243,6 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
     // destination, or a mode that holds no number, and the run loop runs it)
     if (m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 || !nombrevalide(f, o[0]))
         return 0;
-    codeencours = e.code;
-    corpsencours = e.pos + 4;
     ++evenementsexternes;
     const double x = valeurnombre(f, o[0], baselocales);
     const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
@@ -232,17 +260,17 @@ laisserlongueur(const Forme& f, const Enonce& e, double v)
             t.clear();
         }
     }
-    std::memcpy(appelpasses.plan, &texte, sizeof texte);
-    appelpasses.compte = n + 1;
+    ++appelpasses.compte;
     return 0;
 }
 
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] const Enonce*
-laisserchoixA(const Forme& f, const Enonce& e, int32_t, double, const double* plan)
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] const Enonce* laisserchoixA(const Forme& f,
+                                                                                            const Enonce& e)
 {
     // (as choixlitteraux leaves them: the destination read as a text, then
-    // the literals, the last one's place, the destination's slot and name;
-    // an expression's read clears what it would leave of elements)
+    // the literals, the last one's place, the destination's slot, which no
+    // statement changes, and name; an expression's read clears what it
+    // would leave of elements)
     const Operande* o = f.operandes.data() + e.premier;
     const Operande& d = o[1];
     if (o[0].tag == tagexpression) {
@@ -250,10 +278,8 @@ laisserchoixA(const Forme& f, const Enonce& e, int32_t, double, const double* pl
         indtextetab = 0;
     }
     effacerlecture();
-    int32_t texte;
-    std::memcpy(&texte, plan, sizeof texte);
     adrdest = o[e.nops - 1].pos + 1;
-    indtexte = texte;
+    indtexte = mem()[d.adresse - 1];
     numnom = mot16(d.adresse - DescVariable::valeur);
     typeoperande = typevariabletexte;
     ptrinstr = e.suivant;
