@@ -113,11 +113,13 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
             return 0;
     } else {
         // (CHOICE C of a list of literals, of no checked routine:
-        // choixparpasse, and CHOICE A of a list of literals, choixAparpasse:
-        // the only statements of letter C or A handed here, the two letters
-        // that give 'C' with bit 1 set)
-        if ((e.lettre | 2) == 'C')
+        // choixparpasse; the only statement of letter C handed here. CHOICE
+        // A of a list of literals, choixAparpasse, the only one handed here
+        // of no direct routine either)
+        if (e.lettre == 'C')
             return choixenligne();
+        if (!c.direct)
+            return choixAenligne();
         for (int k = 0; k < e.nops; ++k) {
             if (!nombrevalide(f, o[k]))
                 return 0;
@@ -173,8 +175,6 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     // (the watch and the handler checked, the command being run set:
     // formuleenligne)
     const Enonce& e = *appelpasses.e;
-    if (e.lettre == 'A')
-        return choixAenligne();
     const uint32_t n = appelpasses.compte;
     const Forme& f = *appelpasses.f;
     const Operande* o = f.operandes.data() + e.premier;
