@@ -680,6 +680,14 @@ SECTIONS
     *(vexo.marques_textesvus)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CHOICE A of a list of literals that the passes make as calls
+     (vexo_textespasses.cpp: choixAenligne, laisserchoixA), after them,
+     likewise. */
+  vexo.choix_enligne ALIGN(0x80) :
+  {
+    *(vexo.choix_enligne)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -9,7 +9,9 @@
 // joined steps; destinations of a named variable, a local, the loop's own
 // variable; a variable whose kind changes, CHOICE's handler replaced, the
 // statements the passes leave to the run loop; and the watch falling on
-// each statement of such loops in turn.
+// each statement of such loops in turn. CHOICE A of a list of literals into
+// a named text variable likewise (vexo_corps.h: choixAenligne), in the
+// loops whose other stops the passes make too.
 #include "script/instructions/essaisdeuxchemins.h"
 #include "script/instructions/instructions.h"
 #include "script/interpreter/vexo_corps.h"
@@ -37,6 +39,7 @@ protected:
 struct ChoixPasses {
     int choix = 0;
     bool imbriquees = false;
+    int textes = 0; // CHOICE A
 };
 ChoixPasses choixdespasses()
 {
@@ -58,8 +61,11 @@ ChoixPasses choixdespasses()
                 const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + m.etape].enonce];
                 // (the statement its plain letter's, which the call's road
                 // takes)
-                p.choix += m.sorte == Vexo::Mouvement::appeler && e.sorte == Vexo::Sorte::lettredecodee &&
-                           e.code == Module1::octetinstr(Vexo::Instr::CHOICE);
+                const bool choix = m.sorte == Vexo::Mouvement::appeler &&
+                                   e.sorte == Vexo::Sorte::lettredecodee &&
+                                   e.code == Module1::octetinstr(Vexo::Instr::CHOICE);
+                p.choix += choix && e.lettre != 'A';
+                p.textes += choix && e.lettre == 'A';
             }
         }
     }
@@ -336,6 +342,136 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
             const std::vector<std::string> octets = essaisinstr::veilles(source, false);
             const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
             EXPECT_EQ(choixdespasses().choix, choix) << boucle << decalage;
+            EXPECT_GE(octets.size(), 3u);
+            EXPECT_EQ(octets, decodes) << boucle << decalage;
+        }
+    }
+}
+
+// CHOICE A in the loops that the passes run: the same state from the
+// decoded forms as from the bytes alone, and the CHOICE A that the passes
+// make. Modes below the list, fractional, past it, past 31, -0, infinite,
+// not a number, of a named variable, a local, worked out; the statement
+// last before ENDLOOP A (what it leaves is the state at the end), a
+// destination that held a long text, an empty literal; the statements they
+// leave to the run loop (a numeric variable or a text written in place of
+// the destination: status 1 on both paths; under an IF, beside a statement
+// they do not make, a mode that reads an element, in a loop that holds a
+// string operation L, a LOOP A of few passes, a loop that ENDLOOP C
+// closes).
+TEST_F(DifferentielChoixPasses, ChoixAEnPasses)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        int textes; // the CHOICE A that the passes make
+    };
+    std::string trentedeux;
+    for (int k = 0; k < 32; ++k)
+        trentedeux += ",t" + std::to_string(k);
+    const Cas cas[] = {
+        {"ENDLOOP A, dernier",
+         {"i = 0\nLOOP(A, 40)\ns = s + i\ni = i + 1\nCHOICE(A, MOD(i, 5), "
+          "u$,chien,marie,ecran,police,sortie)\n"
+          "ENDLOOP(A)\n"},
+         1},
+        {"modes",
+         {"i = 0\nLOOP(G, 1)\nm = (i - 5) * 3.7\nq = 1 / (i - 7)\nCHOICE(A, m, a$,x,y,z)\n"
+          "CHOICE(A, q - q, b$,p,q)\nCHOICE(A, q, c$,r,s,t)\nCHOICE(A, i + 15, d$" +
+          trentedeux +
+          ")\nCHOICE(A, -0.99, e$,u,v)\nCHOICE(A, -0 * i, f$,w,x)\nCHOICE(A, m, g$,,vide)\n"
+          "s = s + i\nENDLOOP(F, 20, 1, i)\n"},
+         7},
+        {"locales",
+         {"CALL(A, 20, 0, 0, 0)\n",
+          "j = 0\nLOOP(G, 1)\nV1 = V1 + 1\nCHOICE(A, V1 - 2, m$,a,b,c)\n"
+          "CHOICE(A, V1, n$,d,e,f,g)\nV2 = V2 + V1\nENDLOOP(F, 9, 1, j)\nENDSUB(A)\n"},
+         2},
+        {"texte long avant",
+         {"u$(X,une phrase bien plus longue que les textes choisis dans la boucle)\nk = 0\nLOOP(A, 40)\n"
+          "k = k + 1\nCHOICE(A, MOD(k, 4), u$,a,bb,ccc)\nENDLOOP(A)\n"},
+         1},
+        {"destination d'un nombre",
+         {"u = 3\nk = 0\nLOOP(A, 40)\nk = k + 1\nCHOICE(A, MOD(k, 2), u,x,y)\nENDLOOP(A)\n"},
+         0},
+        {"texte a la place de la destination",
+         {"k = 0\nLOOP(A, 40)\nk = k + 1\nCHOICE(A, k, abc,x,y)\nENDLOOP(A)\n"},
+         0},
+        {"sous un IF",
+         {"i = 0\nLOOP(G, 1)\nIF(J, MOD(i, 3) = 0)\nCHOICE(A, i, a$,x,y,z)\ns = s + i\n"
+          "ENDLOOP(F, 20, 1, i)\n"},
+         0},
+        {"a cote d'un autre arret",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(A, i, a$,x,y,z)\nb$(X,abc)\ns = s + i\nENDLOOP(F, 20, 1, i)\n"},
+         0},
+        {"mode d'un element",
+         {"TABLE(A, t, 20)\ni = 0\nLOOP(G, 1)\nt[i] = 19 - i\nCHOICE(A, t[i], a$,x,y,z)\ns = s + i\n"
+          "ENDLOOP(F, 19, 1, i)\n"},
+         0},
+        {"L apres",
+         {"i = 0\nLOOP(G, 1)\nCHOICE(A, MOD(i * 7, 10), c$,Avance,recule,DOUBLE,moitie,carre)\nc$(L, n)\n"
+          "s = s + n\nENDLOOP(F, 30, 1, i)\n"},
+         0},
+        {"L ailleurs",
+         {"i = 0\nLOOP(G, 1)\nc$(L, n)\nCHOICE(A, MOD(i * 7, 10), c$,Avance,recule,DOUBLE,moitie,carre)\n"
+          "s = s + n\nENDLOOP(F, 30, 1, i)\n"},
+         0},
+        {"LOOP A de peu de passes",
+         {"k = 0\nLOOP(A, 30)\nk = k + 1\nCHOICE(A, MOD(k, 4), u$,a,bb,ccc)\nENDLOOP(A)\n"},
+         0},
+        {"ENDLOOP C",
+         {"i = 0\nLOOP(D)\nCHOICE(A, i, a$,x,y,z)\ni = i + 1\nIF(J, i > 20)\nEXITLOOP(A)\nENDLOOP(C)\n"},
+         0},
+    };
+    for (const Cas& c : cas) {
+        int compile = -1;
+        EXPECT_EQ(cheminschoix(c.scripts, compile), "") << c.nom;
+        EXPECT_EQ(compile, 0) << c.nom;
+        EXPECT_EQ(choixdespasses().textes, c.textes) << c.nom;
+    }
+}
+
+// CHOICE's handler replaced (MEM(6)) between two runs of a loop whose
+// CHOICE A the passes make, then before one: its statements pass over on
+// both paths alike.
+TEST_F(DifferentielChoixPasses, ChoixAHandlerRemplace)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memautrechoix);
+    for (const char* x : {"4", "5"}) {
+        const std::string programme = std::string("x = ") + x +
+                                      "\nLOOP(A, 2)\nx = x + 1\nq = MEM(x)\ni = 0\nLOOP(G, 1)\n"
+                                      "CHOICE(A, MOD(i, 3), v$,un,deux,trois)\ns = s + i\n"
+                                      "ENDLOOP(F, 40, 1, i)\nENDLOOP(A)\n";
+        int compile = -1;
+        const std::string d = cheminschoix(
+            {programme}, compile, [] { Vexo::installerhandler(Vexo::Instr::CHOICE, Vexo::execchoice); });
+        EXPECT_EQ(d, "") << programme;
+        EXPECT_EQ(compile, 0) << programme;
+        EXPECT_EQ(choixdespasses().textes, 1) << programme;
+    }
+}
+
+// The watch on each statement in turn of loops whose CHOICE A the passes
+// make (the statements put before them shift it): the same watches on both
+// paths.
+TEST_F(DifferentielChoixPasses, ChoixASurveillanceSurChaqueEnonce)
+{
+    // (with the number of CHOICE A that the passes make)
+    const std::pair<std::string, int> boucles[] = {
+        {"i = 0\nLOOP(G, 1)\nCHOICE(A, MOD(i, 5), v$,a,bb,ccc)\ns = s + i\n"
+         "CHOICE(A, i + 1, w$,x,y)\n! (after it)\nENDLOOP(F, 60000, 1, i)\n",
+         2},
+        {"k = 0\nLOOP(A, 50000)\nk = k + 1\ns = s + k\nCHOICE(A, MOD(k, 3), w$,x,yy,zzz)\nENDLOOP(A)\n", 1},
+    };
+    for (const auto& [boucle, choix] : boucles) {
+        for (int decalage = 0; decalage < 24; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += boucle;
+            const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+            const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+            EXPECT_EQ(choixdespasses().textes, choix) << boucle << decalage;
             EXPECT_GE(octets.size(), 3u);
             EXPECT_EQ(octets, decodes) << boucle << decalage;
         }

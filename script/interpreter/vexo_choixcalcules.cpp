@@ -114,6 +114,7 @@ seulsarretschoix(const Forme& f, const EtapeCorps* etapes, std::size_t nombre, s
 
 [[gnu::noinline, gnu::cold, gnu::section("sauts_decodage")]] void ouvrirlongues(Forme& f)
 {
+    marquerchoixA(f);
     marquerpiles(f);
     for (const Corps& corps : f.corps) {
         const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;

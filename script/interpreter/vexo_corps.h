@@ -327,6 +327,17 @@ const Enonce* laisserlongueur(const Forme& f, const Enonce& e, double v);
 // command statement before it in its loop.
 double chaineenligne();
 const Enonce* laisserchaine(const Forme& f, const Enonce& e, double v);
+// CHOICE A of a list of literals into a named text variable that the
+// passes make at each pass likewise (texteparpasse takes it), its statement
+// given its plain letter's kind again once its move is made a call
+// (marquerchoixA, from ouvrirlongues: the run loop runs it so too), which
+// appelerenligne hands to formuleenligne: choixAenligne runs it as
+// choixlitteraux does, after its checks (0, nothing changed, the count left
+// as it was, when the run loop must run it); laisserchoixA leaves what its
+// last run left (from laisserchoix).
+void marquerchoixA(Forme& f);
+double choixAenligne();
+const Enonce* laisserchoixA(const Forme& f, const Enonce& e);
 
 } // namespace Vexo::rapide
 

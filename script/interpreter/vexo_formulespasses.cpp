@@ -13,7 +13,8 @@
 // likewise in the loops whose inner loops are steps of their passes
 // (vexo_choixcalcules.h: choixparpasse), by a routine of its own
 // (choixenligne) that writes the choice as choixcalcule does, what it
-// leaves left by laisserchoix. STACK B, G, H and I of plain numbers
+// leaves left by laisserchoix; CHOICE A of a list of literals likewise
+// (vexo_textespasses.cpp: choixAenligne). STACK B, G, H and I of plain numbers
 // likewise, in the loops whose only statements the passes would stop
 // before they are (vexo_passes.cpp: pileparpasse, marquerpiles).
 //
@@ -112,9 +113,13 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
             return 0;
     } else {
         // (CHOICE C of a list of literals, of no checked routine:
-        // choixparpasse; the only statement of letter C handed here)
+        // choixparpasse; the only statement of letter C handed here. CHOICE
+        // A of a list of literals, choixAparpasse, the only one handed here
+        // of no direct routine either)
         if (e.lettre == 'C')
             return choixenligne();
+        if (!c.direct)
+            return choixAenligne();
         for (int k = 0; k < e.nops; ++k) {
             if (!nombrevalide(f, o[k]))
                 return 0;
@@ -188,6 +193,8 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIX_PASSES)]] const Enonce*
 laisserchoix(const Forme& f, const Enonce& e, int32_t base)
 {
+    if (e.lettre == 'A')
+        return laisserchoixA(f, e);
     const Operande* o = f.operandes.data() + e.premier;
     if (o[0].tag == tagexpression) {
         adrtableau = 0;

@@ -14,9 +14,16 @@
 // chaineenligne, by their decoded road (one it cannot take stops the passes
 // before it), what they leave by laisserchaine, the last command statement
 // the one before them in the loop (a string operation is none).
+// CHOICE A of a list of literals into a named text variable likewise
+// (choixAparpasse), its statement of its plain letter's kind again
+// (marquerchoixA), run through formuleenligne by choixAenligne as
+// choixlitteraux runs it, what it leaves left by laisserchoixA (through
+// laisserapart).
 //
 // In a section of its own after all the program's code
-// (cmake/interprete.ld): it moves no other routine.
+// (cmake/interprete.ld): it moves no other routine. (CHOICE A's run, what
+// it leaves and its marking in a page section of their own among the
+// interpreter's: vexo.choix_enligne.)
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_chainesformes.h"
@@ -33,6 +40,7 @@
 // (X, J, T, R, C and I, run at each pass and marked when decoding: a section of
 // their own, cmake/interprete.ld)
 #define VEXO_CHAINES_PASSES "chaines_passes"
+#define VEXO_CHOIXA_ENLIGNE "vexo.choix_enligne"
 
 namespace Vexo::rapide
 {
@@ -128,11 +136,75 @@ namespace
     }
 }
 
-// L's statements that longueurenligne runs, then those.
+// CHOICE A that choixAenligne runs (before the kind choixtexte is given
+// it, and after): its mode a literal, a named variable, a local or an
+// expression that reads no element and calls no function that acts, its
+// destination a named variable, its texts literals (its statement's court
+// 1 or 2: litterauxchoix); in a loop of many passes.
+[[gnu::always_inline]] inline bool choixAparpasse(const Forme& f, const Enonce& e)
+{
+    if ((e.sorte != Sorte::lettredecodee && e.sorte != Sorte::choixtexte) ||
+        static_cast<Instr>(e.code) != Instr::CHOICE || e.lettre != 'A' || e.nops < 3 || e.effets)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const Operande& p = o[0];
+    if (p.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(p.adresse)];
+        if (x.elements || x.effets)
+            return false;
+    } else if (p.tag != tagnombre && p.tag != tagvariable && p.tag != taglocale) {
+        return false;
+    }
+    if (o[1].tag != tagvariable)
+        return false;
+    for (int k = 2; k < e.nops; ++k) {
+        if (o[k].tag != tagtexte)
+            return false;
+    }
+    // (not in a loop that a LOOP A of a count of 33 passes or fewer, or of
+    // a count not written, opens: the start of a few passes costs more than
+    // the run loop's statements; nor in one that holds a string operation L,
+    // whose step the passes leave as the last command run when it ran last,
+    // where the run loop's L leaves the command before it. The loop found
+    // from its statements, as its steps are being made as well as after.)
+    const auto longueur = [](const Enonce& s) { return s.sorte == Sorte::chaine && s.lettre == 'L'; };
+    const std::size_t i = static_cast<std::size_t>(&e - f.enonces.data());
+    int profondeur = 0;
+    bool ouverte = false;
+    for (std::size_t j = i; j-- > 0 && !ouverte;) {
+        const Enonce& s = f.enonces[j];
+        if (longueur(s))
+            return false;
+        if (static_cast<Instr>(s.code) == Instr::ENDLOOP) {
+            ++profondeur;
+        } else if (static_cast<Instr>(s.code) == Instr::LOOP &&
+                   (s.lettre == 'A' || s.lettre == 'D' || s.lettre == 'G') && profondeur-- == 0) {
+            const Operande& compte = f.operandes[s.premier];
+            if (s.lettre == 'A' &&
+                (s.nops == 0 || compte.tag != tagnombre || !(std::fabs(compte.valeur) > 33)))
+                return false;
+            ouverte = true;
+        }
+    }
+    profondeur = 0;
+    for (std::size_t j = i + 1; j < f.enonces.size(); ++j) {
+        const Enonce& s = f.enonces[j];
+        if (longueur(s))
+            return false;
+        if (static_cast<Instr>(s.code) == Instr::LOOP &&
+            (s.lettre == 'A' || s.lettre == 'D' || s.lettre == 'G'))
+            ++profondeur;
+        else if (static_cast<Instr>(s.code) == Instr::ENDLOOP && profondeur-- == 0)
+            break;
+    }
+    return true;
+}
+
+// L's statements that longueurenligne runs, then those, then those CHOICE A.
 [[gnu::noinline, gnu::cold, gnu::section(VEXO_CONDITIONS_PASSES)]] bool autretexte(const Forme& f,
                                                                                    const Enonce& e)
 {
-    return longueurdeux(f, e) || conditiontextes(f, e);
+    return longueurdeux(f, e) || conditiontextes(f, e) || choixAparpasse(f, e);
 }
 
 // Those and X, J, T, R, C and I (in the section of the latter: textes_passes
@@ -414,6 +486,79 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
     drapaffectation = 0;
     ptrinstr = e.suivant;
     return commande;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] void marquerchoixA(Forme& f)
+{
+    // (each loop's moves run up to the next loop's first one)
+    for (std::size_t c = 0; c < f.corps.size(); ++c) {
+        const Corps& corps = f.corps[c];
+        const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
+        const std::size_t fin = c + 1 < f.corps.size() ? f.corps[c + 1].mouvements : f.mouvements.size();
+        for (std::size_t k = corps.mouvements; k < fin; ++k) {
+            Enonce& e = f.enonces[etapes[f.mouvements[k].etape].enonce];
+            if (f.mouvements[k].sorte == Mouvement::appeler && e.sorte == Sorte::choixtexte &&
+                choixAparpasse(f, e))
+                e.sorte = Sorte::lettredecodee;
+        }
+    }
+}
+
+[[gnu::noinline, gnu::section(VEXO_CHOIXA_ENLIGNE)]] double choixAenligne()
+{
+    // (the watch and the handler checked, the command being run set:
+    // formuleenligne)
+    const Enonce& e = *appelpasses.e;
+    const Forme& f = *appelpasses.f;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int nops = e.nops;
+    const uint8_t* m = mem();
+    const Operande& d = o[1];
+    // (choixlitteraux's checks, before it changes anything: another
+    // destination, or a mode that holds no number, and the run loop runs it)
+    if (m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 || !nombrevalide(f, o[0]))
+        return 0;
+    ++evenementsexternes;
+    const double x = valeurnombre(f, o[0], baselocales);
+    const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
+                                        : static_cast<std::size_t>(borner(std::trunc(x), 0, 31));
+    // (the mode acts on nothing: the slot as the checks found it)
+    const int32_t texte = m[d.adresse - 1];
+    const Operande& dernier = o[nops - 1];
+    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+    if (texte < nbvartextes) {
+        std::string& t = vartextes[static_cast<std::size_t>(texte)];
+        if (choix + 2 < static_cast<std::size_t>(nops)) {
+            const Operande& c = o[choix + 2];
+            t.assign(f.textes.data() + c.texte.debut, c.texte.longueur);
+        } else {
+            t.clear();
+        }
+    }
+    ++appelpasses.compte;
+    return 0;
+}
+
+[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHOIXA_ENLIGNE)]] const Enonce* laisserchoixA(const Forme& f,
+                                                                                            const Enonce& e)
+{
+    // (as choixlitteraux leaves them: the destination read as a text, then
+    // the literals, the last one's place, the destination's slot, which no
+    // statement changes, and name; an expression's read clears what it
+    // would leave of elements)
+    const Operande* o = f.operandes.data() + e.premier;
+    const Operande& d = o[1];
+    if (o[0].tag == tagexpression) {
+        adrtableau = 0;
+        indtextetab = 0;
+    }
+    effacerlecture();
+    adrdest = o[e.nops - 1].pos + 1;
+    indtexte = mem()[d.adresse - 1];
+    numnom = mot16(d.adresse - DescVariable::valeur);
+    typeoperande = typevariabletexte;
+    ptrinstr = e.suivant;
+    return &e;
 }
 
 } // namespace Vexo::rapide
