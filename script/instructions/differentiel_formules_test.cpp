@@ -695,7 +695,7 @@ TEST_F(DifferentielFormules, BitsHorsDesPasses)
         CasDifferentiel cas;
         std::pair<long, long> bits;
     };
-    const std::string choix = "b = PN(2, MOD(i, 4))\nCHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(X, ab)\n";
+    const std::string choix = "b = PN(2, MOD(i, 4))\nCHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(E)\n";
     const Cas lignes[] = {
         {{"largeurs_et_operations",
           {"x = 12345\ni = 0\nLOOP(A, 80)\n" + choix +
@@ -736,7 +736,7 @@ TEST_F(DifferentielFormules, BitsHorsDesPasses)
         // widths and operations fractional and not a number
         {{"nombres_simples",
           {"CALL(A, 20, 300, -2.5, 1)\n",
-           "i = 0\nn = 0 / 0\nLOOP(A, 40)\nt$(X, ab)\nl = MOD(i, 5) - 0.5\no = MOD(i, 4) - 0.7\n"
+           "i = 0\nn = 0 / 0\nLOOP(A, 40)\nt$(E)\nl = MOD(i, 5) - 0.5\no = MOD(i, 4) - 0.7\n"
            "a = i * 23 - 300\nb = 65600 - i * 3311\nc = a * 1E17\n"
            "MATHTOOLS(W, l, o, a, b, r1)\nMATHTOOLS(W, 0, 2, a, 7, r2)\nMATHTOOLS(W, 1, 1, b, -a, r3)\n"
            "MATHTOOLS(W, 2, 0, c, b, r4)\nMATHTOOLS(W, l, 2, n, a, r5)\nMATHTOOLS(W, n, o, a, b, r6)\n"
@@ -772,7 +772,7 @@ TEST_F(DifferentielFormules, BitsSurveillesHorsDesPasses)
 {
     const std::string boucle =
         "x = 12345\ni = 1\nLOOP(A, 20000)\nb = PN(2, MOD(i, 4))\n"
-        "CHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(X, ab)\n"
+        "CHOICE(C, MOD(i, 4), m, 7, 56, 448, 3584)\nt$(E)\n"
         "MATHTOOLS(W, 2, 2, x, i, y)\nIF(K, y, m)\nMATHTOOLS(W, MOD(i, 2), 0, y, m - i, v)\n"
         "s = s + v\nx = MOD(y * 3 + 1, 1000003)\ni = i + 1\nENDLOOP(A)\n";
     essaisinstr::veilleschaqueenonce(
