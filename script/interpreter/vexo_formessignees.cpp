@@ -2448,7 +2448,15 @@ struct ProgrammesTextes {
     std::array<const std::string*, taille> lieux{};
     std::array<Programme*, taille> programmes{};
     unsigned prochain = 0;
+    // A bit for each place among them (marque), so that a text of none of
+    // them, the common case, is known as such at once.
+    uint64_t marques = 0;
 };
+
+[[gnu::always_inline]] inline uint64_t marque(const std::string* lieu)
+{
+    return uint64_t{1} << ((reinterpret_cast<uintptr_t>(lieu) * 0x9E3779B97F4A7C15u) >> 58);
+}
 [[gnu::section(".lbss.programmes_textes")]] ProgrammesTextes* programmestextes = nullptr;
 
 // The program of the text `lu` of form f, made in the place of the oldest.
@@ -2463,6 +2471,9 @@ struct ProgrammesTextes {
     if (p == nullptr)
         p = new Programme;
     c.lieux[k] = &lu;
+    c.marques = 0;
+    for (const std::string* l : c.lieux)
+        c.marques |= l != nullptr ? marque(l) : 0;
     p->texte = lu;
     p->nombre = 0;
     p->mots = 0;
@@ -2478,7 +2489,8 @@ struct ProgrammesTextes {
 // The program kept for the text `lu` read from that place; null for none.
 [[gnu::always_inline]] inline const Programme* programmetexte(const std::string& lu)
 {
-    if (ProgrammesTextes* c = programmestextes) {
+    ProgrammesTextes* c = programmestextes;
+    if (c != nullptr && (c->marques & marque(&lu)) != 0) {
 #pragma GCC unroll 1
         for (unsigned k = 0; k < ProgrammesTextes::taille; ++k) {
             if (c->lieux[k] == &lu) {
@@ -2492,26 +2504,46 @@ struct ProgrammesTextes {
 
 } // namespace
 
-[[gnu::noinline, VEXO_TEXTES]] bool evaluertexte(const FormeFormule& f, const std::string& lu,
-                                                 double& resultat)
+namespace
+{
+
+// The text's value by the program p kept for it, or made now where p is
+// null (its form's program having given up on it); evaluerforme where it
+// gives up too.
+[[gnu::noinline, VEXO_TEXTES]] bool evaluersigne(const Programme* p, const FormeFormule& f,
+                                                 const std::string& lu, double& resultat)
 {
     const int32_t tete = entetescript(scriptexec);
-    if (!f.programme.empty() && scriptexec / 10 >= 1 && tete != 0) {
-        const Programme* p = programmetexte(lu);
-        double v;
-        if (p == nullptr) {
-            if (calculerprogramme(f, true, tete, v)) {
-                resultat = appliquerfiltre(v);
-                return true;
-            }
+    if (scriptexec / 10 >= 1 && tete != 0) {
+        if (p == nullptr)
             p = &fairetexte(f, lu);
-        }
+        double v;
         if (p->nombre != 0 && programmesigne(*p, tete, v)) {
             resultat = appliquerfiltre(v);
             return true;
         }
     }
     return evaluerforme(f, true, resultat);
+}
+
+} // namespace
+
+[[gnu::noinline, VEXO_TEXTES]] bool evaluertexte(const FormeFormule& f, const std::string& lu,
+                                                 double& resultat)
+{
+    if (f.programme.empty())
+        return evaluerforme(f, true, resultat);
+    if (const Programme* p = programmetexte(lu))
+        return evaluersigne(p, f, lu, resultat);
+    const int32_t tete = entetescript(scriptexec);
+    double v;
+    if (scriptexec / 10 < 1 || tete == 0)
+        return evaluerforme(f, true, resultat);
+    if (calculerprogramme(f, true, tete, v)) {
+        resultat = appliquerfiltre(v);
+        return true;
+    }
+    return evaluersigne(nullptr, f, lu, resultat);
 }
 
 } // namespace Vexo2
