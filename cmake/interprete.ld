@@ -688,6 +688,13 @@ SECTIONS
     *(vexo.choix_enligne)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The second program of the formula texts that operation G works out
+     (vexo_formessignees.cpp: evaluertextesigne), after them, likewise. */
+  formules_textes_signees ALIGN(0x80) :
+  {
+    *(formules_textes_signees)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

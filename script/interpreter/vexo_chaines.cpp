@@ -376,7 +376,7 @@ bool lememe(const std::string& a, std::string_view t)
     if (f.nul)
         return 0;
     double r;
-    if (f.forme.valable && Vexo2::evaluerforme(f.forme, true, r))
+    if (f.forme.valable && Vexo2::evaluertexte(f.forme, f.lu, r))
         return r;
     return Vexo2::evalueformule(f.lu, 1);
 }

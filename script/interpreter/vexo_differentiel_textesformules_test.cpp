@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,155 @@ TEST(TextesFormules, InALoop)
         s += montant + 3 + (static_cast<int>(qte * 0.75) % 4) * 2;
     }
     EXPECT_NEAR(essais::nombre("s"), s, 1e-6 * s);
+}
+
+// Formulas over locals and variables of either sign, whose values the kept
+// program of a text takes as the text takes them: negative groups in
+// products, before ^ and the whole-number operators, after an operator or
+// first; values that do not survive 15 digits (1/3, 1e-20, 1e20, -0);
+// faults and functions without value. Hand-made, then random ones of
+// every operator and function, each against the text evaluator.
+std::string formulehasard(std::mt19937& g, int profondeur)
+{
+    static const char* const operandes[] = {"V1", "V2", "V3", "V4", "V5", "V6",  "V0", "a",   "b",
+                                            "c",  "0",  "1",  "2",  "3",  "2.5", ".5", "100", "0.001"};
+    static const char* const operateurs[] = {"+", "-", "*", "/", "^", "\\", "#", "&", "!", "\xA7"};
+    static const char* const fonctions[] = {"INT", "ABS", "FIX", "SQR", "LOG", "COS", "SIN", "TAN",
+                                            "ATN", "EXP", "SGN", "DCR", "RCD", "NOT", "ACO", "ASI"};
+    std::string t;
+    const int n = 1 + static_cast<int>(g() % 4);
+    for (int k = 0; k < n; ++k) {
+        if (k > 0)
+            t += operateurs[g() % std::size(operateurs)];
+        const unsigned choix = g() % 8;
+        if (profondeur < 3 && choix == 0)
+            t += "[" + formulehasard(g, profondeur + 1) + "]";
+        else if (profondeur < 3 && choix == 1)
+            t += std::string(fonctions[g() % 16]) + "[" + formulehasard(g, profondeur + 1) + "]";
+        else
+            t += operandes[g() % std::size(operandes)];
+    }
+    return t;
+}
+
+TEST(TextesFormules, LocalsOfEitherSign)
+{
+    std::vector<std::string> textes = {"SQR[[V3-V1]*[V3-V1]+[V4-V2]*[V4-V2]]",
+                                       "ABS[V3-V1]+ABS[V4-V2]",
+                                       "INT[[V6-V5]*100+.5]/100*SGN[V6-V5+.001]",
+                                       "5+[0-3]^2",
+                                       "5*[0-3]^2",
+                                       "[0-3]^2",
+                                       "[V1-V2]^2",
+                                       "2*[V1-V2]^3",
+                                       "V1*V2",
+                                       "-V1*V2",
+                                       "V1*-V2",
+                                       "[V1]*[V2]",
+                                       "V1/V2*V3",
+                                       "V1-V2",
+                                       "V2-V1",
+                                       "0-V1",
+                                       "V1\\V2",
+                                       "[V1-V2]#3",
+                                       "V1&V2",
+                                       "V2!V1",
+                                       "V1\xA7V2",
+                                       "[V1-V2]\\2",
+                                       "V1/[V2-V2]",
+                                       "V1\\0",
+                                       "V1#0",
+                                       "SQR[V1-V2]",
+                                       "LOG[V2-V1]",
+                                       "V3/V4",
+                                       "V5*V5",
+                                       "V6*V6",
+                                       "V6/V5",
+                                       "V0*V1",
+                                       "[V1-V2]*[V1-V2]*[V1-V2]",
+                                       "ABS[V2]+SGN[V2]+INT[V3]+FIX[V3]",
+                                       "V1+V2+V3+V4+V5+V6",
+                                       "a*[b-V1]",
+                                       "b*c-a",
+                                       "V1*2+",
+                                       "[V1-",
+                                       "inconnu*V1",
+                                       "V1 V2",
+                                       "V7*V8+V9",
+                                       "[[[V1-V2]]]*V3",
+                                       "-[V1-V2]*V3",
+                                       "V1*[0-0]",
+                                       "DCR[V1]*RCD[V2]",
+                                       "NOT[V1-V1]+NOT[V2]",
+                                       "ATN[V1-V2]+ACO[V3/V3]-ASI[0-V3/V3]+COS[V4]+SIN[V5]-TAN[V1]",
+                                       "EXP[V2]*V1"};
+    std::mt19937 g(154);
+    for (int k = 0; k < 400; ++k)
+        textes.push_back(formulehasard(g, 0));
+    const char* const etats[] = {
+        "V1 = 17\nV2 = 42\nV3 = 5\nV4 = 180\nV5 = 3.142857142857143\nV6 = 11.333333333333334\n"
+        "a = 3\nb = -2\nc = 0.5\n",
+        "V1 = 2.5\nV2 = -4\nV3 = 0.1\nV4 = -0.3\nV5 = -7\nV6 = 1e15\nV0 = 3\na = -1\nb = 1e-20\nc = 1e20\n",
+        "V1 = 1 / 3\nV2 = -2 / 3\nV3 = 1e-20\nV4 = -1e20\nV5 = 0 * -1\nV6 = 123456789.123456789\nV0 = -0.5\n"
+        "a = 2147483648\nb = -2147483649\nc = 1 / 7\n",
+        "V1 = -5\nV2 = -5\nV3 = 7\nV4 = -9\nV5 = 0\nV6 = 999999999999999\nV7 = 2\nV8 = 3\nV9 = 4\n"
+        "a = 0\nb = 1\nc = -1\n",
+    };
+    for (const char* e : etats) {
+        ASSERT_EQ(essais::lancer({e}), 0) << e;
+        comparertextes(textes, e);
+    }
+}
+
+// The same text in two variables and a text changed between two readings
+// of a loop, each over the locals of the script that reads it.
+TEST(TextesFormules, TextsOfLocalsInALoopAndAScript)
+{
+    const std::string source = "! script 20\n"
+                               "SUBROUTINE(1)\n"
+                               "\tf$(G, d)\n"
+                               "\tg$(G, e)\n"
+                               "\tRETURN(A, 0, d, e)\n"
+                               "ENDSUB(A)\n";
+    const std::string appel = "! G\ns = 0\nt = 0\ni = 0\n"
+                              "f$(X,[V2-V1]*[V2-V1]+V1)\n"
+                              "g$(X,[V2-V1]*[V2-V1]+V1)\n"
+                              "LOOP(A, 60)\n"
+                              "\tx = MOD(i * 7, 13) - 6\n"
+                              "\ty = MOD(i * 5, 11) - 3.5\n"
+                              "\tIF(C, i = 30)\n"
+                              "\t\tg$(X,[V2-V1]^2-V1/V2)\n"
+                              "\tENDIF(A)\n"
+                              "\tCALL(A, 20, 1, x, y)\n"
+                              "\ts = s + V0\n"
+                              "\tt = t + V1\n"
+                              "\ti = i + 1\n"
+                              "ENDLOOP(A)\n";
+    ASSERT_EQ(essais::lancer({appel, source}), 0);
+    double s = 0, t = 0;
+    for (int i = 0; i < 60; ++i) {
+        const double x = (i * 7) % 13 - 6, y = (i * 5) % 11 - 3.5;
+        const auto texte = [&](const char* f) {
+            // the formula as the text reads it once the locals are put in
+            std::string r;
+            for (const char* c = f; *c; ++c) {
+                if (c[0] == 'V' && c[1] == '1') {
+                    r += Vexo::textenombre(x);
+                    ++c;
+                } else if (c[0] == 'V' && c[1] == '2') {
+                    r += Vexo::textenombre(y);
+                    ++c;
+                } else {
+                    r += *c;
+                }
+            }
+            return Vexo2::evalueformule(r, 1);
+        };
+        s += texte("[V2-V1]*[V2-V1]+V1");
+        t += texte(i < 30 ? "[V2-V1]*[V2-V1]+V1" : "[V2-V1]^2-V1/V2");
+    }
+    EXPECT_EQ(essais::nombre("s"), s);
+    EXPECT_EQ(essais::nombre("t"), t);
 }
 
 } // namespace

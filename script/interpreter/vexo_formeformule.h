@@ -187,6 +187,11 @@ void analyserformule(const std::string& s, FormeFormule& f);
 // in when `variables`; false to leave it to the text evaluator.
 bool evaluerforme(const FormeFormule& f, bool variables, double& resultat);
 
+// evaluerforme(f, true, resultat) for the formula text `lu` whose form f
+// is (operation G), by the second program of the kept formulas first, made
+// once for each text (vexo_formessignees.cpp).
+bool evaluertexte(const FormeFormule& f, const std::string& lu, double& resultat);
+
 // The postfix program of the form, made where the whole formula is operands
 // between operators down to every group and argument; empty otherwise.
 void compilerforme(FormeFormule& f);

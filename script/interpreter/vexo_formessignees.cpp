@@ -2422,3 +2422,128 @@ namespace
 }
 
 } // namespace Vexo2
+
+// The formula texts that operation G works out (vexo_chaines.cpp:
+// valeurformule) whose form's program gives up (a negative value on its
+// way): the same second program, made once for each such text from its
+// form and kept, with the text it was made from and the place of the text
+// it was read from, among the last ones, read over the running script's
+// locals. Its routines lie in a section of their own (cmake/interprete.ld),
+// so that nothing else moves.
+#define VEXO_TEXTES gnu::section("formules_textes_signees")
+
+namespace Vexo2
+{
+
+namespace
+{
+
+// The programs of the last texts, replaced oldest first, and the places of
+// the texts they were made from (operation G's kept texts, which a text
+// read anew takes the place of: each program is checked against its text).
+// Made at the first text. (After all the program's other zeroed data, in
+// .lbss: no other variable moves.)
+struct ProgrammesTextes {
+    static constexpr unsigned taille = 8;
+    std::array<const std::string*, taille> lieux{};
+    std::array<Programme*, taille> programmes{};
+    unsigned prochain = 0;
+    // A bit for each place among them (marque), so that a text of none of
+    // them, the common case, is known as such at once.
+    uint64_t marques = 0;
+};
+
+[[gnu::always_inline]] inline uint64_t marque(const std::string* lieu)
+{
+    return uint64_t{1} << ((reinterpret_cast<uintptr_t>(lieu) * 0x9E3779B97F4A7C15u) >> 58);
+}
+[[gnu::section(".lbss.programmes_textes")]] ProgrammesTextes* programmestextes = nullptr;
+
+// The program of the text `lu` of form f, made in the place of the oldest.
+[[gnu::noinline, VEXO_TEXTES]] const Programme& fairetexte(const FormeFormule& f, const std::string& lu)
+{
+    if (programmestextes == nullptr)
+        programmestextes = new ProgrammesTextes;
+    ProgrammesTextes& c = *programmestextes;
+    const unsigned k = c.prochain;
+    c.prochain = (c.prochain + 1) % ProgrammesTextes::taille;
+    Programme*& p = c.programmes[k];
+    if (p == nullptr)
+        p = new Programme;
+    c.lieux[k] = &lu;
+    c.marques = 0;
+    for (const std::string* l : c.lieux)
+        c.marques |= l != nullptr ? marque(l) : 0;
+    p->texte = lu;
+    p->nombre = 0;
+    p->mots = 0;
+    int hauteur = 0, maxi = 0;
+    if (!f.valable || !f.direct || f.programme.empty() ||
+        !compilersigne(f, *p, 0, f.elements.size(), hauteur, maxi))
+        p->nombre = 0;
+    preparer(*p);
+    p->lu = true;
+    return *p;
+}
+
+// The program kept for the text `lu` read from that place; null for none.
+[[gnu::always_inline]] inline const Programme* programmetexte(const std::string& lu)
+{
+    ProgrammesTextes* c = programmestextes;
+    if (c != nullptr && (c->marques & marque(&lu)) != 0) {
+#pragma GCC unroll 1
+        for (unsigned k = 0; k < ProgrammesTextes::taille; ++k) {
+            if (c->lieux[k] == &lu) {
+                const Programme* p = c->programmes[k];
+                return memetexte(p->texte, lu) ? p : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace
+{
+
+// The text's value by the program p kept for it, or made now where p is
+// null (its form's program having given up on it); evaluerforme where it
+// gives up too.
+[[gnu::noinline, VEXO_TEXTES]] bool evaluersigne(const Programme* p, const FormeFormule& f,
+                                                 const std::string& lu, double& resultat)
+{
+    const int32_t tete = entetescript(scriptexec);
+    if (scriptexec / 10 >= 1 && tete != 0) {
+        if (p == nullptr)
+            p = &fairetexte(f, lu);
+        double v;
+        if (p->nombre != 0 && programmesigne(*p, tete, v)) {
+            resultat = appliquerfiltre(v);
+            return true;
+        }
+    }
+    return evaluerforme(f, true, resultat);
+}
+
+} // namespace
+
+[[gnu::noinline, VEXO_TEXTES]] bool evaluertexte(const FormeFormule& f, const std::string& lu,
+                                                 double& resultat)
+{
+    if (f.programme.empty())
+        return evaluerforme(f, true, resultat);
+    if (const Programme* p = programmetexte(lu))
+        return evaluersigne(p, f, lu, resultat);
+    const int32_t tete = entetescript(scriptexec);
+    double v;
+    if (scriptexec / 10 < 1 || tete == 0)
+        return evaluerforme(f, true, resultat);
+    if (calculerprogramme(f, true, tete, v)) {
+        resultat = appliquerfiltre(v);
+        return true;
+    }
+    return evaluersigne(nullptr, f, lu, resultat);
+}
+
+} // namespace Vexo2
