@@ -72,6 +72,28 @@ ChoixPasses choixdespasses()
     return p;
 }
 
+// The watch on each statement in turn of each loop (0 to 23 statements put
+// before it shift it): the same watches on both paths, and the passes of
+// the decoded run making as many CHOICE as the loop's count says (the
+// field `compte` of what they make).
+template <std::size_t N>
+void veillesdecalees(const std::pair<std::string, int> (&boucles)[N], int ChoixPasses::*compte)
+{
+    for (const auto& [boucle, choix] : boucles) {
+        for (int decalage = 0; decalage < 24; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += boucle;
+            const std::vector<std::string> octets = essaisinstr::veilles(source, false);
+            const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
+            EXPECT_EQ(choixdespasses().*compte, choix) << boucle << decalage;
+            EXPECT_GE(octets.size(), 3u);
+            EXPECT_EQ(octets, decodes) << boucle << decalage;
+        }
+    }
+}
+
 // Whether an ENDLOOP of script 10 closes a loop of many steps that the run
 // loop runs for a statement the passes would stop before.
 bool arretees()
@@ -333,19 +355,7 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
          2},
         {"n = 20000\n" + longue("CHOICE(C, MOD(i, 5), a, 3, -1, 4)", "CHOICE(C, i + 1, w, 7, 8)\n"), 2},
     };
-    for (const auto& [boucle, choix] : boucles) {
-        for (int decalage = 0; decalage < 24; ++decalage) {
-            std::string source;
-            for (int k = 0; k < decalage; ++k)
-                source += "z = z + 1\n";
-            source += boucle;
-            const std::vector<std::string> octets = essaisinstr::veilles(source, false);
-            const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
-            EXPECT_EQ(choixdespasses().choix, choix) << boucle << decalage;
-            EXPECT_GE(octets.size(), 3u);
-            EXPECT_EQ(octets, decodes) << boucle << decalage;
-        }
-    }
+    veillesdecalees(boucles, &ChoixPasses::choix);
 }
 
 // CHOICE A in the loops that the passes run: the same state from the
@@ -463,19 +473,7 @@ TEST_F(DifferentielChoixPasses, ChoixASurveillanceSurChaqueEnonce)
          2},
         {"k = 0\nLOOP(A, 50000)\nk = k + 1\ns = s + k\nCHOICE(A, MOD(k, 3), w$,x,yy,zzz)\nENDLOOP(A)\n", 1},
     };
-    for (const auto& [boucle, choix] : boucles) {
-        for (int decalage = 0; decalage < 24; ++decalage) {
-            std::string source;
-            for (int k = 0; k < decalage; ++k)
-                source += "z = z + 1\n";
-            source += boucle;
-            const std::vector<std::string> octets = essaisinstr::veilles(source, false);
-            const std::vector<std::string> decodes = essaisinstr::veilles(source, true);
-            EXPECT_EQ(choixdespasses().textes, choix) << boucle << decalage;
-            EXPECT_GE(octets.size(), 3u);
-            EXPECT_EQ(octets, decodes) << boucle << decalage;
-        }
-    }
+    veillesdecalees(boucles, &ChoixPasses::textes);
 }
 
 } // namespace

@@ -328,6 +328,21 @@ public:
 };
 
 // The same with the watching host set for each test, and after it the
+// watch taken away and the decoding switched back on.
+template <int Limite, bool Compter = false> class EssaiSurveilleHote : public EssaiSurveille<Limite, Compter>
+{
+public:
+    using Base = EssaiSurveille<Limite, Compter>;
+    void SetUp() override { Vexo::fixerhotemoteur(&this->hote); }
+    void TearDown() override
+    {
+        Base::regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+};
+
+// The same with the watching host set for each test, and after it the
 // decoding switched back on and MEM's function taken away; `lancer` runs
 // script 10 from the start.
 template <int Limite> class EssaiSurveilleMem : public EssaiSurveille<Limite>
@@ -428,6 +443,23 @@ public:
     {
         ASSERT_EQ(compiler(scripts), 0) << scripts[0];
         Base::lancer();
+    }
+    // The program `scripts` run from the start on both paths for each kind
+    // that MEM(3) gives w: the same state on both, and `enpasses`, asked
+    // after each run, answering `attendu` after the decoded one.
+    static void chaquegenreenpasses(const char* nom, const std::vector<std::string>& scripts, bool attendu,
+                                    bool (*enpasses)())
+    {
+        for (const uint8_t g : {5, 8, 9, 3}) {
+            genre = g;
+            bool etapes = false;
+            const std::string d = essais::deuxchemins([&] {
+                lancer(scripts);
+                etapes = enpasses();
+            });
+            EXPECT_EQ(d, "") << nom << " " << static_cast<int>(g);
+            EXPECT_EQ(etapes, attendu) << nom;
+        }
     }
     static inline uint8_t genre = 0;
     static inline bool sansnombre = false;

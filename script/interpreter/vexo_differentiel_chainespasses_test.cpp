@@ -146,16 +146,8 @@ TEST_F(ChainesPasses, CommeLesOctets)
     }
 }
 
-class SurveillanceChaines : public essais::EssaiSurveille<3, true>
+class SurveillanceChaines : public essais::EssaiSurveilleHote<3, true>
 {
-public:
-    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
-    void TearDown() override
-    {
-        regarder = nullptr;
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 // The watch falls on each statement of a loop of X, J, T, R, C and I in turn

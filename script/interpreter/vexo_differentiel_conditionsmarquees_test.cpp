@@ -213,16 +213,8 @@ TEST_F(ConditionsMarquees, UnGenreQuiChangeEntreDeuxPassages)
     Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
 }
 
-class SurveillanceConditions : public essais::EssaiSurveille<3, true>
+class SurveillanceConditions : public essais::EssaiSurveilleHote<3, true>
 {
-public:
-    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
-    void TearDown() override
-    {
-        regarder = nullptr;
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 // The watch falls on each statement of a loop of marked statements in

@@ -771,16 +771,8 @@ TEST_F(ConditionsTextes, KEtLDansLesPasses)
     }
 }
 
-class SurveillanceKL : public essais::EssaiSurveille<3, true>
+class SurveillanceKL : public essais::EssaiSurveilleHote<3, true>
 {
-public:
-    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
-    void TearDown() override
-    {
-        regarder = nullptr;
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 // The watch falls on each statement of a loop of K and L in turn: the same

@@ -121,18 +121,8 @@ TEST_F(DifferentielFinsD, FinsDeBoucleDDansLesPasses)
           "ENDLOOP(D, 1, MOD(a, 3) <> 0)\nENDLOOP(A)\n"},
          true},
     };
-    for (const Cas& c : cas) {
-        for (const uint8_t g : {5, 8, 9, 3}) {
-            genre = g;
-            bool etapes = false;
-            const std::string d = essais::deuxchemins([&] {
-                lancer(c.scripts);
-                etapes = finsDenpasses();
-            });
-            EXPECT_EQ(d, "") << c.nom << " " << static_cast<int>(g);
-            EXPECT_EQ(etapes, c.etapes) << c.nom;
-        }
-    }
+    for (const Cas& c : cas)
+        chaquegenreenpasses(c.nom, c.scripts, c.etapes, finsDenpasses);
 }
 
 // The loops of ENDLOOP D as steps of the passes of the loop around them at

@@ -311,16 +311,8 @@ TEST_F(DifferentielRetouches, VariableDUnAutreGenre)
                                  "m$(A, n)", "m$(G, n)"});
 }
 
-class SurveillanceRetouches : public essais::EssaiSurveille<3, true>
+class SurveillanceRetouches : public essais::EssaiSurveilleHote<3, true>
 {
-public:
-    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
-    void TearDown() override
-    {
-        regarder = nullptr;
-        Vexo::fixerhotemoteur(nullptr);
-        Vexo::activerdecodage(true);
-    }
 };
 
 // The watch falls on every statement of a loop of these operations (and of

@@ -103,18 +103,8 @@ TEST_F(DifferentielSiPlats, SiDUnNombreDansLesPasses)
          true},
         {"LOOP D dans un LOOP A", {alignes(40)}, true},
     };
-    for (const Cas& c : cas) {
-        for (const uint8_t g : {5, 8, 9, 3}) {
-            genre = g;
-            bool etapes = false;
-            const std::string d = essais::deuxchemins([&] {
-                lancer(c.scripts);
-                etapes = siplatsenpasses();
-            });
-            EXPECT_EQ(d, "") << c.nom << " " << static_cast<int>(g);
-            EXPECT_EQ(etapes, c.etapes) << c.nom;
-        }
-    }
+    for (const Cas& c : cas)
+        chaquegenreenpasses(c.nom, c.scripts, c.etapes, siplatsenpasses);
 }
 
 // The whole state at every watch, the watch on each statement in turn of a
