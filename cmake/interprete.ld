@@ -39,13 +39,23 @@ SECTIONS
   vexo_outils (. + ((0xd30 - .) & 0xfff)) : { *(vexo_outils) }
   vexo_appels (. + ((0xd80 - .) & 0xfff)) : { *(vexo_appels) *(vexo_appels_conditionc) }
   vexo_appels_variable (. + ((0xd70 - .) & 0xfff)) : {
-    *(vexo_appels_variable) *(vexo_plans_retours) *(vexo_appels_condition)
+    *(vexo_appels_variable)
+    /* (The room of VARIABLE's installation of its routines of literals,
+       0x125 bytes, which lay last there and lies at the end: the routines
+       after it keep their places.) */
+    . = ALIGN(0x10);
+    . += 0x125;
+    *(vexo_plans_retours) *(vexo_appels_condition)
     /* (The start-up routine of the file of CONDITION's marked letters, in
        the room its routines leave: among the program's start-up routines
        it moved every routine after them.) */
     *(.text.startup._GLOBAL__sub_I_vexo_conditionsmarquees.cpp)
     /* (and that of the file of the bounded loops, likewise) */
     *(.text.startup._GLOBAL__sub_I_vexo_bornesboucles.cpp)
+    /* (that installation: script/instructions/variablelitterale.cpp,
+       installerlettresvariablelitterales) */
+    . = ALIGN(0x10);
+    *(variable_installation)
   }
   vexo_appels_propres (. + ((0x180 - .) & 0xfff)) : { *(vexo_appels_propres) }
   vexo_appels_suite (. + ((0xa80 - .) & 0xfff)) : { *(vexo_appels_suite) }
@@ -693,6 +703,15 @@ SECTIONS
   formules_textes_signees ALIGN(0x80) :
   {
     *(formules_textes_signees)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
+  /* VARIABLE D of a text literal, E, F and H of literal numbers
+     (script/instructions/variablelitterale.cpp: variablelitteraleDtexte,
+     variableplateE, variableplateF, variableplateH), after them,
+     likewise. */
+  variable_caisse ALIGN(0x80) :
+  {
+    *(variable_caisse)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The end of the sections above (new ones go before this line): the code

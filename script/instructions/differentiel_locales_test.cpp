@@ -355,6 +355,73 @@ TEST_F(DifferentielLocales, Textes)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// D of a text literal, E and F whose store is a literal, a named variable
+// or a local (with a minus, fractional, out of 0 and 1, holding no number
+// yet), H of literals in each mode and both stores: the locals and copies
+// they leave read back; beside them the shapes that go to the letters'
+// routines (a mode or a script not literal, an element); in a loop as a
+// till keeps its locals.
+TEST_F(DifferentielLocales, CopiesEtTextesLitteraux)
+{
+    const Cas cas[] = {
+        {"textes_litteraux_de_D",
+         {"VARIABLE(D, 20, 1,pain)\nVARIABLE(B, 20, 1, a$)\nVARIABLE(D, 20, 1,)\nVARIABLE(B, 20, 1, b$)\n"
+          "VARIABLE(D, 29, 12,une phrase bien plus longue que seize octets)\nVARIABLE(B, 20, 9, c$)\n"
+          "VARIABLE(D, 10, 3,\xe9t\xe9)\nVARIABLE(B, 10, 3, d$)\nVARIABLE(D, 20, -1.5,x)\nVARIABLE(D, 1e15, "
+          "2,y)\n"
+          "VARIABLE(B, 20, 0, e$)\n",
+          sousscript},
+         11},
+        {"dix_nombres_magasin_plat",
+         {"V1 = 5\nV2 = 6\nun = 1\nVARIABLE(E, 10, 2, un)\nV1 = 0\nV2 = 0\nVARIABLE(E, 10, 3, un)\n"
+          "a = V1 + V2\nV7 = 0.75\nVARIABLE(E, 10, 0, V7)\nVARIABLE(E, 10, 3, -un)\nb = V1 + V2\n"
+          "VARIABLE(E, 10, 1, rien)\nVARIABLE(E, 10, 3, 0)\nc = V1\nVARIABLE(C, 20, 4, 9)\n"
+          "deux = 2\nVARIABLE(E, 20, 2, deux)\nVARIABLE(E, 20, 0, 0)\nVARIABLE(E, 30, 3, un)\n"
+          "VARIABLE(A, 30, 4, d)\nVARIABLE(E, 30, 1, 1)\nVARIABLE(E, 30, 3, 1)\nVARIABLE(A, 30, 4, e)\n"
+          "V5 = -0.5\nVARIABLE(E, 20, 2, V5)\nVARIABLE(E, 20, 0, 0)\nVARIABLE(E, 20, 3, 0)\n"
+          "VARIABLE(A, 20, 4, g)\nVARIABLE(E, 20, 7, 1e15)\nVARIABLE(E, 700, 2, 0)\n",
+          sousscript, sousscript},
+         20},
+        {"dix_textes_magasin_plat",
+         {"VARIABLE(D, 10, 3,abc)\nVARIABLE(D, 10, 9,une phrase bien plus longue que seize octets)\n"
+          "un = 1\nVARIABLE(F, 10, 2, un)\nVARIABLE(F, 10, 0, 0)\nVARIABLE(B, 10, 3, a$)\n"
+          "VARIABLE(F, 10, 3, un)\nVARIABLE(B, 10, 9, b$)\nVARIABLE(F, 10, 1, V1)\nVARIABLE(F, 10, 3, 0)\n"
+          "VARIABLE(B, 10, 3, c$)\nVARIABLE(D, 20, 5,un)\nVARIABLE(F, 20, 2, 0)\nVARIABLE(F, 30, 3, 0)\n"
+          "VARIABLE(B, 30, 5, d$)\nVARIABLE(F, 20, 3, -4)\nVARIABLE(F, 20, 2, un)\nVARIABLE(F, 30, 3, un)\n"
+          "VARIABLE(B, 30, 5, e$)\n",
+          sousscript, sousscript},
+         18},
+        {"une_copie_de_texte",
+         {"VARIABLE(D, 10, 5,un)\nVARIABLE(H, 10, 5, 1, 0)\nVARIABLE(D, 10, 5,deux)\n"
+          "VARIABLE(H, 10, 5, 1, 1)\nVARIABLE(H, 10, 5, 2, 0)\nVARIABLE(B, 10, 5, a$)\nVARIABLE(H, 20, 5, 2, "
+          "1)\n"
+          "VARIABLE(B, 20, 5, b$)\nVARIABLE(H, 10, 5, 0, 0)\nVARIABLE(H, 10, 5, 2, 0)\nVARIABLE(B, 10, 5, "
+          "c$)\n"
+          "VARIABLE(D, 20, 9,une phrase bien plus longue que seize octets)\nVARIABLE(H, 20, 9, 1, 1)\n"
+          "VARIABLE(H, 30, 12, 5.5, 7)\nVARIABLE(B, 30, 9, d$)\nVARIABLE(H, 29, -3, 1, -1)\n"
+          "VARIABLE(H, 20, 0, 2, 0)\nVARIABLE(B, 20, 0, e$)\n",
+          sousscript, sousscript},
+         18},
+        {"formes_des_lettres",
+         {"TABLE(A, u, 2)\nu[1] = 1\nm = 2\nsc = 20\nV1 = 3\nVARIABLE(E, 10, m, u[1])\n"
+          "VARIABLE(E, sc, 0, 0)\nVARIABLE(F, 10, m, 0)\nVARIABLE(E, 10, 3, u[1])\n"
+          "VARIABLE(H, 10, 1, m, 0)\nVARIABLE(H, 10, 1, 1, u[1])\nVARIABLE(E, 10, 2, m + 1)\n"
+          "VARIABLE(F, 10, 3, m - 2)\na = V1\n",
+          sousscript},
+         5},
+        {"caisse_dans_une_boucle",
+         {"i = 0\ncur = 0\nLOOP(A, 40)\nc = MOD(i * 7, 3)\nc = MOD(c, 2)\nVARIABLE(A, 20, 1, tot)\n"
+          "VARIABLE(C, 20, 1, tot + i)\nCHOICE(A, MOD(i, 3), lab$,pain,lait,oeufs)\n"
+          "VARIABLE(D, 20, 1, lab$)\nVARIABLE(D, 20, 2,fin)\nVARIABLE(E, 20, 2, cur)\n"
+          "VARIABLE(F, 20, 2, cur)\nVARIABLE(E, 20, 3, c)\nVARIABLE(F, 20, 3, c)\n"
+          "VARIABLE(H, 20, 1, 1, 0)\nVARIABLE(H, 20, 1, 2, 1)\ncur = c\ni = i + 1\nENDLOOP(A)\n"
+          "VARIABLE(A, 20, 1, s)\nVARIABLE(B, 20, 1, t$)\n",
+          sousscript},
+         12},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // A missing script ends the run once the numbers are read, whatever comes
 // next; a literal text destination and an element its table refuses stop
 // it with their errors.
@@ -367,6 +434,10 @@ TEST_F(DifferentielLocales, ArretsEnCoursDEnonce)
         {"script_absent_D", {"VARIABLE(D, 655, 1,x)\nb = 2\n", sousscript}, 1},
         {"script_absent_E", {"VARIABLE(E, 640, 2, 0)\nb = 2\n", sousscript}, 1},
         {"script_absent_G", {"VARIABLE(G, 35, 1, 1, 0)\nb = 2\n", sousscript}, 1},
+        {"script_absent_D_litteral", {"VARIABLE(D, 35, 1,x)\nb = 2\n", sousscript}, 1},
+        {"script_absent_E_magasin_plat", {"un = 1\nVARIABLE(E, 30, 2, un)\nb = 2\n", sousscript}, 1},
+        {"script_absent_F", {"VARIABLE(F, 30, 3, 0)\nb = 2\n", sousscript}, 1},
+        {"script_absent_H", {"VARIABLE(H, 30, 1, 1, 0)\nb = 2\n", sousscript}, 1},
         {"script_absent_C_de_deux_operandes",
          {"a = 1\nVARIABLE(C, 30, 1, a + MOD(a, 3))\nb = 2\n", sousscript},
          1},
@@ -396,8 +467,9 @@ TEST_F(DifferentielLocales, VariableDUnAutreGenre)
          "VARIABLE(G, 10, n, 1, 0)", "VARIABLE(C, 10, 1, n + MOD(k, 3))", "VARIABLE(C, 10, 1, k - MOD(n, 3))",
          "VARIABLE(A, 10, k + MOD(n, 3), k)", "VARIABLE(C, 10, 1, k + n * 2)",
          "VARIABLE(C, 10, 1, k - k * n)", "VARIABLE(A, 10, 1, n)\nVARIABLE(A, 10, 2, n)",
-         "VARIABLE(C, 10, 1, n)", "VARIABLE(C, 20, 3, -n)\nVARIABLE(A, 20, 3, k)",
-         "VARIABLE(C, 10, 1, n + k)", "VARIABLE(C, 10, 1, k * n)", "VARIABLE(C, 10, 1, n - 1)"});
+         "VARIABLE(C, 10, 1, n)", "VARIABLE(C, 20, 3, -n)\nVARIABLE(A, 20, 3, k)", "VARIABLE(E, 10, 2, n)",
+         "VARIABLE(F, 10, 3, n)", "VARIABLE(C, 10, 1, n + k)", "VARIABLE(C, 10, 1, k * n)",
+         "VARIABLE(C, 10, 1, n - 1)"});
 }
 
 // The watch falls on every statement in turn of a loop of VARIABLE
@@ -426,6 +498,18 @@ TEST_F(DifferentielLocales, SurveillanceSurChaqueEnonce)
                    e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
         },
         4);
+    // D of a text literal, E and F of a plain store, H.
+    essaisinstr::veilleschaqueenonce(
+        "",
+        "i = 1\nLOOP(G, 1)\nc = MOD(i, 2)\nV1 = i\nVARIABLE(D, 10, 2,texte)\nVARIABLE(E, 10, 2, c)\n"
+        "VARIABLE(F, 10, 2, c)\nV1 = 0\nVARIABLE(E, 10, 3, c)\nVARIABLE(H, 10, 2, 1, 1)\n"
+        "VARIABLE(F, 10, 3, 1 - c)\nVARIABLE(H, 10, 2, 2, 1)\ns = s + V1\nENDLOOP(F, 20000, 1, i)\n",
+        viderstocks,
+        [](const Vexo::Enonce& e) {
+            return e.sorte == Vexo::Sorte::lettredecodee &&
+                   e.code == static_cast<uint8_t>(Vexo::Instr::VARIABLE);
+        },
+        7);
     // A value of one operand and a joined operator.
     essaisinstr::veilleschaqueenonce(
         "",

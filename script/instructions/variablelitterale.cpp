@@ -329,6 +329,170 @@ variablejointeC(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+// D of a text literal (its numbers checked by variableplateD, which hands
+// it on), E and F of literal numbers and a store literal or plain, H of
+// literal numbers, in place of the letters' routines as they run them: the
+// script found first (false, nothing changed, when it is missing), then
+// what reading the last operand leaves, then the locals or their copies
+// written. Any other statement of E, F or H by the letter's routine. (In
+// a page of their own before the code, cmake/interprete.ld: the letters'
+// routines and variable_plates keep their code and places.)
+[[gnu::noinline, gnu::section("variable_caisse")]] bool
+variablelitteraleDtexte(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const Operande& p = o[2];
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])))
+        return variableD(f, e, o);
+    const int32_t s = bornerentier(o[0], 10, 65535);
+    const int n = bornerentier(o[1], 0, 9);
+    if (localesde(s) == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    const uint8_t* m = rapide::mem();
+    adrdest = rapide::adressetexte(p, adrdest);
+    rapide::apresdernieretexte(m, p);
+    valtexte.assign(rapide::textede(f, m, p));
+    outils::textelocal(s, n) = valtexte;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+namespace
+{
+
+// The copies of script s's locals from local n in the store `magasin`.
+[[gnu::always_inline]] inline std::size_t premierecopie(int32_t s, int n, int magasin)
+{
+    return static_cast<std::size_t>(magasin == 1 ? n : (s / 10 - 1) * 10 + n);
+}
+
+// The last number of E, F or H, a literal or a plain named variable or
+// local (no array nor text kind, as nombrevalide refuses them: false), read
+// as lirenombre reads it, what that leaves replacing what the literals
+// leave, then truncated as the letter's routine truncates it.
+[[gnu::always_inline]] inline bool dernierplat(const Operande& p, double& v)
+{
+    if (entierlitteral(p)) {
+        v = p.valeur;
+        apreslitteral(v);
+        return true;
+    }
+    const uint8_t* m = rapide::mem();
+    if (p.tag == tagvariable) {
+        if (!rapide::genrenumerique(m[p.adresse - 2]))
+            return false;
+        adrdest = p.adresse;
+        v = rapide::valeurvariable(m, p.adresse);
+    } else if (p.tag == taglocale) {
+        adrdest = baselocales + p.adresse;
+        v = rapide::lire8(m, adrdest);
+    } else {
+        return false;
+    }
+    v = p.moins ? -v : v;
+    rapide::apresplat(p, baselocales, v);
+    v = std::trunc(v);
+    valnum = v;
+    return true;
+}
+
+// E and F: the ten locals of script s, numbers or texts (mode 0 sets them
+// to 0 or empties them, 1 does so to their copies, 2 keeps them, 3 takes
+// them back), the store a literal or a plain value.
+template <bool textes> [[gnu::always_inline]] inline bool dixplates(const Enonce& e, const Operande* o)
+{
+    double magasinlu;
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1])) || !dernierplat(o[2], magasinlu))
+        return false;
+    const int32_t s = bornerentier(o[0], 10, 640);
+    const int mode = bornerentier(o[1], 0, 3);
+    const int magasin = static_cast<int>(borner(magasinlu, 0, 1));
+    const int32_t l = localesde(s);
+    if (l == 0)
+        return false;
+    ++evenementsexternes;
+    tabargs[0] = o[0].valeur;
+    tabargs[1] = o[1].valeur;
+    tabargs[2] = magasinlu;
+    const std::size_t premiere = premierecopie(s, 0, magasin);
+    if constexpr (textes) {
+        std::string* locales = &outils::textelocal(s, 0);
+        std::string* copies = magasin == 1 ? sauvetextecommune.data() : sauvetextes().data() + premiere;
+        for (int n = 0; n < 10; ++n) {
+            if (mode == 0)
+                locales[n].clear();
+            else if (mode == 1)
+                copies[n].clear();
+            else if (mode == 2)
+                copies[n] = locales[n];
+            else
+                locales[n] = copies[n];
+        }
+    } else {
+        double* copies = (magasin == 1 ? sauvecommune.data() : sauvelocales.data()) + premiere;
+        uint8_t* locales = memoire.data() + l;
+        constexpr std::size_t dix = 10 * sizeof(double);
+        if (mode == 0)
+            std::memset(locales, 0, dix);
+        else if (mode == 1)
+            std::memset(copies, 0, dix);
+        else if (mode == 2)
+            std::memcpy(copies, locales, dix);
+        else
+            std::memcpy(locales, copies, dix);
+    }
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// Any other statement, and one of a missing script, to the letter's
+// routine, which reads the numbers again (nothing was written but the
+// decoder's variables, which it sets again).
+[[gnu::noinline, gnu::section("variable_caisse")]] bool variableplateE(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    return dixplates<false>(e, o) || variableE(f, e, o);
+}
+[[gnu::noinline, gnu::section("variable_caisse")]] bool variableplateF(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    return dixplates<true>(e, o) || variableF(f, e, o);
+}
+
+// H: text local n of script s and its copy (mode 0 empties the copy, 1
+// keeps the local, 2 takes it back).
+[[gnu::noinline, gnu::section("variable_caisse")]] bool variableplateH(const Forme& f, const Enonce& e,
+                                                                       const Operande* o)
+{
+    if (!(entierlitteral(o[0]) & entierlitteral(o[1]) & entierlitteral(o[2]) & entierlitteral(o[3])))
+        return variableH(f, e, o);
+    const int32_t s = bornerentier(o[0], 10, 640);
+    const int n = bornerentier(o[1], 0, 9);
+    const int mode = bornerentier(o[2], 0, 2);
+    const int magasin = bornerentier(o[3], 0, 1);
+    if (localesde(s) == 0)
+        return false;
+    ++evenementsexternes;
+    for (int k = 0; k < 4; ++k)
+        tabargs[static_cast<std::size_t>(k)] = o[k].valeur;
+    apreslitteral(o[3].valeur);
+    const std::size_t i = premierecopie(s, n, magasin);
+    std::string& copie = magasin == 1 ? sauvetextecommune[i] : sauvetextes()[i];
+    std::string& local = outils::textelocal(s, n);
+    if (mode == 0)
+        copie.clear();
+    else if (mode == 1)
+        copie = local;
+    else
+        local = copie;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace
+
 // D of literal numbers and a text variable or a text local, run in place
 // of the letter's routine (variable.cpp: variableD) as it runs it: the
 // text's slot found as textelisible finds it (false, nothing changed, where
@@ -341,7 +505,7 @@ variablejointeC(const Forme& f, const Enonce& e, const Operande* o)
 {
     const Operande& p = o[2];
     if (!(entierlitteral(o[0]) & entierlitteral(o[1])) || (p.tag != tagvariable && p.tag != taglocale))
-        return variableD(f, e, o);
+        return p.tag == tagtexte ? variablelitteraleDtexte(f, e, o) : variableD(f, e, o);
     const uint8_t* m = rapide::mem();
     int32_t slot;
     if (!rapide::slottexte(m, p, slot))
@@ -373,7 +537,9 @@ VEXO_LETTRE_LITTERALE(C)
 VEXO_LETTRE_LITTERALE(G)
 #undef VEXO_LETTRE_LITTERALE
 
-[[gnu::section(VEXO_APRES_VARIABLE)]] void installerlettresvariablelitterales()
+// (At the end of the letters' section, cmake/interprete.ld, in the room
+// that it left: the routines after it keep their places.)
+[[gnu::section("variable_installation")]] void installerlettresvariablelitterales()
 {
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'A', "nnd", 3, 3, nullptr},
                            variabledirectelitteraleA, variablelitteraleA);
@@ -383,6 +549,12 @@ VEXO_LETTRE_LITTERALE(G)
                            variabledirectelitteraleC, variableplateC);
     installerlettredirecte(Instr::VARIABLE, {execvariable, 'G', "nnnn", 4, 4, nullptr},
                            variabledirectelitteraleG, variablelitteraleG);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'E', "nnn", 3, 3, nullptr}, variabledirecteE,
+                           variableplateE);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'F', "nnn", 3, 3, nullptr}, variabledirecteF,
+                           variableplateF);
+    installerlettredirecte(Instr::VARIABLE, {execvariable, 'H', "nnnn", 4, 4, nullptr}, variabledirecteH,
+                           variableplateH);
 }
 
 } // namespace Vexo

@@ -25,9 +25,11 @@ VEXO_LETTRE_VARIABLE_DECLAREE(litteraleB)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleC)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleG)
 #undef VEXO_LETTRE_VARIABLE_DECLAREE
-// A, B, C and G installed again with those routines.
+// A, B, C, E, G and H installed again with those routines.
 // D of literal numbers and a plain text, in place of variableD.
 bool variableplateD(const Forme& f, const Enonce& e, const Operande* o);
+// D of literal numbers and a text literal, which variableplateD hands on.
+bool variablelitteraleDtexte(const Forme& f, const Enonce& e, const Operande* o);
 void installerlettresvariablelitterales();
 
 } // namespace Vexo
