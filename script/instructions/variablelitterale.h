@@ -25,7 +25,8 @@ VEXO_LETTRE_VARIABLE_DECLAREE(litteraleB)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleC)
 VEXO_LETTRE_VARIABLE_DECLAREE(litteraleG)
 #undef VEXO_LETTRE_VARIABLE_DECLAREE
-// A, B, C, E, G and H installed again with those routines.
+// A, B, C and G installed again with those routines, E, F and H with
+// theirs (variableplateE, variableplateF, variableplateH).
 // D of literal numbers and a plain text, in place of variableD.
 bool variableplateD(const Forme& f, const Enonce& e, const Operande* o);
 // D of literal numbers and a text literal, which variableplateD hands on.
