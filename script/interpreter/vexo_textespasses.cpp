@@ -207,13 +207,11 @@ namespace
     return longueurdeux(f, e) || conditiontextes(f, e) || choixAparpasse(f, e);
 }
 
-bool curseurparpasse(const Enonce& e);
-
-// Those, X, J, T, R, C and I and MEMORY N (in the section of the latter:
-// textes_passes keeps its size).
+// Those and X, J, T, R, C and I (in the section of the latter: textes_passes
+// keeps its size).
 [[gnu::noinline, gnu::section(VEXO_CHAINES_PASSES)]] bool textesautres(const Forme& f, const Enonce& e)
 {
-    return autretexte(f, e) || chaineparpasse(f, e) || curseurparpasse(e);
+    return autretexte(f, e) || chaineparpasse(f, e);
 }
 
 // What lirenombre leaves of a number operand of the shapes chaineparpasse
@@ -562,23 +560,5 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
     ptrinstr = e.suivant;
     return &e;
 }
-
-namespace
-{
-
-// MEMORY N of two numbers that its direct routine runs (no element among
-// them: the decoder gives such a statement no decoded letter), which
-// formuleenligne runs once they are found readable, as the run loop does.
-// (After the routines of its section, which keep their places.)
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_CHAINES_PASSES)]] bool curseurparpasse(const Enonce& e)
-{
-    if (e.sorte != Sorte::lettredecodee || static_cast<Instr>(e.code) != Instr::MEMORY || e.lettre != 'N' ||
-        e.nops != 2)
-        return false;
-    const LettreDecodeeCode& c = lettresdecodees[static_cast<std::size_t>(e.aux)];
-    return c.direct && !c.verifiee && !c.elements;
-}
-
-} // namespace
 
 } // namespace Vexo::rapide

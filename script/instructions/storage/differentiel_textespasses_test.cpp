@@ -34,17 +34,23 @@ protected:
     }
 };
 
-// True for MEMORY F .. I and N and for L, the statements the passes make as
-// calls.
+// True for MEMORY F .. I and for L, the statements the passes make as calls.
 bool textepasse(const Vexo::Enonce& e)
 {
     return (e.sorte == Vexo::Sorte::lettredecodee && e.code == octetinstr(Vexo::Instr::MEMORY) &&
-            ((e.lettre >= 'F' && e.lettre <= 'I') || e.lettre == 'N')) ||
+            e.lettre >= 'F' && e.lettre <= 'I') ||
            (e.sorte == Vexo::Sorte::chaine && e.lettre == 'L');
 }
 
+// True for MEMORY N run by the passes as a letter of numbers, their step.
+bool curseurpasse(const Vexo::MouvementCorps& m, const Vexo::Enonce& e)
+{
+    return m.sorte == Vexo::Mouvement::lettre && e.sorte == Vexo::Sorte::lettrenombres &&
+           e.code == octetinstr(Vexo::Instr::MEMORY) && e.lettre == 'N';
+}
+
 // The statements of script `script`'s loops that the passes make as calls
-// among those textepasse picks.
+// among those textepasse picks, and the MEMORY N they run.
 long appelsdespasses(int script)
 {
     const int32_t tete = Vexo::adressescript(script);
@@ -55,8 +61,8 @@ long appelsdespasses(int script)
         const std::size_t fin = c + 1 < f->corps.size() ? f->corps[c + 1].mouvements : f->mouvements.size();
         for (std::size_t k = corps.mouvements; k < fin; ++k) {
             const Vexo::MouvementCorps& m = f->mouvements[k];
-            n += m.sorte == Vexo::Mouvement::appeler &&
-                 textepasse(f->enonces[f->etapes[corps.premiere + m.etape].enonce]);
+            const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + m.etape].enonce];
+            n += (m.sorte == Vexo::Mouvement::appeler && textepasse(e)) || curseurpasse(m, e);
         }
     }
     return n;
@@ -188,7 +194,7 @@ TEST_F(DifferentielTextesPasses, EnoncesRendusALaBoucle)
 
 // MEMORY N placing the cursor before the reads of a record (G, E, I), in
 // the passes: on the record, past the area's end (the cursor kept on the
-// last byte but one), before it, NaN, -0 and beyond 32 bits, on an area
+// last byte but one), before it, NaN, -0, beyond 32 and 64 bits, on an area
 // never made or freed and made anew smaller between two runs of the loop,
 // in the cursor mode and out of it; records with their zero byte and one
 // without (I reads on into the next), texts of 8-bit bytes, the reads
@@ -218,9 +224,9 @@ TEST_F(DifferentielTextesPasses, CurseurPlaceEnBoucle)
          // (the last byte but one: E's 16-bit read of the last two bytes,
          // then of one byte past the end, refused, the value kept)
          {fiches +
-          "TABLE(A, q, 9)\nq[0] = 200\nq[1] = -3\nq[2] = 0 / 0\nq[3] = -0\nq[4] = 1E10\nq[5] = 126\n"
-          "q[6] = 127\nq[7] = 48\nq[8] = 55.7\nq[9] = -1E10\nMEMORY(L, 1, 1)\nr = 0\nLOOP(A, 30)\n"
-          "j = MOD(r, 10)\nk = q[j]\nMEMORY(N, 1, k)\n" +
+          "TABLE(A, q, 11)\nq[0] = 200\nq[1] = -3\nq[2] = 0 / 0\nq[3] = -0\nq[4] = 1E10\nq[5] = 126\n"
+          "q[6] = 127\nq[7] = 48\nq[8] = 55.7\nq[9] = -1E10\nq[10] = 1E300\nq[11] = -1E300\n"
+          "MEMORY(L, 1, 1)\nr = 0\nLOOP(A, 36)\nj = MOD(r, 12)\nk = q[j]\nMEMORY(N, 1, k)\n" +
           lecture +
           "MEMORY(N, 1, k)\nMEMORY(E, 1, 1, 0, p2)\nMEMORY(E, 1, 1, 0, p3)\n"
           "s = s + p2 + p3\nr = r + 1\nENDLOOP(A)\nMEMORY(M, 1, c)\n"},
