@@ -19,8 +19,9 @@
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_ZONES_NOMBRES [[gnu::section("zones_nombres")]]
-// (K after D and E, which keep their places)
+// (K after D and E, which keep their places; N after K likewise)
 #define VEXO_ZONES_COPIES [[gnu::section("zones_copies")]]
+#define VEXO_ZONES_CURSEURS [[gnu::section("zones_curseurs")]]
 
 namespace Vexo
 {
@@ -146,7 +147,7 @@ VEXO_ZONES_COPIES double lettreKzones()
 // N: area and position truncated in tabargs, as lirenombres leaves them.
 // The cursor on the position, kept between 0 and the last byte but one (0
 // on a free area); an area number outside 0..9 clamped, NaN to 0.
-VEXO_ZONES_COPIES double lettreNzones()
+VEXO_ZONES_CURSEURS double lettreNzones()
 {
     const int64_t ia = entier64(tabargs[0]);
     ZoneMemoire& z =
