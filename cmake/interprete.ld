@@ -212,12 +212,13 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* MEMORY D and E as letters of numbers (script/instructions/storage/
-     zonesnombres.cpp), which the passes of loops call, then K, after them,
-     ending at the same offset within its page likewise. */
+     zonesnombres.cpp), which the passes of loops call, then K, then N,
+     after them, ending at the same offset within its page likewise. */
   zones_nombres :
   {
     *(zones_nombres)
     *(zones_copies)
+    *(zones_curseurs)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The routines of the IF whose last number reads elements that the

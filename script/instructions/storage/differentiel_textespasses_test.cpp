@@ -42,8 +42,15 @@ bool textepasse(const Vexo::Enonce& e)
            (e.sorte == Vexo::Sorte::chaine && e.lettre == 'L');
 }
 
+// True for MEMORY N run by the passes as a letter of numbers, their step.
+bool curseurpasse(const Vexo::MouvementCorps& m, const Vexo::Enonce& e)
+{
+    return m.sorte == Vexo::Mouvement::lettre && e.sorte == Vexo::Sorte::lettrenombres &&
+           e.code == octetinstr(Vexo::Instr::MEMORY) && e.lettre == 'N';
+}
+
 // The statements of script `script`'s loops that the passes make as calls
-// among those textepasse picks.
+// among those textepasse picks, and the MEMORY N they run.
 long appelsdespasses(int script)
 {
     const int32_t tete = Vexo::adressescript(script);
@@ -54,8 +61,8 @@ long appelsdespasses(int script)
         const std::size_t fin = c + 1 < f->corps.size() ? f->corps[c + 1].mouvements : f->mouvements.size();
         for (std::size_t k = corps.mouvements; k < fin; ++k) {
             const Vexo::MouvementCorps& m = f->mouvements[k];
-            n += m.sorte == Vexo::Mouvement::appeler &&
-                 textepasse(f->enonces[f->etapes[corps.premiere + m.etape].enonce]);
+            const Vexo::Enonce& e = f->enonces[f->etapes[corps.premiere + m.etape].enonce];
+            n += (m.sorte == Vexo::Mouvement::appeler && textepasse(e)) || curseurpasse(m, e);
         }
     }
     return n;
@@ -185,6 +192,78 @@ TEST_F(DifferentielTextesPasses, EnoncesRendusALaBoucle)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// MEMORY N placing the cursor before the reads of a record (G, E, I), in
+// the passes: on the record, past the area's end (the cursor kept on the
+// last byte but one), before it, NaN, -0, beyond 32 and 64 bits, on an area
+// never made or freed and made anew smaller between two runs of the loop,
+// in the cursor mode and out of it; records with their zero byte and one
+// without (I reads on into the next), texts of 8-bit bytes, the reads
+// past the end that E refuses, string C and L on what was read and K's
+// copies under an IF. The same state, the areas and the cursors included.
+TEST_F(DifferentielTextesPasses, CurseurPlaceEnBoucle)
+{
+    // (eight records of 16 bytes in area 1: a mark, a 16-bit weight, a
+    // name and its zero byte; the fourth filled to its end, no zero byte)
+    std::string fiches = "MEMORY(B, 1, 128, ok)\nMEMORY(B, 2, 64, ok)\n";
+    const char* const noms[] = {"Brest", "B\xE9ziers \xE0 l'est", "\xC3\xA9t\xC3\xA9", "Lille"};
+    for (int i = 0; i < 8; ++i) {
+        const std::string p = std::to_string(i * 16), n = noms[i % 4];
+        fiches += "MEMORY(F, 1, " + p + ", " + n + ")\nMEMORY(D, 1, 1, " + p + " + 1, " +
+                  std::to_string(i * 7000) + ")\nMEMORY(H, 1, " + p + " + 3, " + n + ")\n";
+    }
+    fiches += "MEMORY(H, 1, 48, ABCDEFGHIJKLMNOP)\n";
+    const std::string lecture = "MEMORY(G, 1, 0, c$)\nMEMORY(E, 1, 1, 0, p)\nMEMORY(I, 1, 0, d$)\n"
+                                "d$(L, l)\nc$(C, 0, B, v)\ns = s + l + (v * p)\n";
+    const CasAppels cas[] = {
+        {"fiches_au_curseur",
+         {fiches + "MEMORY(L, 1, 1)\nna = 0\nr = 0\nLOOP(A, 40)\nMEMORY(N, 1, MOD(r, 8) * 16)\n" + lecture +
+          "c$(C, 0, \xE9, w)\nIF(H, v = 1)\nMEMORY(K, 1, MOD(r, 8) * 16, 2, MOD(na, 4) * 16, 16, ok)\n"
+          "na = na + 1\nENDIF(A)\nr = r + 1\nENDLOOP(A)\nMEMORY(M, 1, c)\nMEMORY(L, 1, 0)\n"},
+         4},
+        {"positions_hors_zone",
+         // (the last byte but one: E's 16-bit read of the last two bytes,
+         // then of one byte past the end, refused, the value kept)
+         {fiches +
+          "TABLE(A, q, 11)\nq[0] = 200\nq[1] = -3\nq[2] = 0 / 0\nq[3] = -0\nq[4] = 1E10\nq[5] = 126\n"
+          "q[6] = 127\nq[7] = 48\nq[8] = 55.7\nq[9] = -1E10\nq[10] = 1E300\nq[11] = -1E300\n"
+          "MEMORY(L, 1, 1)\nr = 0\nLOOP(A, 36)\nj = MOD(r, 12)\nk = q[j]\nMEMORY(N, 1, k)\n" +
+          lecture +
+          "MEMORY(N, 1, k)\nMEMORY(E, 1, 1, 0, p2)\nMEMORY(E, 1, 1, 0, p3)\n"
+          "s = s + p2 + p3\nr = r + 1\nENDLOOP(A)\nMEMORY(M, 1, c)\n"},
+         5},
+        {"hors_du_mode_curseur",
+         // (N moves the cursor, the reads at their own offsets move it on)
+         {fiches + "r = 0\nLOOP(A, 40)\nMEMORY(N, 1, r * 9)\nMEMORY(G, 1, r * 5, c$)\n"
+                   "MEMORY(I, 1, 48 + r, d$)\nd$(L, l)\ns = s + l\nr = r + 1\nENDLOOP(A)\nMEMORY(M, 1, c)\n"},
+         4},
+        {"zone_jamais_faite",
+         {fiches + "MEMORY(L, 6, 1)\nr = 0\nLOOP(A, 40)\nMEMORY(N, 6, r)\nMEMORY(G, 6, 0, c$)\n"
+                   "MEMORY(E, 6, 1, 0, p)\nMEMORY(I, 6, 0, d$)\nd$(L, l)\ns = s + l + p\nr = r + 1\n"
+                   "ENDLOOP(A)\nMEMORY(M, 6, c)\n"},
+         4},
+        {"zone_liberee_puis_refaite",
+         {fiches + "MEMORY(B, 4, 64, ok)\nMEMORY(K, 1, 0, 4, 0, 64, ok)\nMEMORY(L, 4, 1)\nu = 0\n"
+                   "LOOP(A, 3)\nr = 0\nLOOP(A, 40)\nMEMORY(N, 4, r * 3)\nMEMORY(G, 4, 0, c$)\n"
+                   "MEMORY(E, 4, 0, 0, p)\nMEMORY(I, 4, 0, d$)\nd$(L, l)\ns = s + l + p\nr = r + 1\n"
+                   "ENDLOOP(A)\nu = u + 1\nMEMORY(A, 4, 0)\nIF(J, u = 1)\nMEMORY(B, 4, 20, ok)\nENDLOOP(A)\n"
+                   "MEMORY(M, 4, c)\n"},
+         4},
+        {"curseur_place_en_dernier",
+         // (what N leaves, its second number read last, is what the loop
+         // leaves)
+         {fiches + "MEMORY(L, 1, 1)\nr = 0\nLOOP(A, 40)\nMEMORY(G, 1, 0, c$)\nMEMORY(I, 1, 0, d$)\n"
+                   "d$(L, l)\ns = s + l\nr = r + 1\nMEMORY(N, 1, r * 7.5)\nENDLOOP(A)\n"},
+         4},
+        {"locales",
+         {fiches + "CALL(A, 20, 3)\n",
+          "MEMORY(L, 1, 1)\nV2 = 0\nLOOP(A, 40)\nMEMORY(N, 1, V2 * 5)\nMEMORY(G, 1, 0, V1$)\n"
+          "MEMORY(E, 1, 1, 0, V3)\nMEMORY(I, 1, 0, V4$)\nV6 = V6 + V3\nV2 = V2 + 1\nENDLOOP(A)\n"
+          "V4$(L, V5)\nENDSUB(A)\n"},
+         3},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // The fields of two watches' lines (name=value;...) that differ.
 std::string ecarts(const std::string& a, const std::string& b)
 {
@@ -222,6 +301,11 @@ TEST_F(DifferentielTextesPasses, SurveillanceSurChaqueEnonce)
         {"LOOP(G, 1)\nMEMORY(I, 1, MOD(i, 40) * 3, n$)\nn$(L, l)\nMEMORY(H, 1, MOD(i, 41) * 3, n$)\n"
          "s = s + l\nENDLOOP(F, 40000, 1, i)\n",
          3},
+        // (N before the reads at the cursor)
+        {"MEMORY(L, 1, 1)\nLOOP(A, 20000)\nq = MOD((q * 1103) + 12345, 32768)\nk = MOD(q, 260)\n" + noms +
+             "MEMORY(H, 1, k * 16, a$)\nMEMORY(N, 1, k * 16)\nMEMORY(G, 1, 0, g$)\nMEMORY(E, 1, 1, 0, v)\n"
+             "MEMORY(I, 1, 0, n$)\nn$(L, l)\ns = s + v + l\ni = i + 1\nENDLOOP(A)\n",
+         6},
     };
     for (const auto& b : boucles) {
         for (int decalage = 0; decalage < 8; ++decalage) {

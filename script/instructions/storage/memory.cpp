@@ -821,8 +821,8 @@ void installerlettresmemoire()
                            lettredirecte<lettreLdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'M', "nd", 2, 2, lettreMdecodee},
                            lettredirecte<lettreMdecodee>);
-    installerlettredirecte(Instr::MEMORY, {execmemory, 'N', "nn", 2, 2, lettreNdecodee},
-                           lettredirecte<lettreNdecodee>);
+    installerlettresN(Instr::MEMORY, {execmemory, 'N', "nn", 2, 2, lettreNdecodee},
+                      lettredirecte<lettreNdecodee>);
     installerlettredirecte(Instr::MEMORY, {execmemory, 'O', "nn", 2, 2, lettreOdecodee},
                            lettredirecte<lettreOdecodee>);
 }

@@ -22,6 +22,10 @@ double lettreEnombresbornes();
 // letter of numbers of the same handler (lettreKzones).
 void installerlettresK(Instr code, const LettreDecodee& l, LettreDirecte direct,
                        LettreVerifiee verifiee = nullptr);
+// N likewise: its decoded letter, then N as a letter of numbers
+// (lettreNzones), which the passes of loops run as their steps.
+double lettreNzones();
+void installerlettresN(Instr code, const LettreDecodee& l, LettreDirecte direct);
 void installerlettrestextesmemoire();
 
 } // namespace Vexo

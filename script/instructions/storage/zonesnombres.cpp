@@ -1,4 +1,4 @@
-// MEMORY D, E and K as letters of numbers, the routines that the run loop
+// MEMORY D, E, K and N as letters of numbers, the routines that the run loop
 // and the passes of loops call on tabargs: each number converted once to a
 // whole number of 64 bits, which the areas' usual numbers (area 0..9,
 // format 0..3) need no more than a compare, the bounds checked on it, the
@@ -19,8 +19,9 @@
 #include "script/interpreter/vexo_lettres.h"
 
 #define VEXO_ZONES_NOMBRES [[gnu::section("zones_nombres")]]
-// (K after D and E, which keep their places)
+// (K after D and E, which keep their places; N after K likewise)
 #define VEXO_ZONES_COPIES [[gnu::section("zones_copies")]]
+#define VEXO_ZONES_CURSEURS [[gnu::section("zones_curseurs")]]
 
 namespace Vexo
 {
@@ -143,11 +144,37 @@ VEXO_ZONES_COPIES double lettreKzones()
     return 1;
 }
 
+// N: area and position truncated in tabargs, as lirenombres leaves them.
+// The cursor on the position, kept between 0 and the last byte but one (0
+// on a free area); an area number outside 0..9 clamped, NaN to 0.
+VEXO_ZONES_CURSEURS double lettreNzones()
+{
+    const int64_t ia = entier64(tabargs[0]);
+    ZoneMemoire& z =
+        zonesmemoire[static_cast<uint64_t>(ia) <= 9 ? static_cast<std::size_t>(ia)
+                                                    : static_cast<std::size_t>(borner(tabargs[0], 0, 9))];
+    const auto n = static_cast<int64_t>(z.octets.size());
+    const int64_t haut = n > 2 ? n - 2 : 0;
+    int64_t p = entier64(tabargs[1]);
+    // (NaN, the infinities and the numbers from 2^63 in size convert to
+    // INT64_MIN)
+    if (p == INT64_MIN) [[unlikely]]
+        p = tabargs[1] > 0 ? haut : 0;
+    z.curseur = static_cast<int32_t>(p < 0 ? 0 : (p > haut ? haut : p));
+    return 0;
+}
+
 VEXO_INSTALLATION void installerlettresK(Instr code, const LettreDecodee& l, LettreDirecte direct,
                                          LettreVerifiee verifiee)
 {
     installerlettredirecte(code, l, direct, verifiee);
     installerlettrenombres(code, {l.handler, 'K', 5, true, true, lettreKzones});
+}
+
+VEXO_INSTALLATION void installerlettresN(Instr code, const LettreDecodee& l, LettreDirecte direct)
+{
+    installerlettredirecte(code, l, direct);
+    installerlettrenombres(code, {l.handler, 'N', 2, true, false, lettreNzones});
 }
 
 } // namespace Vexo
