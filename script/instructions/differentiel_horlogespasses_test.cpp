@@ -231,6 +231,118 @@ TEST_F(DifferentielHorlogesPasses, VariablesDUnAutreGenre)
     }
 }
 
+// True when a loop of script 10's form runs a loop inside it as steps of
+// its own passes (Geste::ouvre).
+bool dedansenpasses()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    return f && std::any_of(f->etapes.begin(), f->etapes.end(),
+                            [](const Vexo::EtapeCorps& e) { return e.geste == Vexo::Geste::ouvre; });
+}
+
+// Four clocks read and called by hand (blocks 1 to 4 of script 20) from a
+// loop of LOOP A inside a loop of `passes` passes, `avant` at the outer
+// loop's start, `dedans` the inner loop's statements after CLOCK I.
+std::string minuteries(int passes, const std::string& avant, const std::string& dedans)
+{
+    return "temp = 180\nCLOCK(D, 0, 7, 20, 1)\nCLOCK(D, 1, 5, 20, 2)\nCLOCK(D, 2, 30, 20, 3)\n"
+           "CLOCK(D, 3, 45, 20, 4)\nt = 1\nLOOP(A, " +
+           std::to_string(passes) + ")\ntemp = temp + MOD(t * 7, 11) - 5\nk = 0\n" + avant +
+           "LOOP(A, 4)\nCLOCK(I, k, iv)\n" + dedans + "k = k + 1\nENDLOOP(A)\nt = t + 1\nENDLOOP(A)\n" +
+           "CLOCK(J, 0, sc, bl)\nfin = cuissons + controles * 10 + temp + sc + bl\n";
+}
+
+// The blocks: globals the loop reads written (temp, and the interval of
+// clock 0 by CLOCK F), an IF in one, a variable given another kind (5), a
+// RETURN (6), an interval refused (7).
+const std::string blocsminuteries =
+    "SUBROUTINE(1)\ncuissons = cuissons + 1\ntemp = temp - 3\nENDSUB(A)\n"
+    "SUBROUTINE(2)\ncontroles = controles + 1\nIF(C, temp > 200)\nCLOCK(F, 0, 9)\ntemp = temp - 10\n"
+    "ELSEIF(A, temp < 160)\nCLOCK(F, 0, 6)\ntemp = temp + 12\nELSE(A)\nCLOCK(F, 0, 7)\nENDIF(A)\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nIF(J, temp > 215)\nalarmes = alarmes + 1\nENDSUB(A)\n"
+    "SUBROUTINE(4)\ntemp = MAX(170, temp - 5)\nENDSUB(A)\n"
+    "SUBROUTINE(5)\niv = MEM(3)\nENDSUB(A)\n"
+    "SUBROUTINE(6)\nRETURN(C, 1)\ntemp = 0\nENDSUB(A)\n"
+    "SUBROUTINE(7)\nCLOCK(F, 1, 70000)\nCLOCK(F, 0, 0)\nENDSUB(A)\n";
+
+// A loop that reads clocks (a letter of numbers) and calls their blocks
+// under an IF inside a loop of LOOP A: the outer loop's passes run the
+// inner one as their steps and stop before K, the same on both paths;
+// left by EXITLOOP from the inner loop, by an element past its array's
+// end (the status then set); clock numbers beyond 0 .. 8 and fractional
+// ones; a block that gives a variable the loop reads another kind, one
+// that RETURN leaves, an interval refused; an inner LOOP D; three deep; a
+// K run at every pass (the outer loop then left to the run loop).
+TEST_F(DifferentielHorlogesPasses, BouclesDedans)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> scripts;
+        bool dedans; // the outer loop's passes run the inner loop
+    };
+    const std::string appel = "IF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\n";
+    const Cas cas[] = {
+        {"minuteries", {minuteries(3000, "", appel), blocsminuteries}, true},
+        {"EXITLOOP",
+         {minuteries(3000, "", appel + "IF(C, MOD(t + k, 11) = 0)\nEXITLOOP(A)\nENDIF(A)\n"),
+          blocsminuteries},
+         true},
+        {"horloges hors bornes",
+         {minuteries(3000, "", appel + "k = k + MOD(t, 900) / 100\n"), blocsminuteries},
+         true},
+        {"element au-dela du tableau",
+         {"TABLE(A, p, 10)\n" + minuteries(3000, "", appel + "s = s + p[FIX(t / 300) + k]\n"),
+          blocsminuteries},
+         true},
+        {"un autre genre donne par un bloc",
+         {minuteries(3000, "IF(J, t = 2000)\nCLOCK(G, 2, 20, 5)\n", appel + "s = s + iv\n"), blocsminuteries},
+         true},
+        {"RETURN et intervalle refuse",
+         {minuteries(3000, "IF(J, t = 1500)\nCLOCK(G, 3, 20, 6)\nIF(J, t = 2500)\nCLOCK(G, 1, 20, 7)\n",
+                     appel),
+          blocsminuteries},
+         true},
+        {"LOOP D dedans",
+         {"CLOCK(D, 0, 3, 20, 1)\nCLOCK(D, 1, 4, 20, 4)\ntemp = 190\nLOOP(A, 2000)\nt = t + 1\nk = "
+          "0\nLOOP(D)\n"
+          "CLOCK(I, k, iv)\nIF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\nk = k + 1\nIF(J, k > 1)\nEXITLOOP(A)\n"
+          "ENDLOOP(C)\nENDLOOP(A)\nfin = temp + cuissons\n",
+          blocsminuteries},
+         true},
+        {"trois boucles",
+         {"CLOCK(D, 0, 3, 20, 1)\nCLOCK(D, 1, 4, 20, 4)\ntemp = 190\nLOOP(A, 500)\nLOOP(A, 3)\nt = t + 1\n"
+          "k = 0\nLOOP(A, 2)\nCLOCK(I, k, iv)\nIF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\nk = k + 1\nENDLOOP(A)\n"
+          "ENDLOOP(A)\nENDLOOP(A)\nfin = temp + cuissons\n",
+          blocsminuteries},
+         true},
+        {"K a chaque passe", {minuteries(300, "", "CLOCK(K, k)\n"), blocsminuteries}, false},
+    };
+    // (each also with the variables the loop reads given each other kind
+    // before the run: an array of numbers, of texts, a text)
+    for (const Cas& c : cas) {
+        for (const uint8_t genre : {0, 5, 8, 9}) {
+            bool dedans = false;
+            int compile = -1;
+            const std::string d = essais::deuxchemins([&] {
+                compile = essais::compiler(c.scripts);
+                if (genre != 0) {
+                    for (const char* nom : {"iv", "temp"})
+                        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(nom)) + 10, genre);
+                }
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                dedans = dedansenpasses();
+            });
+            EXPECT_EQ(d, "") << c.nom << " " << static_cast<int>(genre);
+            EXPECT_EQ(compile, 0) << c.nom;
+            if (genre == 0) {
+                EXPECT_EQ(dedans, c.dedans) << c.nom;
+            }
+        }
+    }
+}
+
 // What the watch of HoteSurveille sees over a run of the scripts, from the
 // bytes alone (decode false) or from the decoded forms.
 std::vector<std::string> veilles(const std::vector<std::string>& scripts, bool decode)
@@ -274,6 +386,24 @@ TEST_F(DifferentielHorlogesPassesSurveillees, ChaqueEnonce)
             EXPECT_GE(octets.size(), 2u);
             EXPECT_EQ(octets, decodees) << decalage << " " << b[0];
         }
+    }
+    EXPECT_EQ(Vexo::etatexec, 0);
+}
+
+// The watch on each statement in turn of a loop whose passes run a loop
+// inside it that reads clocks and calls their blocks under an IF (0 to 11
+// statements put before it shift it): the same watches on both paths.
+TEST_F(DifferentielHorlogesPassesSurveillees, ChaqueEnonceDUneBoucleDedans)
+{
+    const std::vector<std::string> b = {minuteries(60000, "", "IF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\n"),
+                                        blocsminuteries};
+    for (int decalage = 0; decalage < 12; ++decalage) {
+        const std::vector<std::string> scripts = essais::decales(b, decalage);
+        const std::vector<std::string> octets = veilles(scripts, false);
+        const std::vector<std::string> decodees = veilles(scripts, true);
+        EXPECT_TRUE(dedansenpasses()) << decalage;
+        EXPECT_GE(octets.size(), 2u);
+        EXPECT_EQ(octets, decodees) << decalage;
     }
     EXPECT_EQ(Vexo::etatexec, 0);
 }

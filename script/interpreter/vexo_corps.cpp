@@ -1057,11 +1057,16 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
 // loop's statements are steps of the loop (Geste::ouvre, findedans,
 // finDdans; its EXITLOOP a sortie that lands after its ENDLOOP), its
 // passes run within the loop's. Every other step is of
-// the kinds that only read and write numbers (no command the passes stop
-// before, no letter, no loop letter, no IF whose walk tests ELSEIF) or a
-// CHOICE C that they make at each pass as a call (choixdanslespasses:
-// marquerchoixpasses), and every jump lands in the loop it
-// leaves from. False, v as it was, when the loop holds no such loop or
+// the kinds that only read and write numbers (no loop letter, no IF whose
+// walk tests ELSEIF), a handler's letter of numbers (not of pixels, whose
+// loops keep passes of their own), a handler's command that the passes
+// stop before in a branch that an IF or ELSE of the loop may jump over (a
+// clock's block called by hand under an IF: the passes run on from there
+// on the other passes; not a string operation, a CHOICE A or a CALL,
+// which stop them at most passes of the loops that hold them under an IF)
+// or a CHOICE C that they make at each pass as a call
+// (choixdanslespasses: marquerchoixpasses), and every jump lands in the
+// loop it leaves from. False, v as it was, when the loop holds no such loop or
 // another shape.
 constexpr double passesimbriquees = 32;
 constexpr int imbricationsmax = 3;
@@ -1130,12 +1135,20 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
             p.geste = Geste::arret;
             dans[k - debut] = ouverture;
         } else {
-            ok =
-                !commandede(s, Instr::LOOP) && !commandede(s, Instr::ENDLOOP) && etapede(f, k, debut, fin, p);
+            const bool aucune = !commandede(s, Instr::LOOP) && !commandede(s, Instr::ENDLOOP);
+            ok = aucune && etapede(f, k, debut, fin, p);
+            if (!ok && aucune && s.sorte == Sorte::commande) {
+                // (a command the passes stop before, in a branch: below)
+                p = EtapeCorps{};
+                p.geste = Geste::arret;
+                p.enonce = static_cast<uint16_t>(k);
+                ok = true;
+            }
             const Geste g = p.geste;
             ok = ok && (g == Geste::passe || g == Geste::commande || g == Geste::saut || g == Geste::si ||
                         g == Geste::affecte || g == Geste::calcule || g == Geste::element ||
-                        (g == Geste::sortie && ouverture == 0) ||
+                        (g == Geste::lettre && lettrepixels(static_cast<int>(p.place)) < 0) ||
+                        g == Geste::arret || (g == Geste::sortie && ouverture == 0) ||
                         (g == Geste::sinombres && f.sauts[p.place].nombre == 0));
             dans[k - debut] = ouverture;
         }
@@ -1152,8 +1165,20 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
     // (a CHOICE C made at each pass, in no branch, in a loop whose ENDLOOP
     // its call allows)
     for (std::size_t k = 0; k < fin - debut && ok; ++k) {
-        if (v[premiere + k].geste == Geste::arret)
+        if (v[premiere + k].geste != Geste::arret)
+            continue;
+        if (rapide::choixparpasse(f, f.enonces[v[premiere + k].enonce])) {
             ok = rapide::choixdanslespasses(f, v.data() + premiere, fin - debut, k);
+            continue;
+        }
+        // (a command they stop before, in a branch that an IF or ELSE of
+        // the loop may jump over)
+        bool saute = false;
+        for (std::size_t j = 0; j < k && !saute; ++j) {
+            const Geste g = v[premiere + j].geste;
+            saute = (g == Geste::si || g == Geste::sinombres || g == Geste::saut) && v[premiere + j].saut > k;
+        }
+        ok = saute;
     }
     if (!ok || !imbrique || ouvertes != 0) {
         v.resize(premiere);
