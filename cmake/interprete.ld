@@ -715,6 +715,14 @@ SECTIONS
     *(variable_caisse)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The calls that the run loop found for the call statements that their
+     places gave up (vexo_rapide.cpp: garderautre, reprendregarde), after
+     them, likewise. */
+  vexo.appels_gardes ALIGN(0x80) :
+  {
+    *(vexo.appels_gardes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
@@ -1018,7 +1026,9 @@ INSERT AFTER .fini;
    whose forms operation G keeps (vexo_chaines.cpp: textesformules, 8
    bytes), then the walks of MARKER's searches over markers worked out
    (vexo_marqueur.cpp: calculs, 8 bytes) and the texts its searches of a
-   variable found (textesvus, 8 bytes), in the same page. */
+   variable found (textesvus, 8 bytes), then the calls the run loop found
+   that their places gave up (vexo_rapide.cpp: appelesgardes, 8 bytes), in
+   the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
@@ -1028,7 +1038,8 @@ SECTIONS
     *(.lbss.tablesvar)
     *(.lbss.textes_formules)
     *(.lbss.marques_calculs)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 - 8 - 8 : 0;
+    *(.lbss.appels_gardes)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 - 8 - 8 - 8 : 0;
   }
 }
 INSERT AFTER .bss;

@@ -687,14 +687,92 @@ template <int N>
     return appelnombresde<0>(e, o, a, bloc);
 }
 
+// What the calls found for the statements that `autres` gave up to
+// another, each in the place of its address among 64 (statements that
+// follow one another over 64 take places of their own), which retenir and
+// retenirsi fill: three calls or more that share a place of Appeles and
+// take turns (a block calling itself, another calling itself after it, and
+// their caller's call) each find theirs there without the walk anew. (Made
+// at its first use; its pointer after the other zeroed data, in the page
+// of cmake/interprete.ld's .lbss: no other variable moves.)
+struct Gardes {
+    static constexpr std::size_t places = 64;
+    Appele a[places]{};
+    static std::size_t place(const Enonce* e) { return (reinterpret_cast<uintptr_t>(e) >> 3) % places; }
+};
+alignas(8) [[gnu::section(".lbss.appels_gardes")]] Gardes* appelesgardes = nullptr;
+
+// The one in `autres` at e's place among those given up, before retenir or
+// retenirsi puts another there. (In a section of their own after the
+// interpreter's others, cmake/interprete.ld: the calls' section keeps its
+// routines where they lay.)
+[[gnu::noinline, gnu::section("vexo.appels_gardes")]] void garderautre(const Appeles& appeles,
+                                                                       const Enonce& e)
+{
+    const Appele& q = appeles.autres[Appeles::place(&e)];
+    if (!q.e)
+        return;
+    if (!appelesgardes) [[unlikely]]
+        appelesgardes = new Gardes();
+    appelesgardes->a[Gardes::place(q.e)] = q;
+}
+
+// Into the place of e's, what retenirsi found for it (a), the one there,
+// when another statement's, into `autres`, and the one there among those
+// given up.
+[[gnu::noinline, gnu::section("vexo.appels_gardes")]] void rangersi(Appeles& appeles, const Enonce& e,
+                                                                    const Appele& a)
+{
+    const std::size_t k = Appeles::place(&e);
+    Appele& place = appeles.a[k];
+    if (place.e != &e) {
+        garderautre(appeles, e);
+        appeles.autres[k] = place;
+    }
+    place = a;
+}
+
+// Into a, what retenirsi found for e when it lies among those given up and
+// still holds (the same forms, the depth limit not reached, for E and G the
+// same running script), taken back into e's place (true).
+[[gnu::noinline, gnu::section("vexo.appels_gardes")]] bool
+reprendregarde(Appele& a, Appeles& appeles, const Enonce& e, uint32_t generation)
+{
+    if (!appelesgardes)
+        return false;
+    const Appele& t = appelesgardes->a[Gardes::place(&e)];
+    if (t.e != &e || t.generation != generation || generation != generationformes ||
+        profappel >= profondeurmax ||
+        ((e.sorte == Sorte::callE || e.sorte == Sorte::callG) && t.script != scriptexec))
+        return false;
+    a = t;
+    rangersi(appeles, e, a);
+    return true;
+}
+
+// Into a, what the calls of e found when it lies among those given up
+// (true). (It writes nothing else: the run loop, which calls
+// reprendreautre, keeps what it holds in registers across the call.)
+[[gnu::noinline, gnu::section("vexo.appels_gardes")]] bool reprendregardeA(Appele& a, const Enonce* e)
+{
+    if (!appelesgardes)
+        return false;
+    const Appele& t = appelesgardes->a[Gardes::place(e)];
+    if (t.e != e)
+        return false;
+    a = t;
+    return true;
+}
+
 // Into a, what the calls of e found in `autres` when a statement sharing
-// its place took that place (true): two such calls taking turns, a block's
-// and its caller's, each find theirs.
+// its place took that place, or among those given up after others (true):
+// two or more such calls taking turns, a block's and its caller's, each
+// find theirs.
 [[gnu::noinline]] bool reprendreautre(Appele& a, const Appeles& appeles, const Enonce* e)
 {
     const Appele& q = appeles.autres[Appeles::place(e)];
     if (q.e != e)
-        return false;
+        return reprendregardeA(a, e);
     a = q;
     return true;
 }
@@ -755,8 +833,10 @@ template <int N>
             a.routine = b.routine;
         }
     }
-    if (place.e != &e)
+    if (place.e != &e) {
+        garderautre(appeles, e);
         autre = place;
+    }
     place = a;
     return true;
 }
@@ -827,6 +907,8 @@ template <int N>
 [[gnu::noinline, gnu::section(VEXO_APRES_CODE)]] bool retenirsi(Appele& a, Appeles& appeles, const Enonce& e,
                                                                 const Operande* o, uint32_t generation)
 {
+    if (reprendregarde(a, appeles, e, generation))
+        return true;
     const bool propre = e.sorte == Sorte::callE || e.sorte == Sorte::callG;
     const int32_t cible =
         propre ? std::clamp<int32_t>(scriptexec, 0, 640)
@@ -872,8 +954,10 @@ template <int N>
         }
     }
     Appele& place = appeles.de(&e);
-    if (place.e != &e)
+    if (place.e != &e) {
+        garderautre(appeles, e);
         appeles.autres[Appeles::place(&e)] = place;
+    }
     place = a;
     return true;
 }
