@@ -297,10 +297,14 @@ struct TexteFormule {
     std::string lu;
     Vexo2::FormeFormule forme;
     bool nul = true; // empty, or brackets that do not pair: 0
+    bool vu = false; // found again since the place to replace last passed it
 };
 
-// The last texts read, replaced oldest first; the last one found is looked
-// at first.
+// The last texts read, the last one found looked at first. A new text
+// takes the place of the oldest one not found again since that place last
+// passed it (the others are passed, and marked so): a text read once, as a
+// text built anew at some passes of a loop is, replaces the one read once
+// before it, not the texts read again at every few passes.
 struct TextesFormules {
     static constexpr unsigned taille = 8;
     std::array<TexteFormule, taille> textes;
@@ -324,6 +328,10 @@ bool lememe(const std::string& a, std::string_view t)
     if (textesformules == nullptr)
         textesformules = new TextesFormules;
     TextesFormules& c = *textesformules;
+    while (c.textes[c.prochain].vu) {
+        c.textes[c.prochain].vu = false;
+        c.prochain = (c.prochain + 1) % TextesFormules::taille;
+    }
     c.dernier = c.prochain;
     c.prochain = (c.prochain + 1) % TextesFormules::taille;
     TexteFormule& f = c.textes[c.dernier];
@@ -354,11 +362,14 @@ bool lememe(const std::string& a, std::string_view t)
 [[gnu::always_inline]] inline const TexteFormule& formuletexte(std::string_view t)
 {
     if (TextesFormules* c = textesformules) {
-        if (lememe(c->textes[c->dernier].texte, t))
-            return c->textes[c->dernier];
+        if (TexteFormule& d = c->textes[c->dernier]; lememe(d.texte, t)) {
+            d.vu = true;
+            return d;
+        }
         for (unsigned k = 0; k < TextesFormules::taille; ++k) {
             if (lememe(c->textes[k].texte, t)) {
                 c->dernier = k;
+                c->textes[k].vu = true;
                 return c->textes[k];
             }
         }
@@ -389,7 +400,7 @@ bool lememe(const std::string& a, std::string_view t)
 // the compiling of its form lie out of the run's routines (formules_textes),
 // so that compilerforme has no copy of its own among them.
 asm(".pushsection .text._ZN4Vexo13valeurformuleESt17basic_string_viewIcSt11char_traitsIcEE,\"ax\",@progbits\n"
-    "\t.skip 0x469, 0xcc\n"
+    "\t.skip 0x455, 0xcc\n"
     "\t.popsection");
 
 bool outilschemin(std::string& t, int m)
