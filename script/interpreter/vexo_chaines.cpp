@@ -323,7 +323,8 @@ bool lememe(const std::string& a, std::string_view t)
 
 // The text t read into the place of the oldest (out of the interpreter's
 // routines, in the room after the last of them: cmake/interprete.ld).
-[[gnu::noinline, gnu::section("formules_textes")]] const TexteFormule& lireformuletexte(std::string_view t)
+[[gnu::noinline, gnu::no_reorder, gnu::section("formules_textes")]] const TexteFormule&
+lireformuletexte(std::string_view t)
 {
     if (textesformules == nullptr)
         textesformules = new TextesFormules;
@@ -342,14 +343,15 @@ bool lememe(const std::string& a, std::string_view t)
     while (fin > debut && t[fin - 1] == ' ')
         --fin;
     f.lu.assign(t.data() + debut, fin - debut);
+    long ouverts = 0;
     for (char& k : f.lu) {
         if (k == '(')
             k = '[';
         if (k == ')')
             k = ']';
+        ouverts += k == '[' ? 1 : k == ']' ? -1 : 0;
     }
-    f.nul = f.lu.empty() ||
-            std::count(f.lu.begin(), f.lu.end(), '[') != std::count(f.lu.begin(), f.lu.end(), ']');
+    f.nul = f.lu.empty() || ouverts != 0;
     if (f.nul) {
         f.forme.valable = false;
         f.forme.programme.clear();
@@ -358,6 +360,22 @@ bool lememe(const std::string& a, std::string_view t)
     Vexo2::lireformetexte(f.lu, f.forme);
     return f;
 }
+
+// lireformuletexte keeps the room it took when it replaced the oldest text
+// and counted the brackets by std::count (its bytes after its code;
+// no_reorder keeps this statement after it), and the constants of that
+// count stay among the program's: the routines after it in the room of the
+// run's other routines and the data after those constants keep their
+// places.
+asm(".pushsection formules_textes,\"ax\",@progbits\n"
+    "\t.skip 0x52b, 0xcc\n"
+    "\t.popsection\n"
+    "\t.pushsection .rodata.cst16,\"aM\",@progbits,16\n"
+    "\t.balign 16\n"
+    "\t.fill 16, 1, 0x5b\n"
+    "\t.fill 16, 1, 0x01\n"
+    "\t.fill 16, 1, 0x5d\n"
+    "\t.popsection");
 
 [[gnu::always_inline]] inline const TexteFormule& formuletexte(std::string_view t)
 {
