@@ -1,8 +1,8 @@
 // CHOICE C of a list of literals in the loops that the passes run, made by
 // the passes at each pass as a call (script/interpreter/vexo_choixcalcules.h:
 // choixenligne), in a loop of its own (closed by ENDLOOP F of literal
-// numbers or of numbers worked out, or by ENDLOOP A, short or of many
-// steps) and in a loop of loops whose inner
+// numbers or of numbers worked out, by ENDLOOP A or by ENDLOOP D, short or
+// of many steps) and in a loop of loops whose inner
 // loops are steps of the outer one's passes: the same state from the
 // decoded forms as from the bytes alone, with modes below the list, past
 // it, not whole, -0, infinite, not a number, of a named variable, a local,
@@ -231,6 +231,31 @@ TEST_F(DifferentielChoixPasses, ChoixEnPasses)
          {"LOOP(A, 40)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(A)\n"},
          1,
          false},
+        // Closed by ENDLOOP D of numbers the moves test: modes below the
+        // list and past it, into a named variable and a local, the
+        // ENDLOOP's numbers reading what the CHOICE wrote; of a loop of
+        // loops too (the CHOICE in the outer loop and in its LOOP A).
+        {"ENDLOOP D",
+         {"i = -3\nLOOP(D)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(D, 1, i < 40)\n"},
+         1,
+         false},
+        {"ENDLOOP D d'une expression",
+         {"i = -3\nLOOP(D)\nCHOICE(C, i, a, 1, 2, 3)\ni = i + 1\ns = s + a\nENDLOOP(D, 1, MOD(i + 4, 44))\n"},
+         1,
+         false},
+        {"ENDLOOP D, de ce que le CHOICE ecrit",
+         {"CALL(A, 20, 0, 0, 0)\n", "LOOP(D)\nV1 = V1 + 1\nCHOICE(C, MOD(V1, 7) - 2, V2, 4, 0, 6)\n"
+                                    "CHOICE(C, V1 - 30, g, 9, 8, 0)\nV3 = V3 + V2 + g\n"
+                                    "ENDLOOP(D, 2, V2, g, V1 < 60)\nENDSUB(A)\n"},
+         2,
+         false},
+        {"ENDLOOP D, boucle de boucles",
+         {"TABLE(A, h, 7)\nn = 0\nLOOP(D)\nc = MOD(n * 5, 7)\nCHOICE(C, MOD(n, 4) - 1, dx, 1, 0, 1, 1)\n"
+          "LOOP(D)\nIF(J, h[c] < 3)\nEXITLOOP(A)\nc = MOD(c + 1, 7)\nENDLOOP(C)\nh[c] = h[c] + 1\n"
+          "d = 0\nLOOP(A, 4)\nCHOICE(C, d, dy, 0, 1, 1, -1)\ns = s + (dx * dy) + d\nd = d + 1\n"
+          "ENDLOOP(A)\nn = n + 1\nENDLOOP(D, 1, n < 21)\n"},
+         2,
+         true},
         // The statements the passes leave to the run loop: in a branch
         // (stopped before; of a loop of many steps, that loop's passes not
         // run), beside another in a branch (the loop of its own left to the
@@ -320,6 +345,9 @@ TEST_F(DifferentielChoixPasses, GenresEtHandlerQuiChangent)
         {troisfois("1", "CHOICE(C, i, w, 4, 5, 6)"), 1},
         {"w = 1\nq = MEM(3)\n" + avecchoix(boucledeboucles, "CHOICE(C, w + k, mv, " + liste), 1},
         {troisfois("4", "CHOICE(C, i, v, 4, 5, 6)"), 1},
+        {"x = 1\nLOOP(A, 2)\nx = x + 1\nq = MEM(x)\ni = 0\nLOOP(D)\nCHOICE(C, w, v, 4, 5, 6)\n"
+         "s = s + v\ni = i + 1\nENDLOOP(D, 1, i < 12)\nENDLOOP(A)\n",
+         1},
         {"q = MEM(6)\n" + avecchoix(boucledeboucles, "CHOICE(C, (jeu * 4) + k, mv, " + liste), 1},
     };
     for (const auto& [programme, choix] : programmes) {
@@ -354,6 +382,13 @@ TEST_F(DifferentielChoixPasses, SurveillanceSurChaqueEnonce)
          "ENDLOOP(F, 40000, 1, i)\n",
          2},
         {"n = 20000\n" + longue("CHOICE(C, MOD(i, 5), a, 3, -1, 4)", "CHOICE(C, i + 1, w, 7, 8)\n"), 2},
+        {"TABLE(A, t, 8)\ni = 0\nLOOP(D)\nk = 0\nLOOP(A, 2)\nt[k] = i\nk = k + 1\n"
+         "CHOICE(C, i + k, v, 3, -1, 4)\nENDLOOP(A)\ns = s + v + t[1]\nCHOICE(C, k, u, 7, 8, 9)\n"
+         "i = i + 1\nENDLOOP(D, 1, i < 40000, u)\n",
+         2},
+        {"i = 0\nLOOP(D)\nCHOICE(C, MOD(i, 5) - 1, v, 3, -1, 4)\ns = s + v\ni = i + 1\n"
+         "ENDLOOP(D, 1, MOD(i, 120000))\n",
+         1},
     };
     veillesdecalees(boucles, &ChoixPasses::choix);
 }

@@ -297,10 +297,14 @@ struct TexteFormule {
     std::string lu;
     Vexo2::FormeFormule forme;
     bool nul = true; // empty, or brackets that do not pair: 0
+    bool vu = false; // found again since the place to replace last passed it
 };
 
-// The last texts read, replaced oldest first; the last one found is looked
-// at first.
+// The last texts read, the last one found looked at first. A new text
+// takes the place of the oldest one not found again since that place last
+// passed it (the others are passed, and marked so): a text read once, as a
+// text built anew at some passes of a loop is, replaces the one read once
+// before it, not the texts read again at every few passes.
 struct TextesFormules {
     static constexpr unsigned taille = 8;
     std::array<TexteFormule, taille> textes;
@@ -319,11 +323,16 @@ bool lememe(const std::string& a, std::string_view t)
 
 // The text t read into the place of the oldest (out of the interpreter's
 // routines, in the room after the last of them: cmake/interprete.ld).
-[[gnu::noinline, gnu::section("formules_textes")]] const TexteFormule& lireformuletexte(std::string_view t)
+[[gnu::noinline, gnu::no_reorder, gnu::section("formules_textes")]] const TexteFormule&
+lireformuletexte(std::string_view t)
 {
     if (textesformules == nullptr)
         textesformules = new TextesFormules;
     TextesFormules& c = *textesformules;
+    while (c.textes[c.prochain].vu) {
+        c.textes[c.prochain].vu = false;
+        c.prochain = (c.prochain + 1) % TextesFormules::taille;
+    }
     c.dernier = c.prochain;
     c.prochain = (c.prochain + 1) % TextesFormules::taille;
     TexteFormule& f = c.textes[c.dernier];
@@ -334,14 +343,15 @@ bool lememe(const std::string& a, std::string_view t)
     while (fin > debut && t[fin - 1] == ' ')
         --fin;
     f.lu.assign(t.data() + debut, fin - debut);
+    long ouverts = 0;
     for (char& k : f.lu) {
         if (k == '(')
             k = '[';
         if (k == ')')
             k = ']';
+        ouverts += k == '[' ? 1 : k == ']' ? -1 : 0;
     }
-    f.nul = f.lu.empty() ||
-            std::count(f.lu.begin(), f.lu.end(), '[') != std::count(f.lu.begin(), f.lu.end(), ']');
+    f.nul = f.lu.empty() || ouverts != 0;
     if (f.nul) {
         f.forme.valable = false;
         f.forme.programme.clear();
@@ -351,14 +361,33 @@ bool lememe(const std::string& a, std::string_view t)
     return f;
 }
 
+// lireformuletexte keeps the room it took when it replaced the oldest text
+// and counted the brackets by std::count (its bytes after its code;
+// no_reorder keeps this statement after it), and the constants of that
+// count stay among the program's: the routines after it in the room of the
+// run's other routines and the data after those constants keep their
+// places.
+asm(".pushsection formules_textes,\"ax\",@progbits\n"
+    "\t.skip 0x52b, 0xcc\n"
+    "\t.popsection\n"
+    "\t.pushsection .rodata.cst16,\"aM\",@progbits,16\n"
+    "\t.balign 16\n"
+    "\t.fill 16, 1, 0x5b\n"
+    "\t.fill 16, 1, 0x01\n"
+    "\t.fill 16, 1, 0x5d\n"
+    "\t.popsection");
+
 [[gnu::always_inline]] inline const TexteFormule& formuletexte(std::string_view t)
 {
     if (TextesFormules* c = textesformules) {
-        if (lememe(c->textes[c->dernier].texte, t))
-            return c->textes[c->dernier];
+        if (TexteFormule& d = c->textes[c->dernier]; lememe(d.texte, t)) {
+            d.vu = true;
+            return d;
+        }
         for (unsigned k = 0; k < TextesFormules::taille; ++k) {
             if (lememe(c->textes[k].texte, t)) {
                 c->dernier = k;
+                c->textes[k].vu = true;
                 return c->textes[k];
             }
         }
@@ -389,7 +418,7 @@ bool lememe(const std::string& a, std::string_view t)
 // the compiling of its form lie out of the run's routines (formules_textes),
 // so that compilerforme has no copy of its own among them.
 asm(".pushsection .text._ZN4Vexo13valeurformuleESt17basic_string_viewIcSt11char_traitsIcEE,\"ax\",@progbits\n"
-    "\t.skip 0x469, 0xcc\n"
+    "\t.skip 0x455, 0xcc\n"
     "\t.popsection");
 
 bool outilschemin(std::string& t, int m)

@@ -57,15 +57,17 @@ choixdanslespasses(const Forme& f, const EtapeCorps* etapes, std::size_t nombre,
     }
     // (its ENDLOOP, the last step or the statement after it, of literal
     // numbers into a named variable, or of numbers the moves work out
-    // (ENDLOOP F still while the loop's steps are being made), or ENDLOOP
-    // A, whose count the loop keeps)
+    // (ENDLOOP F still while the loop's steps are being made), ENDLOOP A,
+    // whose count the loop keeps, or ENDLOOP D, whose numbers its move
+    // tests and laisser leaves after what the CHOICE left)
     const EtapeCorps& d = etapes[nombre - 1];
     const bool fini = d.geste == Geste::fin || d.geste == Geste::finA || d.geste == Geste::finC ||
                       d.geste == Geste::finD || d.geste == Geste::finF || d.geste == Geste::finB ||
                       d.geste == Geste::finE;
     const Sorte fin = f.enonces[fini ? d.enonce : d.enonce + 1u].sorte;
     return fin == Sorte::endloopFconstant || fin == Sorte::endloopFcorps || fin == Sorte::endloopF ||
-           fin == Sorte::endloopFcalculecorps || fin == Sorte::endloopA || fin == Sorte::endloopAcorps;
+           fin == Sorte::endloopFcalculecorps || fin == Sorte::endloopA || fin == Sorte::endloopAcorps ||
+           fin == Sorte::endloopD || fin == Sorte::endloopDcorps;
 }
 
 [[gnu::noinline, gnu::section("choix_decodage")]] void marquerchoixpasses(Forme& f)

@@ -65,7 +65,7 @@ bool choixparpasse(const Forme& f, const Enonce& e);
 // ENDLOOP among them or the statement after them) is such a statement, one
 // the passes stop before, in no branch, in a loop that ENDLOOP F of literal
 // numbers into a named variable closes, or of numbers the moves work out,
-// or ENDLOOP A: its passes make it at each pass as a call
+// ENDLOOP A or ENDLOOP D: its passes make it at each pass as a call
 // (Mouvement::appeler), as
 // MATHTOOLS D and E of literal slots (vexo_formulespasses.cpp).
 // (construirecorps takes it in a loop of its own, as appelAparpasse says,

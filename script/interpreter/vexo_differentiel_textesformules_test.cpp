@@ -115,6 +115,25 @@ TEST(TextesFormules, ChangedTextsAndMoreTextsThanKept)
     comparertextes(suite, "changes");
 }
 
+// Texts read again at every few reads (fewer than are kept) between texts
+// each read once, as a loop reads a text it builds anew at some passes:
+// each value that of its own text, the texts read again kept beside the
+// new ones.
+TEST(TextesFormules, TextsReadAgainBetweenTextsReadOnce)
+{
+    ASSERT_EQ(essais::lancer({"a = 3\nb = 4\nV1 = 2\nprix = 7\nqte = 5\n"}), 0);
+    const std::string souvent[] = {"prix*qte", "a*b-V1", "prix*qte-[qte\\3]*prix", "[a+b]*V1", "b^2/[a+1]"};
+    for (const int toutes : {2, 3, 7}) {
+        std::vector<std::string> suite;
+        for (int k = 0; k < 120; ++k) {
+            suite.push_back(souvent[static_cast<std::size_t>(k * 3 % 5)]);
+            if (k % toutes == 0)
+                suite.push_back("prix*qte-" + std::to_string(100 + k) + "\\2");
+        }
+        comparertextes(suite, "every " + std::to_string(toutes));
+    }
+}
+
 // What operation G reads when the script runs it in a loop: the kept form
 // follows the variables the loop changes, and a text built anew each pass.
 TEST(TextesFormules, InALoop)
