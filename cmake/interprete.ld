@@ -695,6 +695,14 @@ SECTIONS
     *(formules_textes_signees)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* CLOCK J and G run from their decoded statements, the marking of K's,
+     J's and G's statements and the road that tells them apart
+     (vexo_horlogeappel.cpp: lectureJ, etiquetteG), after them, likewise. */
+  horloge_lectures ALIGN(0x80) :
+  {
+    *(horloge_lectures)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,
