@@ -24,10 +24,12 @@ const CibleHorloge* ciblehorloge = nullptr;
 // the run calls: the start maps the first without the second.
 #define VEXO_HORLOGE_DECODAGE [[gnu::noinline, gnu::section("horloge_decodage")]]
 
-// J's and G's roads, the marking of K's, J's and G's statements and the
-// road that tells them apart, in a page section of their own
-// (cmake/interprete.ld): every other routine keeps its place and its bytes.
+// J's road, the marking of K's, J's and G's statements and the road that
+// tells them apart; and G's road: in the rooms after two of the
+// interpreter's page sections (cmake/interprete.ld), where every other
+// routine keeps its place and its bytes, and the file its offsets.
 #define VEXO_HORLOGE_LECTURES [[gnu::noinline, gnu::section("horloge_lectures")]]
+#define VEXO_HORLOGE_ETIQUETTES [[gnu::noinline, gnu::section("horloge_etiquettes")]]
 
 VEXO_INSTALLATION void installerciblehorloge(const CibleHorloge* cible)
 {
@@ -356,7 +358,7 @@ VEXO_HORLOGE_LECTURES bool lectureJ(const Forme& f, const Enonce& e, const Opera
 // (fixeretiquette, clock.cpp: numtext::text of each about a ':'), and
 // what K reads of it kept with its bytes as the handler keeps it (K does
 // not read it again); false, nothing written, for any other numbers.
-VEXO_HORLOGE_LECTURES bool etiquetteentiere(int n, double script, double bloc)
+VEXO_HORLOGE_ETIQUETTES bool etiquetteentiere(int n, double script, double bloc)
 {
     if (!(std::fabs(script) < 1e15 && std::fabs(bloc) < 1e15))
         return false;
@@ -391,7 +393,7 @@ VEXO_HORLOGE_LECTURES bool etiquetteentiere(int n, double script, double bloc)
 // declared it: its three numbers read and truncated into tabargs, then the
 // new tag (etiquetteentiere, else the letter's own routine). False, having
 // changed nothing, when a named variable among them holds no number.
-VEXO_HORLOGE_LECTURES bool etiquetteG(const Forme& f, const Enonce& e, const Operande* o)
+VEXO_HORLOGE_ETIQUETTES bool etiquetteG(const Forme& f, const Enonce& e, const Operande* o)
 {
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
     if (tabhandlers[e.code] != l.handler)
