@@ -583,10 +583,16 @@ SECTIONS
      after them, likewise. (Laid after .fini, they took the rest of its
      page: the read-only and written data after them moved by a page, and
      loops that never run them, e_gardes3 among them, ran up to a third
-     slower.) */
+     slower.) In the room after them, CLOCK J run from its decoded
+     statements, the marking of K's, J's and G's statements and the road
+     that tells them apart (vexo_horlogeappel.cpp: lectureJ): in a page
+     section of their own, they moved the file offsets of the code after
+     them by two pages, and chaines and choixtextes (bench_interpreter) ran
+     a fifth slower with the same instructions. */
   vexo.horloges_passes ALIGN(0x80) :
   {
     *(vexo.horloges_passes)
+    *(horloge_lectures)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* LOOP E whose last number alone reads elements (vexo_boucles.cpp:
@@ -628,6 +634,9 @@ SECTIONS
   vexo.grille_rapide ALIGN(0x80) :
   {
     *(vexo.grille_rapide)
+    /* CLOCK G run from its decoded statements (vexo_horlogeappel.cpp:
+       etiquetteG), in the room after them. */
+    *(horloge_etiquettes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* CHOICE B among literals (vexo_choixtextes.cpp: trouverlitteraux),

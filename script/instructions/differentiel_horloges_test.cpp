@@ -286,6 +286,178 @@ TEST_F(DifferentielHorloges, VariableDUnAutreGenre)
     }
 }
 
+// The J (lettre 'J') or G statements of script s's form on the decoded
+// road.
+template <char lettre> bool lettredecodee(const Vexo::Enonce& e)
+{
+    return e.code == Module1::octetinstr(Vexo::Instr::CLOCK) && e.lettre == lettre &&
+           e.sorte == Vexo::Sorte::callC;
+}
+template <char lettre> long lettresdecodees(int s)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(s));
+    return f ? std::count_if(f->enonces.begin(), f->enonces.end(), lettredecodee<lettre>) : -1;
+}
+
+// J read from its decoded statement exactly as from the bytes: each tag
+// written straight into clock 4 (or none, the tag of a clock never set),
+// from the plain "script:block" to tags without ":", with blanks, signs,
+// fractions, hex, exponents, a second ":", halves empty or of text or of
+// more digits than a whole number reads exactly; read by clock numbers of
+// a literal, a variable, a local, with a minus, out of 0 .. 8 both ways and
+// of an expression (left to the bytes), into variables and locals, the
+// same place twice and into the number's own variable.
+TEST_F(DifferentielHorloges, LecturesEtiquettes)
+{
+    const std::string etiquettes[] = {"",
+                                      "   ",
+                                      "20",
+                                      "20:3",
+                                      " 25:7 ",
+                                      "abc:def",
+                                      "20:3x",
+                                      "-20:3",
+                                      "20:-3",
+                                      "-0:-0",
+                                      "--2:3",
+                                      "1.5:2.5",
+                                      "&H14:&O7",
+                                      "1E3:2D1",
+                                      "20:3:4",
+                                      ":7",
+                                      "20:",
+                                      "007:0009",
+                                      "123456789012345:7",
+                                      "1234567890123456:98765432109876543",
+                                      std::string(30, ' ') + "20:8"};
+    const std::string lectures =
+        "CLOCK(J, 4, a, b)\nn = 4\nCLOCK(J, n, c, d)\nV3 = 4.9\nCLOCK(J, V3, V1, V2)\n"
+        "CLOCK(J, -n, e, f)\nCLOCK(J, 12, g, h)\nCLOCK(J, n - 0.5, i, i)\n"
+        "CLOCK(J, n, n, j)\nfin = 1\n";
+    for (const std::string& t : etiquettes) {
+        for (const bool donnee : {false, true}) {
+            int compile = -1;
+            EXPECT_EQ(essaisregards::deuxchemins({lectures, blocshorloge20, blocshorloge30}, compile,
+                                                 [&] {
+                                                     Vexo::ouvrirhorloges();
+                                                     Vexo::horloges[0].etiquette = "7:8";
+                                                     Vexo::horloges[8].etiquette = "9.5:-10";
+                                                     if (donnee)
+                                                         Vexo::horloges[4].etiquette = t;
+                                                 }),
+                      "")
+                << t << donnee;
+            EXPECT_EQ(compile, 0) << t;
+            EXPECT_EQ(lettresdecodees<'J'>(10), 6) << t;
+        }
+    }
+}
+
+// J's places of elements (left to the bytes, one out of its array's
+// bounds); the tags set by G and D as a loop reads them
+// back after K's blocks changed them; the tags of a script or a block that
+// does not exist, and of script 0, read back.
+TEST_F(DifferentielHorloges, LecturesPlaces)
+{
+    const ProgrammeHorloge programmes[] = {
+        {"elements",
+         "CLOCK(G, 0, 20, 3)\nTABLE(A, x, 3)\nCLOCK(J, 0, x[1], x[2])\nk = 2\nCLOCK(J, 0, x[k], x[k + 5])\n"
+         "fin = 1\n",
+         0},
+        {"boucle",
+         "CLOCK(D, 1, 50, 20, 3)\nLOOP(A, 40)\nCLOCK(K, 1)\nCLOCK(J, 1, s, b)\nt = t + s + b * 7\n"
+         "CLOCK(G, 1, 20 + 5 * MOD(t, 2), 7 - 4 * MOD(t, 3))\nENDLOOP(A)\nCLOCK(D, 1, 50, 10.25, -3)\n"
+         "CLOCK(J, 1, s, b)\nfin = t + s + b\n",
+         2},
+        {"absents",
+         "CLOCK(G, 2, 40, 3)\nCLOCK(J, 2, a, b)\nCLOCK(G, 2, 20, 9)\nCLOCK(J, 2, c, d)\nCLOCK(G, 2, 0, 3)\n"
+         "CLOCK(J, 2, e, f)\nCLOCK(K, 2)\nfin = a + b * 10 + c * 100 + d * 1000 + e + f\n",
+         3},
+    };
+    for (const ProgrammeHorloge& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({p.script10, blocshorloge20, blocshorloge30}, compile,
+                                             [] { Vexo::ouvrirhorloges(); }),
+                  "")
+            << p.nom;
+        EXPECT_EQ(compile, 0) << p.nom;
+        EXPECT_EQ(lettresdecodees<'J'>(10), p.decodees) << p.nom;
+    }
+}
+
+// G's new tag read back by K and J on both paths, for G's numbers of every
+// range: whole ones, -0, about 2^31 and 2^63 both ways, about 10^15
+// (from which the tag takes the exponent form), fractions truncated, not a
+// number; each K then calling what the new tag names and J reading it; by
+// clock numbers of a literal, a variable, a local, out of 0 .. 8 and of a
+// fraction.
+TEST_F(DifferentielHorloges, EtiquettesDeG)
+{
+    const char* nombres[][2] = {{"20", "3"},
+                                {"0 * (0 - 1)", "3"},
+                                {"20", "0 * (0 - 1)"},
+                                {"0", "3"},
+                                {"2147483648 + 20", "3"},
+                                {"20", "-2147483649"},
+                                {"20", "4294967296 + 7"},
+                                {"9223372036854775807", "8"},
+                                {"999999999999999", "3"},
+                                {"-999999999999999", "3"},
+                                {"1000000000000000", "3"},
+                                {"20", "-1E16"},
+                                {"20.9", "-3.7"},
+                                {"65556", "7"},
+                                {"20", "65539"},
+                                {"0 / 0", "3"},
+                                {"20", "0 / 0"}};
+    for (const auto& n : nombres) {
+        const std::string g = std::string("a = ") + n[0] + "\nb = " + n[1] + "\n";
+        for (const char* horloge : {"3", "h", "V4", "11", "3.8"}) {
+            const std::string h = horloge;
+            int compile = -1;
+            EXPECT_EQ(essaisregards::deuxchemins(
+                          {g + "h = 3\nV4 = 3\nCLOCK(G, " + h + ", 20, 8)\nCLOCK(K, 3)\nCLOCK(G, " + h +
+                               ", a, b)\nCLOCK(K, 3)\nCLOCK(J, 3, s, c)\nCLOCK(J, 8, s8, c8)\nCLOCK(G, " + h +
+                               ", 20, 7)\nCLOCK(K, 3)\nCLOCK(G, " + h + ", a, -b)\nCLOCK(K, 3)\nfin = 1\n",
+                           blocshorloge20, blocshorloge30},
+                          compile, [] { Vexo::ouvrirhorloges(); }),
+                      "")
+                << n[0] << " " << n[1] << " " << horloge;
+            EXPECT_EQ(compile, 0) << n[0];
+            EXPECT_EQ(horlogesdecodees(10), 4) << n[0];
+            EXPECT_EQ(lettresdecodees<'J'>(10), 2) << n[0];
+            EXPECT_EQ(lettresdecodees<'G'>(10), 4) << n[0];
+        }
+    }
+}
+
+// The clock's number and J's and G's places and numbers in variables given
+// each other kind before the run (an array of numbers, of texts, a text, a
+// number): both paths the same.
+TEST_F(DifferentielHorloges, LecturesDUnAutreGenre)
+{
+    for (const char* variable : {"w", "s", "b"}) {
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            int compile = -1;
+            EXPECT_EQ(essaisregards::deuxchemins(
+                          {"CLOCK(G, 0, 20, 3)\nCLOCK(G, 2, 20, 7)\nw = 2\ns = 0\nb = 0\nCLOCK(J, w, s, b)\n"
+                           "CLOCK(G, w, s, b)\nCLOCK(J, 2, t, c)\nfin = s + b + t + c\n",
+                           blocshorloge20, blocshorloge30},
+                          compile,
+                          [&] {
+                              Vexo::ouvrirhorloges();
+                              Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable(variable)) + 10,
+                                                genre);
+                          }),
+                      "")
+                << variable << static_cast<int>(genre);
+            EXPECT_EQ(compile, 0);
+            EXPECT_EQ(lettresdecodees<'J'>(10), 2);
+            EXPECT_EQ(lettresdecodees<'G'>(10), 3);
+        }
+    }
+}
+
 // A watch on each statement in turn of a loop of K into the running
 // script's own block: the same state at every watch.
 TEST_F(DifferentielHorlogesSurveillees, ChaqueEnonce)
@@ -314,6 +486,20 @@ TEST_F(DifferentielHorlogesSurveillees, IntervallesChaqueEnonce)
                    e.sorte == Vexo::Sorte::lettrenombres;
         },
         1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+}
+
+// A watch on each statement in turn of a loop that reads back by J the
+// tag that K's blocks change by G: the same state at every watch.
+TEST_F(DifferentielHorlogesSurveillees, LecturesChaqueEnonce)
+{
+    essaisinstr::veilleschaqueenonce(
+        "SUBROUTINE(1)\nCLOCK(D, 0, 3, 10, 5)\n",
+        "LOOP(A, 12000)\nCLOCK(K, 0)\nCLOCK(J, 0, s, V2)\nt = t + s + V2\nENDLOOP(A)\nENDSUB(A)\n"
+        "SUBROUTINE(5)\nz = z - 1\nCLOCK(G, 0, 10, 6)\nENDSUB(A)\nSUBROUTINE(6)\nz = z + 1\nCLOCK(G, 0, 10, "
+        "5)\n"
+        "ENDSUB(A)\n",
+        [] {}, [](const Vexo::Enonce& e) { return lettredecodee<'J'>(e) || lettredecodee<'G'>(e); }, 3);
     EXPECT_EQ(Vexo::etatexec, 0);
 }
 

@@ -1,10 +1,12 @@
-// CLOCK K run from its decoded statement (vexo_horlogeappel.h).
+// CLOCK K, J and G run from their decoded statements (vexo_horlogeappel.h).
 #include "script/interpreter/vexo_horlogeappel.h"
 
 #include <algorithm>
 #include <cstring>
 #include <emmintrin.h>
 
+#include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "script/interpreter/vexo_lecture.h"
 #include "script/interpreter/vexo_lettres.h"
 #include "script/interpreter/vexo_nombres.h"
@@ -21,6 +23,13 @@ const CibleHorloge* ciblehorloge = nullptr;
 // start of a run-time window among others), apart from their call, which
 // the run calls: the start maps the first without the second.
 #define VEXO_HORLOGE_DECODAGE [[gnu::noinline, gnu::section("horloge_decodage")]]
+
+// J's road, the marking of K's, J's and G's statements and the road that
+// tells them apart; and G's road: in the rooms after two of the
+// interpreter's page sections (cmake/interprete.ld), where every other
+// routine keeps its place and its bytes, and the file its offsets.
+#define VEXO_HORLOGE_LECTURES [[gnu::noinline, gnu::section("horloge_lectures")]]
+#define VEXO_HORLOGE_ETIQUETTES [[gnu::noinline, gnu::section("horloge_etiquettes")]]
 
 VEXO_INSTALLATION void installerciblehorloge(const CibleHorloge* cible)
 {
@@ -119,22 +128,66 @@ VEXO_HORLOGE_SUITE bool appelhorlogesuite(const Enonce& e, int n);
 
 } // namespace
 
+namespace
+{
+
+// The end of the operand at p, before fin, when it is a literal, a named
+// variable or a local, with a minus before either of the latter two or
+// not (nombreseul checks it); -1 for another.
+VEXO_HORLOGE_LECTURES int32_t finoperande(int32_t p, int32_t fin)
+{
+    const int32_t q = p < fin && octet(p) == tagmoins ? p + 1 : p;
+    if (q >= fin)
+        return -1;
+    const int32_t l = octet(q) == tagnombre ? 9 : 2;
+    return q + l <= fin ? q + l : -1;
+}
+
+// K's statements of one number, J's of one number then two numeric places,
+// each a named variable or a local (no minus), and G's letters of numbers
+// of three numbers, made of CALL C's kind (marquerhorloges).
+VEXO_HORLOGE_LECTURES void marquerhorlogeslues(Forme& f)
+{
+    for (Enonce& e : f.enonces) {
+        if (e.code != octetinstr(Instr::CLOCK) ||
+            !(e.sorte == Sorte::commande ? e.lettre == 'K' || e.lettre == 'J'
+                                         : e.sorte == Sorte::lettrenombres && e.lettre == 'G'))
+            continue;
+        Operande o[3];
+        const int nombre = e.lettre == 'K' ? 1 : 3;
+        const bool places = e.lettre == 'J';
+        int32_t p = e.pos + 5;
+        bool ok = true;
+        for (int k = 0; k < nombre && ok; ++k) {
+            const int32_t q = nombre == 1 ? e.suivant : finoperande(p, e.suivant);
+            ok = q > 0 && nombreseul(p, q, o[k]) &&
+                 (k == 0 || !places || (o[k].tag != tagnombre && !o[k].moins));
+            p = q;
+        }
+        if (!ok || p != e.suivant)
+            continue;
+        e.premier = static_cast<uint32_t>(f.operandes.size());
+        e.nops = static_cast<uint8_t>(nombre);
+        for (int k = 0; k < nombre; ++k)
+            f.operandes.push_back(o[k]);
+        e.sorte = Sorte::callC;
+        e.effets = true;
+        // (G keeps its letter's number, which the passes read.)
+        if (e.lettre != 'G')
+            e.aux = o[0].tag == tagnombre ? static_cast<int32_t>(borner(tronquer(o[0].valeur), 0, 8)) : 0;
+    }
+}
+
+} // namespace
+
 VEXO_HORLOGE_DECODAGE void marquerhorloges(Forme& f)
 {
     if (!ciblehorloge)
         return;
-    for (Enonce& e : f.enonces) {
-        Operande o;
-        if (e.sorte != Sorte::commande || e.code != octetinstr(Instr::CLOCK) || e.lettre != 'K' ||
-            !nombreseul(e.pos + 5, e.suivant, o))
-            continue;
-        e.premier = static_cast<uint32_t>(f.operandes.size());
-        e.nops = 1;
-        f.operandes.push_back(o);
-        e.sorte = Sorte::callC;
-        e.effets = true;
-        e.aux = o.tag == tagnombre ? static_cast<int32_t>(borner(tronquer(o.valeur), 0, 8)) : 0;
-    }
+    marquerhorlogeslues(f);
+    // (Room jumped over, which keeps the section at the size it had when
+    // the marking lay here: the start's code after it keeps its place.)
+    asm volatile("jmp 1f\n\t.skip 0x22e, 0xcc\n1:");
 }
 
 VEXO_HORLOGE_APPEL bool appelhorloge(const Forme& f, const Enonce& e, const Operande* o)
@@ -220,7 +273,160 @@ VEXO_HORLOGE_SUITE bool appelhorlogesuite(const Enonce& e, int n)
 
 } // namespace
 
-bool (*const routehorloge)(const Forme&, const Enonce&, const Operande*) = appelhorloge;
+namespace
+{
+
+// A half of a tag from p to fin, an optional minus then 1 to 15 digits, as
+// numtext::val reads it into v (a whole number, exact); false for any other.
+[[gnu::always_inline]] inline bool moitieentiere(const char* p, const char* fin, double& v)
+{
+    const bool moins = p != fin && *p == '-';
+    p += moins;
+    if (p == fin || fin - p > 15)
+        return false;
+    uint64_t u = 0;
+    for (; p != fin; ++p) {
+        const unsigned c = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (c > 9)
+            return false;
+        u = u * 10 + c;
+    }
+    const auto w = static_cast<double>(static_cast<int64_t>(u));
+    v = moins ? -w : w;
+    return true;
+}
+
+// J as its handler runs it: the clock's number read, truncated and
+// limited, the clock's tag read as lireetiquette (hote.h) reads it, its
+// script then its block written as rendrenombre writes them. False, having
+// changed nothing, when a named variable among its operands holds no
+// number (the handler then runs it).
+VEXO_HORLOGE_LECTURES bool lectureJ(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const uint8_t* m = mem();
+    for (int k = 0; k < 3; ++k) {
+        if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+            return false;
+    }
+    ++evenementsexternes;
+    const OperandesDecodes d(f, o, e.nops, e.suivant);
+    const auto n = static_cast<std::size_t>(borner(std::trunc(d.lire(0, 0, 8, true)), 0, 8));
+    const auto& etiquette = *reinterpret_cast<const std::string*>(
+        reinterpret_cast<const char*>(ciblehorloge->etiquettes) + n * ciblehorloge->pas);
+    // The commonest tag, two whole numbers about its one ":" (as G writes
+    // them), here; any other trimmed and split at its first ":" (script 0
+    // without one), each half read by numtext::val.
+    double v[2];
+    const char* debut = etiquette.data();
+    const char* fin = debut + etiquette.size();
+    const char* deux = static_cast<const char*>(std::memchr(debut, ':', etiquette.size()));
+    if (!deux || !moitieentiere(debut, deux, v[0]) || !moitieentiere(deux + 1, fin, v[1])) [[unlikely]] {
+        const std::string_view t = cp1252::trimmed(etiquette);
+        const std::size_t p = t.find(':');
+        v[0] = p == std::string_view::npos ? 0 : numtext::val(std::string_view(t.data(), p));
+        v[1] = numtext::val(
+            p == std::string_view::npos ? t : std::string_view(t.data() + p + 1, t.size() - p - 1));
+    }
+    d.rendre(1, v[0]);
+    d.rendre(2, v[1]);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// v, a truncated number below 10^15, into out as numtext::text writes it:
+// its digits (0 for either zero) after its minus. Its length; out holds 16
+// bytes more than it.
+[[gnu::always_inline]] inline std::size_t ecrireentier(double v, char* out)
+{
+    char chiffres[32];
+    char* d = chiffres + 16;
+    auto u = static_cast<uint64_t>(static_cast<int64_t>(std::fabs(v)));
+    do {
+        *--d = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    char* p = out;
+    if (v < 0)
+        *p++ = '-';
+    // (16 bytes, of which those past the digits are written over or left.)
+    std::memcpy(p, d, 16);
+    return static_cast<std::size_t>(p - out) + static_cast<std::size_t>(chiffres + 16 - d);
+}
+
+// G's new tag for clock n of the numbers script and bloc, already
+// truncated, when both are below 10^15: written as its handler writes it
+// (fixeretiquette, clock.cpp: numtext::text of each about a ':'), and
+// what K reads of it kept with its bytes as the handler keeps it (K does
+// not read it again); false, nothing written, for any other numbers.
+VEXO_HORLOGE_ETIQUETTES bool etiquetteentiere(int n, double script, double bloc)
+{
+    if (!(std::fabs(script) < 1e15 && std::fabs(bloc) < 1e15))
+        return false;
+    char texte[2 * 16 + 1 + 16];
+    std::size_t l = ecrireentier(script, texte);
+    texte[l++] = ':';
+    l += ecrireentier(bloc, texte + l);
+    const CibleHorloge& c = *ciblehorloge;
+    const_cast<std::string&>(
+        *reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(c.etiquettes) +
+                                              c.pas * static_cast<std::size_t>(n)))
+        .assign(texte, l);
+    // Each whole number as the call takes it (numtext::toInt32): 32 bits
+    // (else 0), then its low 16.
+    auto court = [](double v) {
+        const int32_t r = v >= -2147483648.0 && v <= 2147483647.0 ? static_cast<int32_t>(v) : 0;
+        return static_cast<int16_t>(static_cast<uint16_t>(r));
+    };
+    AppelHorloge& a = c.appels[n];
+    a.appelle = script != 0;
+    a.script = court(script);
+    a.bloc = court(bloc);
+    a.taille = 0xFF;
+    if (l <= AppelHorloge::octetsmax) {
+        std::memcpy(a.octets, texte, AppelHorloge::octetsmax);
+        a.taille = static_cast<uint8_t>(l);
+    }
+    return true;
+}
+
+// G as its letter of numbers runs it, while its handler is the one that
+// declared it: its three numbers read and truncated into tabargs, then the
+// new tag (etiquetteentiere, else the letter's own routine). False, having
+// changed nothing, when a named variable among them holds no number.
+VEXO_HORLOGE_ETIQUETTES bool etiquetteG(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
+    if (tabhandlers[e.code] != l.handler)
+        return false;
+    const uint8_t* m = mem();
+    for (int k = 0; k < 3; ++k) {
+        if (o[k].tag == tagvariable && !genrenumerique(m[o[k].adresse - 2]))
+            return false;
+    }
+    ++evenementsexternes;
+    const OperandesDecodes d(f, o, e.nops, e.suivant);
+    for (int k = 0; k < 3; ++k) {
+        valnum = std::trunc(d.lire(k));
+        tabargs[static_cast<std::size_t>(k)] = valnum;
+    }
+    const auto n = static_cast<int>(borner(std::trunc(tabargs[0]), 0, 8));
+    if (!etiquetteentiere(n, tabargs[1], tabargs[2])) [[unlikely]]
+        l.calcul();
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// The decoded K's, J's and G's road, as the general call reaches them.
+VEXO_HORLOGE_LECTURES bool appelhorlogeoulecture(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (e.nops != 1) [[unlikely]]
+        return e.lettre == 'J' ? lectureJ(f, e, o) : etiquetteG(f, e, o);
+    return appelhorloge(f, e, o);
+}
+
+} // namespace
+
+bool (*const routehorloge)(const Forme&, const Enonce&, const Operande*) = appelhorlogeoulecture;
 
 [[gnu::noinline, gnu::section("vexo.horloges_passes")]] bool horlogemarquee(const Enonce& e)
 {

@@ -63,7 +63,15 @@ namespace rapide
 // call (appel), never to a road of a call it worked out, and appel's road
 // of CALL C (appelchiffre) to appelhorloge, the statement's code not
 // CALL's. Made once every other marking of f is done, which took
-// them for the handler's statements.
+// them for the handler's statements. With them, of the same kind (Enonce::nops
+// 3, what tells them from K's): the statements CLOCK J of such a number then two
+// numeric places, each a named variable or a local (no minus), left to the
+// handler, and CLOCK G of three such numbers, decoded as a letter of numbers
+// (which keep their letter's number, Enonce::aux, that the passes read).
+// The run loop hands them to appel as K's: J then runs as its handler runs
+// it, G as its letter does (its tag of whole numbers written without
+// numtext), both at the next statement; a named variable that holds no
+// number sends the statement to the handler.
 void marquerhorloges(Forme& f);
 // The decoded K as its handler runs it: its number read, the clock's tag
 // read, the run after the statement; then, when the tag names a script, the
@@ -73,10 +81,10 @@ void marquerhorloges(Forme& f);
 // decoder's variables, when its number cannot be read here (a named
 // variable that holds no number).
 bool appelhorloge(const Forme& f, const Enonce& e, const Operande* o);
-// It, as the general call reaches it: through a pointer, which adds no
-// call to the graph of calls of vexo_enonces.cpp (by which the compiler
-// lays out its routines: a call to it from CALL C's road moved two of
-// them).
+// It, as the general call reaches it, J's and G's roads beside it: through
+// a pointer, which adds no call to the graph of calls of vexo_enonces.cpp
+// (by which the compiler lays out its routines: a call to it from CALL C's
+// road moved two of them).
 extern bool (*const routehorloge)(const Forme& f, const Enonce& e, const Operande* o);
 // What K calls for clock n (0 .. 8) as the table holds it while the
 // clock's tag keeps the bytes it was read from; nullptr when they changed
