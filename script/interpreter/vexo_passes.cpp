@@ -1700,9 +1700,17 @@ fini:
     switch (tour) {
     case Tour::veille:
         ou = dernier >= 0 ? &f.enonces[etapes[dernier].enonce] : &fin;
+        // (after an indentation without a step of its own: on after it)
+        if (g->etape == nombre) [[unlikely]] {
+            ou = &f.enonces[static_cast<std::size_t>(g->adresse)];
+            ptrinstr = ou->suivant;
+        }
         break;
     case Tour::enonce:
         ou = &f.enonces[etapes[etape].enonce];
+        // (after its indentation, which may have no step of its own)
+        if (ou[-1].sorte == Sorte::indentation) [[unlikely]]
+            ptrinstr = ou->pos;
         break;
     default:
         ou = &fin;
