@@ -1187,9 +1187,10 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
 // move that counts it before the moves of the step after it (mouvementsde),
 // where the jumps that land on it land (those that land on that statement
 // land after it: EtapeCorps::apres). False, v as it was, when none is left
-// out, when the loop holds a LOOP E or F (its bookmarks are positions), or
+// out, when the loop holds a LOOP E or F (its bookmarks are positions),
 // when the steps with the ENDLOOP would fill the passes' room (the spare
-// step of their moves, Corps; of etapescourtes steps, one more is kept).
+// step of their moves, Corps; of etapescourtes steps, one more is kept), or
+// when the passes would leave the loop to the run loop at once.
 [[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
 compacterindentations(const Forme& f, std::vector<EtapeCorps>& v, std::size_t premiere, std::size_t debut,
                       std::size_t fin)
@@ -1224,10 +1225,23 @@ compacterindentations(const Forme& f, std::vector<EtapeCorps>& v, std::size_t pr
     }
     if (nombre >= static_cast<std::size_t>(etapesmax))
         return false;
+    // (a loop the passes take only so, of more than etapescourtes steps,
+    // whose statements they stop before or whose IFs test elements: its
+    // passes, of their own, leave it to the run loop at once, corpsarretes
+    // and testsdeux, and so does the run loop)
+    const bool nouvelle = n >= static_cast<std::size_t>(etapesmax) && nombre > etapescourtes;
     for (std::size_t k = 0; k < n; ++k) {
-        const Geste g = v[premiere + k].geste;
-        if (g == Geste::bond || g == Geste::signet)
+        const EtapeCorps& p = v[premiere + k];
+        if (p.geste == Geste::bond || p.geste == Geste::signet || (nouvelle && p.geste == Geste::arret))
             return false;
+        if (nouvelle && (p.geste == Geste::si || p.geste == Geste::sinombres)) {
+            const Enonce& e = f.enonces[p.enonce];
+            for (int j = 0; j < e.nops; ++j) {
+                const Operande& o = f.operandes[e.premier + static_cast<uint32_t>(j)];
+                if (o.tag == tagexpression && f.expressions[static_cast<std::size_t>(o.adresse)].elements)
+                    return false;
+            }
+        }
     }
     std::size_t j = premiere;
     for (std::size_t k = 0; k < n; ++k) {

@@ -94,8 +94,8 @@ std::vector<Cas> cas()
         // A string operation in a branch, before which the passes stop, an
         // ENDLOOP D.
         {"arrets",
-         "i = 0\nLOOP(D)\n" + simples(30) +
-             "\tIF(C, MOD(i, 5) = 0)\n\t\tn$(T, s)\n\t\tr = r + 1\n\tENDIF(A)\n" + simples(10, 3) +
+         "i = 0\nLOOP(D)\n" + simples(14) +
+             "\tIF(C, MOD(i, 5) = 0)\n\t\tn$(T, s)\n\t\tr = r + 1\n\tENDIF(A)\n" + simples(6, 3) +
              "ENDLOOP(D, 1, i < 60000)\n",
          true},
         // More than the passes take even without the indentations.
