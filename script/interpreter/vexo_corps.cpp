@@ -1357,6 +1357,7 @@ void construirecorps(Forme& f)
             EtapeCorps vide{};
             vide.enonce = static_cast<uint16_t>(i);
             f.etapes.push_back(vide);
+            fin.court = static_cast<uint8_t>(fin.court | corpsindente);
         }
         const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
         if (!mouvementsde(f, f.etapes.data() + premiere, nombre, f.mouvements)) {
@@ -1783,7 +1784,8 @@ namespace
         if (arrets && corps.nombre > etapescourtes)
             fin.court = static_cast<uint8_t>(fin.court | corpsarretes);
         // (pairs only in the loops that the passes of pairs take)
-        if (fin.sorte == Sorte::refaitcorps || arrets || corps.nombre > etapescourtes)
+        if (fin.sorte == Sorte::refaitcorps || arrets || corps.nombre > etapescourtes ||
+            (fin.court & corpsindente) != 0)
             continue;
         bool paires = false;
         for (std::size_t k = corps.mouvements; k < apres; ++k) {
