@@ -1191,9 +1191,10 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
 // when the steps with the ENDLOOP would fill the passes' room (the spare
 // step of their moves, Corps; of etapescourtes steps, one more is kept), or
 // when the passes would leave the loop to the run loop at once.
-[[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
-compacterindentations(const Forme& f, std::vector<EtapeCorps>& v, std::size_t premiere, std::size_t debut,
-                      std::size_t fin)
+[[gnu::noinline, gnu::section("tabulations")]] bool compacterindentations(const Forme& f,
+                                                                          std::vector<EtapeCorps>& v,
+                                                                          std::size_t premiere,
+                                                                          std::size_t debut, std::size_t fin)
 {
     const std::size_t n = fin - debut;
     std::size_t gardee = 0; // (an indentation kept besides, when not 0)

@@ -5630,7 +5630,7 @@ namespace rapide
 // own (corpsindente), as passescorps runs them, then the run on after the
 // indentation that the watch fell on (the passes counted the one before
 // it) or on the statement itself that they stopped before.
-[[gnu::noinline, gnu::cold, gnu::section(VEXO_CORPS_DECODAGE)]] Tour
+[[gnu::noinline, gnu::cold, gnu::section("tabulations")]] Tour
 passesindentees(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
                 const Enonce*& commande, uint32_t depuis)
 {
