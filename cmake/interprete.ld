@@ -732,6 +732,14 @@ SECTIONS
     *(vexo.appels_gardes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The building of the steps of tabbed loops without their indentations
+     and the passes that go on after one (vexo_corps.cpp, vexo_passes.cpp),
+     likewise. */
+  tabulations ALIGN(0x80) :
+  {
+    *(tabulations)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -719,10 +719,11 @@ mouvementsfinDdans(const Forme& f, const EtapeCorps& p, uint8_t etape, std::vect
 
 // The moves of the steps of a loop, or false when one of them has a shape
 // they do not hold.
+constexpr uint16_t sautapres = 0x8000;
 bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
 {
     const std::size_t origine = v.size();
-    uint16_t debuts[etapesmax];
+    uint16_t debuts[etapesmax], apres[etapesmax];
     for (int k = 0; k < nombre; ++k) {
         const EtapeCorps& p = etapes[k];
         const auto etape = static_cast<uint8_t>(k);
@@ -730,8 +731,16 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         if (k == 0 &&
             std::any_of(etapes, etapes + nombre, [](const EtapeCorps& e) { return e.geste == Geste::bond; }))
             v.push_back(MouvementCorps{Mouvement::reprendre, 0, 0, 0, 0, 0});
+        // The indentations without a step of their own before it
+        // (compacterindentations), each counted by a move of the spare step.
+        for (std::size_t j = k > 0 ? etapes[k - 1].enonce + 1u : p.enonce; j < p.enonce; ++j)
+            v.push_back(MouvementCorps{Mouvement::compte, static_cast<uint8_t>(nombre), 0,
+                                       static_cast<int32_t>(j), 0, 0});
+        apres[k] = static_cast<uint16_t>(v.size() - origine);
+        // (the step it jumps to, with sautapres when it lands after its indentation)
+        const auto saut = static_cast<uint16_t>(p.saut | (p.apres ? sautapres : 0));
         auto fin = [&](Mouvement m, int32_t adresse) {
-            v.push_back(MouvementCorps{m, etape, p.saut, adresse, 0, 0});
+            v.push_back(MouvementCorps{m, etape, saut, adresse, 0, 0});
         };
         auto vers = [&] { fin(p.destlocale ? Mouvement::verslocale : Mouvement::versvariable, p.cible); };
         switch (p.geste) {
@@ -791,7 +800,12 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 break;
             }
             // The steps where the run goes on, from the statements'.
-            auto etapede = [&](std::size_t enonce) { return static_cast<uint16_t>(k + enonce - p.enonce); };
+            auto etapede = [&](std::size_t enonce) {
+                int j = k;
+                while (etapes[j].enonce < enonce)
+                    ++j;
+                return static_cast<uint16_t>(j);
+            };
             v.push_back(MouvementCorps{p.retest ? Mouvement::sisinonretest : Mouvement::sisinon, etape,
                                        etapede(p.enonce + 1u), p.cible, 0, 0});
             for (uint32_t c = 0; c < s.nombre; ++c) {
@@ -804,7 +818,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 v.push_back(MouvementCorps{Mouvement::sicandidat, etape, etapede((candidat & 0xFFFF) + 1u),
                                            static_cast<int32_t>(c + 1), 0, 0});
             }
-            v.push_back(MouvementCorps{Mouvement::sinonrien, etape, p.saut, 0, 0, 0});
+            v.push_back(MouvementCorps{Mouvement::sinonrien, etape, saut, 0, 0, 0});
             break;
         }
         case Geste::finD:
@@ -1013,7 +1027,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter ||
             m == Mouvement::siun || m == Mouvement::siunretest || m == Mouvement::bond ||
             m == Mouvement::bouclerC || m == Mouvement::quitter)
-            v[k].saut = debuts[v[k].saut];
+            v[k].saut = (v[k].saut & sautapres) != 0 ? apres[v[k].saut & ~sautapres] : debuts[v[k].saut];
     }
     return true;
 }
@@ -1068,6 +1082,10 @@ bool arretsconditionnels(const Forme& f, const EtapeCorps* etapes, std::size_t n
 // (choixdanslespasses: marquerchoixpasses), and every jump lands in the
 // loop it leaves from. False, v as it was, when the loop holds no such loop or
 // another shape.
+// The statements a loop's body may hold, its indentations among them: at
+// most etapesmax - 1 others (compacterindentations).
+constexpr std::size_t enoncescorpsmax = 4 * etapesmax;
+
 constexpr double passesimbriquees = 32;
 constexpr int imbricationsmax = 3;
 [[gnu::noinline, gnu::section(VEXO_CORPS_DECODAGE)]] bool
@@ -1079,7 +1097,7 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
     // none).
     std::size_t ouvertures[imbricationsmax] = {}, fermetures[imbricationsmax] = {};
     int ouvertes = 0;
-    std::size_t dans[etapesmax] = {};
+    std::size_t dans[enoncescorpsmax] = {};
     bool imbrique = false, ok = true;
     for (std::size_t k = debut; k < fin && ok; ++k) {
         const Enonce& s = f.enonces[k];
@@ -1187,6 +1205,90 @@ etapesimbriquees(const Forme& f, std::size_t debut, std::size_t fin, std::vector
     return true;
 }
 
+// The steps v[premiere ..] of the statements debut .. fin - 1 of a loop,
+// one step a statement, without those of its indentations but the first
+// step's and the one before the ENDLOOP (the statement after the last step
+// while the steps are being made): each indentation left out runs as a
+// move that counts it before the moves of the step after it (mouvementsde),
+// where the jumps that land on it land (those that land on that statement
+// land after it: EtapeCorps::apres). False, v as it was, when none is left
+// out, when the loop holds a LOOP E or F (its bookmarks are positions),
+// when the steps with the ENDLOOP would fill the passes' room (the spare
+// step of their moves, Corps; of etapescourtes steps, one more is kept), or
+// when the passes would leave the loop to the run loop at once.
+[[gnu::noinline, gnu::section("tabulations")]] bool compacterindentations(const Forme& f,
+                                                                          std::vector<EtapeCorps>& v,
+                                                                          std::size_t premiere,
+                                                                          std::size_t debut, std::size_t fin)
+{
+    const std::size_t n = fin - debut;
+    std::size_t gardee = 0; // (an indentation kept besides, when not 0)
+    auto otee = [&](std::size_t k) {
+        return k >= 1 && k + 1 < n && k != gardee && f.enonces[debut + k].sorte == Sorte::indentation &&
+               v[premiere + k].geste == Geste::passe;
+    };
+    // (of each statement, from 0 to the ENDLOOP's, the step it lands on)
+    uint16_t vers[enoncescorpsmax + 1];
+    auto compter = [&] {
+        uint16_t gardees = 0;
+        for (std::size_t k = 0; k <= n; ++k) {
+            vers[k] = gardees;
+            if (!otee(k))
+                ++gardees;
+        }
+        return static_cast<std::size_t>(gardees); // with the ENDLOOP
+    };
+    std::size_t nombre = compter();
+    if (nombre == n + 1)
+        return false;
+    if (nombre == static_cast<std::size_t>(etapescourtes)) {
+        // (one more step, the passes of longer loops then theirs)
+        std::size_t k = 1;
+        while (!otee(k))
+            ++k;
+        gardee = k;
+        nombre = compter();
+    }
+    if (nombre >= static_cast<std::size_t>(etapesmax))
+        return false;
+    // (a loop the passes take only so, of more than etapescourtes steps,
+    // whose statements they stop before or whose IFs test elements: its
+    // passes, of their own, leave it to the run loop at once, corpsarretes
+    // and testsdeux, and so does the run loop)
+    const bool nouvelle = n >= static_cast<std::size_t>(etapesmax) && nombre > etapescourtes;
+    for (std::size_t k = 0; k < n; ++k) {
+        const EtapeCorps& p = v[premiere + k];
+        if (p.geste == Geste::bond || p.geste == Geste::signet || (nouvelle && p.geste == Geste::arret))
+            return false;
+        if (nouvelle && (p.geste == Geste::si || p.geste == Geste::sinombres)) {
+            const Enonce& e = f.enonces[p.enonce];
+            for (int j = 0; j < e.nops; ++j) {
+                const Operande& o = f.operandes[e.premier + static_cast<uint32_t>(j)];
+                if (o.tag == tagexpression && f.expressions[static_cast<std::size_t>(o.adresse)].elements)
+                    return false;
+            }
+        }
+    }
+    std::size_t j = premiere;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (otee(k))
+            continue;
+        EtapeCorps p = v[premiere + k];
+        const bool saute = p.geste == Geste::si || p.geste == Geste::sinombres || p.geste == Geste::saut;
+        if ((saute || p.geste == Geste::sortie || p.geste == Geste::findedans ||
+             p.geste == Geste::finDdans) &&
+            p.saut <= n) {
+            // (onto a statement after an indentation left out, as the run
+            // loop's walks land on an IF or ELSEIF: after its count)
+            p.apres = saute && p.saut >= 1 && !otee(p.saut) && otee(p.saut - 1u);
+            p.saut = vers[p.saut];
+        }
+        v[j++] = p;
+    }
+    v.resize(j);
+    return true;
+}
+
 } // namespace
 
 void construirecorps(Forme& f)
@@ -1217,8 +1319,11 @@ void construirecorps(Forme& f)
         // keeps its own passes, of the same effects, when its moves cannot
         // be made).
         std::size_t debut = i;
-        for (int profondeur = 0; debut > 0 && i - debut < etapesmax - 1; --debut) {
+        std::size_t autres = 0; // (the statements but the indentations)
+        for (int profondeur = 0; debut > 0 && autres < etapesmax - 1 && i - debut < enoncescorpsmax;
+             --debut) {
             const Enonce& s = f.enonces[debut - 1];
+            autres += s.sorte != Sorte::indentation;
             if (ouvreboucle(s) && profondeur-- == 0)
                 break;
             if (commandede(s, Instr::ENDLOOP))
@@ -1247,8 +1352,12 @@ void construirecorps(Forme& f)
             }
             f.etapes.push_back(p);
         }
-        ok = imbriquee ||
-             (ok && profondeur == 0 && arretsconditionnels(f, f.etapes.data() + premiere, i - debut));
+        // (the indentations but the first step's left out, else a loop of
+        // etapesmax - 1 statements at most)
+        ok = ok && (compacterindentations(f, f.etapes, premiere, debut, i) ||
+                    i - debut < static_cast<std::size_t>(etapesmax));
+        ok = ok && (imbriquee || (profondeur == 0 && arretsconditionnels(f, f.etapes.data() + premiere,
+                                                                         f.etapes.size() - premiere)));
         if (!ok) {
             f.etapes.resize(premiere);
             continue;
@@ -1267,7 +1376,15 @@ void construirecorps(Forme& f)
         p.calcul = fin.premier;
         p.nombre = fin.nops;
         f.etapes.push_back(p);
-        const auto nombre = static_cast<uint16_t>(i - debut + 1);
+        const auto nombre = static_cast<uint16_t>(f.etapes.size() - premiere);
+        // (after the steps of a loop without some of its indentations, a
+        // step that nothing runs, that of the moves that count those: Corps)
+        if (nombre != i - debut + 1) {
+            EtapeCorps vide{};
+            vide.enonce = static_cast<uint16_t>(i);
+            f.etapes.push_back(vide);
+            fin.court = static_cast<uint8_t>(fin.court | corpsindente);
+        }
         const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
         if (!mouvementsde(f, f.etapes.data() + premiere, nombre, f.mouvements)) {
             f.etapes.resize(premiere);
@@ -1693,7 +1810,8 @@ namespace
         if (arrets && corps.nombre > etapescourtes)
             fin.court = static_cast<uint8_t>(fin.court | corpsarretes);
         // (pairs only in the loops that the passes of pairs take)
-        if (fin.sorte == Sorte::refaitcorps || arrets || corps.nombre > etapescourtes)
+        if (fin.sorte == Sorte::refaitcorps || arrets || corps.nombre > etapescourtes ||
+            (fin.court & corpsindente) != 0)
             continue;
         bool paires = false;
         for (std::size_t k = corps.mouvements; k < apres; ++k) {

@@ -217,6 +217,10 @@ inline constexpr uint8_t pairespixels = 0x80;
 // passes stop before a statement (Geste::arret) (Enonce::court): the run
 // loop runs it, not the passes, which would start again at each pass.
 inline constexpr uint8_t corpsarretes = 0x20;
+// The ENDLOOP of a loop some of whose indentations have no step of their
+// own (Enonce::court; Corps): passescorps runs it by passesindentees, and no
+// pairs of letters of pixels.
+inline constexpr uint8_t corpsindente = 0x10;
 // The section of the routines of those pairs when decoding and of those
 // that their passes call (vexo_passes.cpp): after all the others, it moves
 // none of their routines.

@@ -438,6 +438,8 @@ struct EtapeCorps {
     bool elements;   // calcule: a sum over an array; element, si: the value reads elements
     bool retest;     // si, sinombres: it sets the re-test position (IF A .. F)
     bool tous;       // sinombres: every number must hold (else one)
+    bool apres;      // si, sinombres, saut: the jump lands on the statement of step saut, after the
+                     // indentation before it that has no step of its own (Corps)
     uint16_t enonce; // its statement
     uint16_t saut;   // si, saut: the step where the run goes on when it jumps
     uint16_t nombre; // si, calcule, element: the joined steps of the value, with Calcul::fin;
@@ -638,6 +640,12 @@ struct MouvementCorps {
     double valeur;
 };
 
+// The indentations of a loop, but its first step's and the one before its
+// ENDLOOP, have no step of their own: each is a Mouvement::compte of the
+// spare step `nombre` (adresse: its statement) before the moves of the step
+// after it, which the passes run as the run loop counts it (the watch
+// after it goes on after it), and a step that nothing runs follows the
+// ENDLOOP's in Forme::etapes.
 struct Corps {
     uint32_t premiere;   // its first step in Forme::etapes; the last one is the ENDLOOP
     uint16_t nombre;     // steps

@@ -1181,8 +1181,15 @@ verselement:
     VEXO_COMPTE
     VEXO_SUITE;
 compte:
-    VEXO_COMPTE
+    vu[g->etape] = ++n;
+    if (n == veille) [[unlikely]]
+        goto veillercompte;
     VEXO_SUITE;
+veillercompte:
+    // (after an indentation without a step of its own, Corps: counted the
+    // one before, for passesindentees to go on after it)
+    n -= g->adresse != 0 ? 1u : 0u;
+    goto veiller;
 sauter:
     VEXO_COMPTE
     g = debut + g->saut;
@@ -5619,6 +5626,31 @@ namespace
 namespace rapide
 {
 
+// The passes of a loop some of whose indentations have no step of their
+// own (corpsindente), as passescorps runs them, then the run on after the
+// indentation that the watch fell on (the passes counted the one before
+// it) or on the statement itself that they stopped before.
+[[gnu::noinline, gnu::cold, gnu::section("tabulations")]] Tour
+passesindentees(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
+                const Enonce*& commande, uint32_t depuis)
+{
+    const Tour tour =
+        f.corps[static_cast<std::size_t>(fin.aux)].nombre > etapescourtes
+            ? ((fin.court & (testsdeux | corpsarretes)) != 0
+                   ? Tour::non
+                   : passeslongues<false>(f, fin, compte, ou, commande, depuis))
+        : (modefiltre | troncature) != 0 ? passesfiltrees<false>(f, fin, compte, ou, commande, depuis)
+        : (fin.court & testsdeux) != 0   ? passesdetests<false>(f, fin, compte, ou, commande, depuis)
+                                         : passesdeboucle<false>(f, fin, compte, ou, commande, depuis);
+    if (tour == Tour::veille && !veilledue(compte + 1)) {
+        ++compte;
+        ptrinstr = enoncesuivant(ptrinstr);
+    } else if (tour == Tour::enonce && ou[-1].sorte == Sorte::indentation) {
+        ptrinstr = ou->pos;
+    }
+    return tour;
+}
+
 // The loops whose ENDLOOP says their moves hold a pair of letters of pixels
 // (Enonce::court) run by the passes of pairs, a rejection loop's LOOP E
 // (marked so too) by its own passes; the others by passes whose code stays
@@ -5629,8 +5661,9 @@ passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& 
             uint32_t depuis)
 {
     commande = nullptr;
-    if ((fin.court & pairespixels) != 0) [[unlikely]]
-        return fin.code == octetinstr(Instr::LOOP)
+    if ((fin.court & (pairespixels | corpsindente)) != 0) [[unlikely]]
+        return (fin.court & corpsindente) != 0 ? passesindentees(f, fin, compte, ou, commande, depuis)
+               : fin.code == octetinstr(Instr::LOOP)
                    ? passesrejet(f, fin, compte, ou, commande)
                    : passesdeboucle<true>(f, fin, compte, ou, commande, depuis);
     // (a loop of more steps by passes of its own, but of tests of elements or
