@@ -47,6 +47,17 @@ std::string simples(int n, int k = 0, int tabs = 1)
     return r;
 }
 
+// The walks of IF F and its ELSEIF D and C, IF K over one statement, IF I
+// that walks onto the next IF I (past its indentation), EXITIF: the body
+// after the plain statements of two of the cases below.
+const std::string triage =
+    "\tIF(F, a > 90, b > 45, c < 2)\n\t\tn = 2\n\t\tIF(K, d > 11, MOD(i, 13) = 0)\n\t\tn = 1\n"
+    "\tELSEIF(D, b > 40, j = 7)\n\t\tn = 3\n\tELSEIF(C, a > 60, d > 9)\n\t\tn = 4\n\tELSE(B)\n"
+    "\t\tn = 5\n\tENDIF(B)\n\tt = t + n\n\tIF(I, n = 1, a > 50)\n\t\tx = x + 1\n\t\tEXITIF(D)\n"
+    "\tIF(I, n = 3, j)\n\t\ty = y + 1\n\t\tEXITIF(D)\n\tIF(H, n > 3)\n\t\tz = z + n\n\tENDIF(C)\n"
+    "\tIF(D, x > (y * 2), d = 0)\n\t\tu = u + 1\n\tELSE(A)\n\t\tu = u - SGN(u)\n\tENDIF(A)\n"
+    "ENDLOOP(A)\n";
+
 struct Cas {
     const char* nom;
     std::string source;
@@ -59,28 +70,11 @@ std::vector<Cas> cas()
         // 45 statements and their 45 indentations: more than the passes
         // take as written, few enough without the indentations.
         {"longue", "LOOP(A, 6000)\n" + simples(45) + "ENDLOOP(A)\n", true},
-        // The walks of IF F and its ELSEIF D and C, IF K over one statement,
-        // IF I that walks onto the next IF I (past its indentation), EXITIF.
-        {"triage",
-         "LOOP(A, 20000)\n" + simples(5) +
-             "\tIF(F, a > 90, b > 45, c < 2)\n\t\tn = 2\n\t\tIF(K, d > 11, MOD(i, 13) = 0)\n\t\tn = 1\n"
-             "\tELSEIF(D, b > 40, j = 7)\n\t\tn = 3\n\tELSEIF(C, a > 60, d > 9)\n\t\tn = 4\n\tELSE(B)\n"
-             "\t\tn = 5\n\tENDIF(B)\n\tt = t + n\n\tIF(I, n = 1, a > 50)\n\t\tx = x + 1\n\t\tEXITIF(D)\n"
-             "\tIF(I, n = 3, j)\n\t\ty = y + 1\n\t\tEXITIF(D)\n\tIF(H, n > 3)\n\t\tz = z + n\n\tENDIF(C)\n"
-             "\tIF(D, x > (y * 2), d = 0)\n\t\tu = u + 1\n\tELSE(A)\n\t\tu = u - SGN(u)\n\tENDIF(A)\n"
-             "ENDLOOP(A)\n",
-         true},
+        // The walks of the branches above.
+        {"triage", "LOOP(A, 20000)\n" + simples(5) + triage, true},
         // The same of one statement less: of as many steps without the
         // indentations as the passes of short loops take.
-        {"triagecourt",
-         "LOOP(A, 20000)\n" + simples(4) +
-             "\tIF(F, a > 90, b > 45, c < 2)\n\t\tn = 2\n\t\tIF(K, d > 11, MOD(i, 13) = 0)\n\t\tn = 1\n"
-             "\tELSEIF(D, b > 40, j = 7)\n\t\tn = 3\n\tELSEIF(C, a > 60, d > 9)\n\t\tn = 4\n\tELSE(B)\n"
-             "\t\tn = 5\n\tENDIF(B)\n\tt = t + n\n\tIF(I, n = 1, a > 50)\n\t\tx = x + 1\n\t\tEXITIF(D)\n"
-             "\tIF(I, n = 3, j)\n\t\ty = y + 1\n\t\tEXITIF(D)\n\tIF(H, n > 3)\n\t\tz = z + n\n\tENDIF(C)\n"
-             "\tIF(D, x > (y * 2), d = 0)\n\t\tu = u + 1\n\tELSE(A)\n\t\tu = u - SGN(u)\n\tENDIF(A)\n"
-             "ENDLOOP(A)\n",
-         true},
+        {"triagecourt", "LOOP(A, 20000)\n" + simples(4) + triage, true},
         // A loop inside, its lines indented twice, left by EXITLOOP.
         {"dedans",
          "LOOP(A, 8000)\n" + simples(3) + "\tk = 0\n\tLOOP(D)\n" + simples(3, 2, 2) +
