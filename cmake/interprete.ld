@@ -1044,8 +1044,9 @@ INSERT AFTER .fini;
    bytes), then the walks of MARKER's searches over markers worked out
    (vexo_marqueur.cpp: calculs, 8 bytes) and the texts its searches of a
    variable found (textesvus, 8 bytes), then the calls the run loop found
-   that their places gave up (vexo_rapide.cpp: appelesgardes, 8 bytes), in
-   the same page. */
+   that their places gave up (vexo_rapide.cpp: appelesgardes, 8 bytes),
+   then what CLOCK J read of each clock's tag (vexo_horlogeappel.cpp:
+   lectureshorloges, 0x168 bytes), in the same page. */
 SECTIONS
 {
   .lbss.valeurs_creneaux : {
@@ -1056,7 +1057,8 @@ SECTIONS
     *(.lbss.textes_formules)
     *(.lbss.marques_calculs)
     *(.lbss.appels_gardes)
-    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 - 8 - 8 - 8 : 0;
+    *(.lbss.horloges_lues)
+    . += SIZEOF(.text.interprete) > 0x280 ? 0x1000 - 0x20 - 0x1b8 - 8 - 0x60 - 8 - 8 - 8 - 8 - 0x168 : 0;
   }
 }
 INSERT AFTER .bss;

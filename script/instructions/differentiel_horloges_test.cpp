@@ -385,6 +385,55 @@ TEST_F(DifferentielHorloges, LecturesPlaces)
     }
 }
 
+// J reading back the tag that G wrote, then the same tag changed by
+// another road: by D and by the handler's G (an expression among its
+// numbers) to tags of the same length and to others, by G to tags of 3 to
+// 17 bytes, each length twice in a row (the second over the first), and a
+// tag of 17 bytes whose J then reads the text; K calling what each new tag
+// names.
+TEST_F(DifferentielHorloges, LecturesApresG)
+{
+    struct Relecture {
+        const char* nom;
+        std::string script10;
+        long j, g; // J and G statements of script 10 on the decoded road
+    };
+    const Relecture programmes[] = {
+        {"d",
+         "CLOCK(G, 0, 20, 3)\nCLOCK(J, 0, a, b)\nCLOCK(D, 0, 10, 20, 7)\nCLOCK(J, 0, c, d)\n"
+         "CLOCK(D, 0, 10, 2.5, 3)\nCLOCK(J, 0, e, f)\nCLOCK(G, 0, 25, 7)\nCLOCK(J, 0, g, h)\nCLOCK(K, 0)\n"
+         "fin = a + b * 10 + c * 100 + d * 1000 + e + f + g + h + appele\n",
+         4, 2},
+        {"gestionnaire",
+         "CLOCK(G, 2, 20, 3)\nCLOCK(J, 2, a, b)\nCLOCK(G, 2, 20, 4 + 3)\nCLOCK(J, 2, c, d)\nCLOCK(K, 2)\n"
+         "x = appele\nCLOCK(G, 2, 20 + 0.5, 3)\nCLOCK(J, 2, e, f)\nCLOCK(G, 2, 200 + 5, 3)\nCLOCK(J, 2, g, "
+         "h)\n"
+         "fin = a + b * 10 + c * 100 + d * 1000 + e + f + g + h + x\n",
+         4, 1},
+        {"longueurs",
+         "CLOCK(G, 1, 2, 3)\nCLOCK(J, 1, a, b)\nCLOCK(G, 1, 2, 4)\nCLOCK(J, 1, c, d)\nCLOCK(G, 1, 20, 3)\n"
+         "CLOCK(J, 1, e, f)\nCLOCK(G, 1, 25, 8)\nCLOCK(J, 1, g, h)\nCLOCK(K, 1)\nx = appele\n"
+         "CLOCK(G, 1, 1234567, 8)\nCLOCK(J, 1, i, j)\nCLOCK(G, 1, 7654321, 3)\nCLOCK(J, 1, k, l)\n"
+         "CLOCK(G, 1, 12345678901234, 7)\nCLOCK(J, 1, m, n)\nCLOCK(G, 1, 12345678901234, 8)\n"
+         "CLOCK(J, 1, o, p)\nCLOCK(G, 1, 123456789012345, 7)\nCLOCK(J, 1, q, r)\n"
+         "CLOCK(G, 1, -12345678901234, 3)\nCLOCK(J, 1, s, t)\nCLOCK(G, 1, 20, 7)\nCLOCK(J, 1, u, v)\n"
+         "CLOCK(K, 1)\nfin = a + b + c + d + e + f + g + h + i + j + k + l + m + n + o + p + q + r + s + t + "
+         "u + v"
+         " + x + appele\n",
+         11, 11},
+    };
+    for (const Relecture& p : programmes) {
+        int compile = -1;
+        EXPECT_EQ(essaisregards::deuxchemins({p.script10, blocshorloge20, blocshorloge30}, compile,
+                                             [] { Vexo::ouvrirhorloges(); }),
+                  "")
+            << p.nom;
+        EXPECT_EQ(compile, 0) << p.nom;
+        EXPECT_EQ(lettresdecodees<'J'>(10), p.j) << p.nom;
+        EXPECT_EQ(lettresdecodees<'G'>(10), p.g) << p.nom;
+    }
+}
+
 // G's new tag read back by K and J on both paths, for G's numbers of every
 // range: whole ones, -0, about 2^31 and 2^63 both ways, about 10^15
 // (from which the tag takes the exponent form), fractions truncated, not a

@@ -99,6 +99,24 @@ VEXO_HORLOGE_DECODAGE bool nombreseul(int32_t p, int32_t fin, Operande& o)
     return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 
+// The n bytes at q (4 to 16) written at p, in the widest words that fit,
+// which overlap.
+[[gnu::always_inline]] inline void ecrireoctets(char* p, const char* q, std::size_t n)
+{
+    auto copier = [&](std::size_t k, auto largeur) {
+        decltype(largeur) m;
+        std::memcpy(&m, q + k, sizeof m);
+        std::memcpy(p + k, &m, sizeof m);
+    };
+    if (n >= 8) {
+        copier(0, uint64_t{});
+        copier(n - 8, uint64_t{});
+    } else {
+        copier(0, uint32_t{});
+        copier(n - 4, uint32_t{});
+    }
+}
+
 // What K calls for clock n, as appels[n] holds it: read again by `cible`
 // when the tag's bytes are no longer those it was read from.
 [[gnu::always_inline]] inline AppelHorloge& appelhorlogede(int n, bool& relu)
@@ -276,6 +294,12 @@ VEXO_HORLOGE_SUITE bool appelhorlogesuite(const Enonce& e, int n)
 namespace
 {
 
+// std::trunc(v), v itself when it is a whole number of 64 bits (-0 kept).
+[[gnu::always_inline]] inline double tronque(double v)
+{
+    return static_cast<double>(_mm_cvttsd_si64(_mm_set_sd(v))) == v ? v : std::trunc(v);
+}
+
 // A half of a tag from p to fin, an optional minus then 1 to 15 digits, as
 // numtext::val reads it into v (a whole number, exact); false for any other.
 [[gnu::always_inline]] inline bool moitieentiere(const char* p, const char* fin, double& v)
@@ -296,11 +320,45 @@ namespace
     return true;
 }
 
+// What J last read of each clock's tag of up to 16 bytes, its two numbers
+// kept with the tag's bytes (a longer tag: none kept; the tag of a clock
+// never set, empty, reads 0 and 0 as the zeroed entry says), written by
+// J's reading of the text and by G's decoded road: J reads the text again
+// only when the tag's bytes are not those kept, whatever changed them.
+// (Zeroed data after the interpreter's others, cmake/interprete.ld.)
+struct LectureHorloge {
+    static constexpr std::size_t octetsmax = 16;
+    double script, bloc;
+    char octets[octetsmax];
+    uint8_t taille; // of the tag read; above octetsmax: none kept
+};
+alignas(8) [[gnu::section(".lbss.horloges_lues")]] LectureHorloge lectureshorloges[9];
+static_assert(sizeof lectureshorloges == 0x168);
+
+// The tag t of l bytes and its numbers v kept for clock n's J when it is
+// short enough (`seize`: t's buffer holds 16 bytes at least).
+template <bool seize>
+[[gnu::always_inline]] inline void retenirlecture(std::size_t n, const char* t, std::size_t l,
+                                                  const double* v)
+{
+    LectureHorloge& r = lectureshorloges[n];
+    r.taille = 0xFF;
+    if (l > LectureHorloge::octetsmax)
+        return;
+    r.script = v[0];
+    r.bloc = v[1];
+    std::memcpy(r.octets, t, seize ? LectureHorloge::octetsmax : l);
+    r.taille = static_cast<uint8_t>(l);
+}
+
 // J as its handler runs it: the clock's number read, truncated and
 // limited, the clock's tag read as lireetiquette (hote.h) reads it, its
 // script then its block written as rendrenombre writes them. False, having
 // changed nothing, when a named variable among its operands holds no
-// number (the handler then runs it).
+// number (the handler then runs it). The decoder's variables are those the
+// reading of the block's place leaves (the clock's number is a literal, a
+// variable or a local, the places variables or locals: that last reading
+// sets every one the others set).
 VEXO_HORLOGE_LECTURES bool lectureJ(const Forme& f, const Enonce& e, const Operande* o)
 {
     const uint8_t* m = mem();
@@ -309,26 +367,49 @@ VEXO_HORLOGE_LECTURES bool lectureJ(const Forme& f, const Enonce& e, const Opera
             return false;
     }
     ++evenementsexternes;
-    const OperandesDecodes d(f, o, e.nops, e.suivant);
-    const auto n = static_cast<std::size_t>(borner(std::trunc(d.lire(0, 0, 8, true)), 0, 8));
+    const int32_t base = baselocales;
+    double c = o[0].valeur;
+    if (o[0].tag != tagnombre) {
+        c = o[0].tag == tagvariable ? valeurvariable(m, o[0].adresse) : lire8(m, base + o[0].adresse);
+        c = o[0].moins ? -c : c;
+    }
+    const auto n = static_cast<std::size_t>(borner(tronque(c), 0, 8));
     const auto& etiquette = *reinterpret_cast<const std::string*>(
         reinterpret_cast<const char*>(ciblehorloge->etiquettes) + n * ciblehorloge->pas);
-    // The commonest tag, two whole numbers about its one ":" (as G writes
-    // them), here; any other trimmed and split at its first ":" (script 0
-    // without one), each half read by numtext::val.
     double v[2];
     const char* debut = etiquette.data();
-    const char* fin = debut + etiquette.size();
-    const char* deux = static_cast<const char*>(std::memchr(debut, ':', etiquette.size()));
-    if (!deux || !moitieentiere(debut, deux, v[0]) || !moitieentiere(deux + 1, fin, v[1])) [[unlikely]] {
-        const std::string_view t = cp1252::trimmed(etiquette);
-        const std::size_t p = t.find(':');
-        v[0] = p == std::string_view::npos ? 0 : numtext::val(std::string_view(t.data(), p));
-        v[1] = numtext::val(
-            p == std::string_view::npos ? t : std::string_view(t.data() + p + 1, t.size() - p - 1));
+    const LectureHorloge& r = lectureshorloges[n];
+    if (etiquette.size() == r.taille && memesoctets(debut, r.octets, r.taille)) {
+        v[0] = r.script;
+        v[1] = r.bloc;
+    } else {
+        // The commonest tag, two whole numbers about its one ":" (as G
+        // writes them), here; any other trimmed and split at its first ":"
+        // (script 0 without one), each half read by numtext::val.
+        const char* fin = debut + etiquette.size();
+        const char* deux = static_cast<const char*>(std::memchr(debut, ':', etiquette.size()));
+        if (!deux || !moitieentiere(debut, deux, v[0]) || !moitieentiere(deux + 1, fin, v[1])) {
+            const std::string_view t = cp1252::trimmed(etiquette);
+            const std::size_t p = t.find(':');
+            v[0] = p == std::string_view::npos ? 0 : numtext::val(std::string_view(t.data(), p));
+            v[1] = numtext::val(
+                p == std::string_view::npos ? t : std::string_view(t.data() + p + 1, t.size() - p - 1));
+        }
+        retenirlecture<false>(n, debut, etiquette.size(), v);
     }
-    d.rendre(1, v[0]);
-    d.rendre(2, v[1]);
+    posernombre(o[1], v[0]);
+    // The block's place read as lirenombre reads it, then written.
+    const bool locale = o[2].tag == taglocale;
+    const int32_t adr = locale ? base + o[2].adresse : o[2].adresse;
+    valnum = locale ? lire8(m, adr) : valeurvariable(m, adr);
+    adrvariable = locale ? 0 : adr;
+    adrdest = adr;
+    adrlocale = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = locale ? typelocale : typenombre;
+    posernombre(o[2], v[1]);
     ptrinstr = e.suivant;
     return true;
 }
@@ -367,10 +448,16 @@ VEXO_HORLOGE_ETIQUETTES bool etiquetteentiere(int n, double script, double bloc)
     texte[l++] = ':';
     l += ecrireentier(bloc, texte + l);
     const CibleHorloge& c = *ciblehorloge;
-    const_cast<std::string&>(
-        *reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(c.etiquettes) +
-                                              c.pas * static_cast<std::size_t>(n)))
-        .assign(texte, l);
+    auto& etiquette = const_cast<std::string&>(*reinterpret_cast<const std::string*>(
+        reinterpret_cast<const char*>(c.etiquettes) + c.pas * static_cast<std::size_t>(n)));
+    // (A tag of the same length, the commonest, written over in place.)
+    if (etiquette.size() == l && l >= 4 && l <= 16)
+        ecrireoctets(etiquette.data(), texte, l);
+    else
+        etiquette.assign(texte, l);
+    // What J reads of it: the numbers, -0 reading 0 as its text says.
+    const double lus[2] = {script + 0.0, bloc + 0.0};
+    retenirlecture<true>(static_cast<std::size_t>(n), texte, l, lus);
     // Each whole number as the call takes it (numtext::toInt32): 32 bits
     // (else 0), then its low 16.
     auto court = [](double v) {
@@ -389,12 +476,23 @@ VEXO_HORLOGE_ETIQUETTES bool etiquetteentiere(int n, double script, double bloc)
     return true;
 }
 
+#define VEXO_HORLOGE_RIENS_4 "0, 0, 0, 0"
+#define VEXO_HORLOGE_RIENS_36                                                                                \
+    VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4       \
+                         ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4       \
+                         ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4
+
 // G as its letter of numbers runs it, while its handler is the one that
 // declared it: its three numbers read and truncated into tabargs, then the
 // new tag (etiquetteentiere, else the letter's own routine). False, having
 // changed nothing, when a named variable among them holds no number.
 VEXO_HORLOGE_ETIQUETTES bool etiquetteG(const Forme& f, const Enonce& e, const Operande* o)
 {
+    // (Unwinding steps that do nothing, which keep the unwinding tables of
+    // this routine and of etiquetteentiere at the size they had when G read
+    // its numbers through OperandesDecodes: the tables after them keep their
+    // places.)
+    asm volatile(".cfi_escape " VEXO_HORLOGE_RIENS_36);
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
     if (tabhandlers[e.code] != l.handler)
         return false;
@@ -404,12 +502,29 @@ VEXO_HORLOGE_ETIQUETTES bool etiquetteG(const Forme& f, const Enonce& e, const O
             return false;
     }
     ++evenementsexternes;
-    const OperandesDecodes d(f, o, e.nops, e.suivant);
+    // Each number as lirenombre reads it: the decoder's variables those the
+    // last one leaves, but adrdest, from the last variable or local.
+    const int32_t base = baselocales;
+    int32_t dest = adrdest;
     for (int k = 0; k < 3; ++k) {
-        valnum = std::trunc(d.lire(k));
-        tabargs[static_cast<std::size_t>(k)] = valnum;
+        double v = o[k].valeur;
+        if (o[k].tag != tagnombre) {
+            dest = o[k].tag == tagvariable ? o[k].adresse : base + o[k].adresse;
+            v = o[k].tag == tagvariable ? valeurvariable(m, dest) : lire8(m, dest);
+            v = o[k].moins ? -v : v;
+        }
+        tabargs[static_cast<std::size_t>(k)] = tronque(v);
     }
-    const auto n = static_cast<int>(borner(std::trunc(tabargs[0]), 0, 8));
+    const bool locale = o[2].tag == taglocale;
+    adrdest = dest;
+    adrvariable = o[2].tag == tagvariable ? dest : 0;
+    adrlocale = locale ? dest : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = locale ? typelocale : typenombre;
+    valnum = tabargs[2];
+    const auto n = static_cast<int>(borner(tabargs[0], 0, 8));
     if (!etiquetteentiere(n, tabargs[1], tabargs[2])) [[unlikely]]
         l.calcul();
     ptrinstr = e.suivant;
