@@ -417,10 +417,12 @@ TEST_F(DifferentielHorloges, LecturesApresG)
          "CLOCK(G, 1, 12345678901234, 7)\nCLOCK(J, 1, m, n)\nCLOCK(G, 1, 12345678901234, 8)\n"
          "CLOCK(J, 1, o, p)\nCLOCK(G, 1, 123456789012345, 7)\nCLOCK(J, 1, q, r)\n"
          "CLOCK(G, 1, -12345678901234, 3)\nCLOCK(J, 1, s, t)\nCLOCK(G, 1, 20, 7)\nCLOCK(J, 1, u, v)\n"
+         "CLOCK(G, 1, -25, -99)\nCLOCK(J, 1, w, y)\nCLOCK(G, 1, 99, 100)\nCLOCK(J, 1, w1, y1)\n"
+         "CLOCK(G, 1, 10, -9)\nCLOCK(J, 1, w2, y2)\nCLOCK(G, 1, -9, 10)\nCLOCK(J, 1, w3, y3)\n"
          "CLOCK(K, 1)\nfin = a + b + c + d + e + f + g + h + i + j + k + l + m + n + o + p + q + r + s + t + "
          "u + v"
-         " + x + appele\n",
-         11, 11},
+         " + w + y + w1 + y1 + w2 + y2 + w3 + y3 + x + appele\n",
+         15, 15},
     };
     for (const Relecture& p : programmes) {
         int compile = -1;

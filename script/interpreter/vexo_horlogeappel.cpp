@@ -351,6 +351,25 @@ template <bool seize>
     r.taille = static_cast<uint8_t>(l);
 }
 
+// The tag of clock n read into v as lireetiquette (hote.h) reads it, and
+// kept with its numbers: the commonest tag, two whole numbers about its one
+// ":" (as G writes them), here; any other trimmed and split at its first
+// ":" (script 0 without one), each half read by numtext::val.
+VEXO_HORLOGE_LECTURES void lireetiquetteJ(std::size_t n, const std::string& etiquette, double* v)
+{
+    const char* debut = etiquette.data();
+    const char* fin = debut + etiquette.size();
+    const char* deux = static_cast<const char*>(std::memchr(debut, ':', etiquette.size()));
+    if (!deux || !moitieentiere(debut, deux, v[0]) || !moitieentiere(deux + 1, fin, v[1])) {
+        const std::string_view t = cp1252::trimmed(etiquette);
+        const std::size_t p = t.find(':');
+        v[0] = p == std::string_view::npos ? 0 : numtext::val(std::string_view(t.data(), p));
+        v[1] = numtext::val(
+            p == std::string_view::npos ? t : std::string_view(t.data() + p + 1, t.size() - p - 1));
+    }
+    retenirlecture<false>(n, debut, etiquette.size(), v);
+}
+
 // J as its handler runs it: the clock's number read, truncated and
 // limited, the clock's tag read as lireetiquette (hote.h) reads it, its
 // script then its block written as rendrenombre writes them. False, having
@@ -373,29 +392,19 @@ VEXO_HORLOGE_LECTURES bool lectureJ(const Forme& f, const Enonce& e, const Opera
         c = o[0].tag == tagvariable ? valeurvariable(m, o[0].adresse) : lire8(m, base + o[0].adresse);
         c = o[0].moins ? -c : c;
     }
-    const auto n = static_cast<std::size_t>(borner(tronque(c), 0, 8));
+    // (A whole number of 32 bits, the commonest, limited without truncating it.)
+    const int32_t i = _mm_cvttsd_si32(_mm_set_sd(c));
+    const auto n = static_cast<std::size_t>(static_cast<double>(i) == c ? std::clamp(i, 0, 8)
+                                                                        : borner(std::trunc(c), 0, 8));
     const auto& etiquette = *reinterpret_cast<const std::string*>(
         reinterpret_cast<const char*>(ciblehorloge->etiquettes) + n * ciblehorloge->pas);
     double v[2];
-    const char* debut = etiquette.data();
     const LectureHorloge& r = lectureshorloges[n];
-    if (etiquette.size() == r.taille && memesoctets(debut, r.octets, r.taille)) {
+    if (etiquette.size() == r.taille && memesoctets(etiquette.data(), r.octets, r.taille)) [[likely]] {
         v[0] = r.script;
         v[1] = r.bloc;
     } else {
-        // The commonest tag, two whole numbers about its one ":" (as G
-        // writes them), here; any other trimmed and split at its first ":"
-        // (script 0 without one), each half read by numtext::val.
-        const char* fin = debut + etiquette.size();
-        const char* deux = static_cast<const char*>(std::memchr(debut, ':', etiquette.size()));
-        if (!deux || !moitieentiere(debut, deux, v[0]) || !moitieentiere(deux + 1, fin, v[1])) {
-            const std::string_view t = cp1252::trimmed(etiquette);
-            const std::size_t p = t.find(':');
-            v[0] = p == std::string_view::npos ? 0 : numtext::val(std::string_view(t.data(), p));
-            v[1] = numtext::val(
-                p == std::string_view::npos ? t : std::string_view(t.data() + p + 1, t.size() - p - 1));
-        }
-        retenirlecture<false>(n, debut, etiquette.size(), v);
+        lireetiquetteJ(n, etiquette, v);
     }
     posernombre(o[1], v[0]);
     // The block's place read as lirenombre reads it, then written.
@@ -419,16 +428,23 @@ VEXO_HORLOGE_LECTURES bool lectureJ(const Forme& f, const Enonce& e, const Opera
 // bytes more than it.
 [[gnu::always_inline]] inline std::size_t ecrireentier(double v, char* out)
 {
+    auto u = static_cast<uint64_t>(static_cast<int64_t>(std::fabs(v)));
+    char* p = out;
+    if (v < 0)
+        *p++ = '-';
+    // (One or two digits, the commonest, without the loop.)
+    if (u < 100) {
+        const auto dizaines = static_cast<unsigned>(u) / 10;
+        p[0] = static_cast<char>('0' + dizaines);
+        p[dizaines != 0] = static_cast<char>('0' + static_cast<unsigned>(u) % 10);
+        return static_cast<std::size_t>(p - out) + 1 + (dizaines != 0);
+    }
     char chiffres[32];
     char* d = chiffres + 16;
-    auto u = static_cast<uint64_t>(static_cast<int64_t>(std::fabs(v)));
     do {
         *--d = static_cast<char>('0' + u % 10);
         u /= 10;
     } while (u != 0);
-    char* p = out;
-    if (v < 0)
-        *p++ = '-';
     // (16 bytes, of which those past the digits are written over or left.)
     std::memcpy(p, d, 16);
     return static_cast<std::size_t>(p - out) + static_cast<std::size_t>(chiffres + 16 - d);
