@@ -492,23 +492,12 @@ VEXO_HORLOGE_ETIQUETTES bool etiquetteentiere(int n, double script, double bloc)
     return true;
 }
 
-#define VEXO_HORLOGE_RIENS_4 "0, 0, 0, 0"
-#define VEXO_HORLOGE_RIENS_36                                                                                \
-    VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4       \
-                         ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4       \
-                         ", " VEXO_HORLOGE_RIENS_4 ", " VEXO_HORLOGE_RIENS_4
-
 // G as its letter of numbers runs it, while its handler is the one that
 // declared it: its three numbers read and truncated into tabargs, then the
 // new tag (etiquetteentiere, else the letter's own routine). False, having
 // changed nothing, when a named variable among them holds no number.
 VEXO_HORLOGE_ETIQUETTES bool etiquetteG(const Forme& f, const Enonce& e, const Operande* o)
 {
-    // (Unwinding steps that do nothing, which keep the unwinding tables of
-    // this routine and of etiquetteentiere at the size they had when G read
-    // its numbers through OperandesDecodes: the tables after them keep their
-    // places.)
-    asm volatile(".cfi_escape " VEXO_HORLOGE_RIENS_36);
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
     if (tabhandlers[e.code] != l.handler)
         return false;
