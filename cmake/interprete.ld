@@ -740,6 +740,14 @@ SECTIONS
     *(tabulations)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* MEMORY F, G, H and I run from their decoded statements, by the run
+     loop and by the passes (script/instructions/storage/memory.cpp:
+     etiquetteF ...), likewise. */
+  etiquettes ALIGN(0x80) :
+  {
+    *(etiquettes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

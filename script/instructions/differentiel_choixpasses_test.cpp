@@ -427,6 +427,19 @@ TEST_F(DifferentielChoixPasses, ChoixAEnPasses)
           ")\nCHOICE(A, -0.99, e$,u,v)\nCHOICE(A, -0 * i, f$,w,x)\nCHOICE(A, m, g$,,vide)\n"
           "s = s + i\nENDLOOP(F, 20, 1, i)\n"},
          7},
+        {"restes d'un nombre",
+         // (the remainder of a variable by a literal: negative, not whole,
+         // not a number, beyond 32 bits, by 0 and by a negative, of a minus)
+         {"z = 0\nk = -45\nLOOP(A, 90)\nk = k + 1.25\nq = k / z\nCHOICE(A, MOD(k, 4), a$,w,x,y,z)\n"
+          "CHOICE(A, MOD(q, 3), b$,p,q,r)\nCHOICE(A, MOD(k * 1E10, 7), c$,r,s,t)\n"
+          "CHOICE(A, MOD(k, 0), d$,u,v)\nCHOICE(A, MOD(k, -3), e$,u,v,w)\nCHOICE(A, MOD(-k, 5), f$,a,b,c,d)\n"
+          "ENDLOOP(A)\n"},
+         6},
+        {"reste d'une locale",
+         {"CALL(A, 20, 0, 0, 0)\n",
+          "j = 0\nLOOP(G, 1)\nV1 = V1 + 1\nCHOICE(A, MOD(V1, 3), m$,a,b,c)\nV2 = V2 + V1\n"
+          "ENDLOOP(F, 40, 1, j)\nENDSUB(A)\n"},
+         1},
         {"locales",
          {"CALL(A, 20, 0, 0, 0)\n",
           "j = 0\nLOOP(G, 1)\nV1 = V1 + 1\nCHOICE(A, V1 - 2, m$,a,b,c)\n"

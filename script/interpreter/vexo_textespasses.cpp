@@ -516,10 +516,33 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
     const Operande& d = o[1];
     // (choixlitteraux's checks, before it changes anything: another
     // destination, or a mode that holds no number, and the run loop runs it)
-    if (m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0 || !nombrevalide(f, o[0]))
+    if (m[d.adresse - 2] != genretexte || drapliaison == 1 || m[d.adresse - 1] == 0)
         return 0;
+    // (a mode of the remainder of a plain operand by a literal,
+    // `MOD(graine, 3)`, checked and worked out in one pass as the run loop
+    // works such chains out; another by the evaluator)
+    double x;
+    int joint = 0;
+    if (o[0].tag == tagexpression) {
+        const Expression& c = f.expressions[static_cast<std::size_t>(o[0].adresse)];
+        const PasCalcul* pas = f.rapides.data() + c.rapide;
+        if (c.nombrerapide == 3 && pas[1].sorte == Calcul::restenombre) {
+            joint = operandeplain<true>(pas[0], m, baselocales, x);
+            if (joint < 0)
+                return 0;
+            if (joint > 0)
+                x = restelitteral(x, pas[1].index, pas[1].valeur);
+        }
+    }
+    if (joint > 0) {
+        adrtableau = 0;
+        indtextetab = 0;
+    } else {
+        if (!nombrevalide(f, o[0]))
+            return 0;
+        x = valeurnombre(f, o[0], baselocales);
+    }
     ++evenementsexternes;
-    const double x = valeurnombre(f, o[0], baselocales);
     const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
                                         : static_cast<std::size_t>(borner(std::trunc(x), 0, 31));
     // (the mode acts on nothing: the slot as the checks found it)

@@ -264,6 +264,75 @@ TEST_F(DifferentielTextesPasses, CurseurPlaceEnBoucle)
     comparer(std::begin(cas), std::end(cas));
 }
 
+// The numbers of F, G, H and I as chains of one operand and steps joined
+// to theirs (`b + 3`, `r * 16`, `MOD(i * 7, 300) + 1`), and as other
+// expressions: positions past the area, before it, fractional, NaN from a
+// division by zero, beyond 32 bits, an area number out of 0..9 (clamped), a
+// chain that reads a variable made an array (the byte path then). The
+// places and valtexte holding long texts (their own room) or short ones,
+// records longer than 15 bytes, 8-bit bytes (Latin-1 and UTF-8) read one
+// at a time. The same state, the areas included, on both paths.
+TEST_F(DifferentielTextesPasses, NombresEnchainesEtTextesLongs)
+{
+    // (records of 32 bytes in area 1: a byte, a 16-bit number, a text)
+    std::string fiches = "MEMORY(B, 1, 256, ok)\n";
+    const char* const textes[] = {"Montpellier",
+                                  "Saint-Jean-de-Luz et au-del\xE0",
+                                  "\xC3\xA9t\xC3\xA9",
+                                  "",
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD",
+                                  "\xE9t\xE9",
+                                  "Brest",
+                                  "x"};
+    for (int i = 0; i < 8; ++i) {
+        const std::string p = std::to_string(i * 32), t = textes[i];
+        fiches += "MEMORY(F, 1, " + p + ", " + (t.empty() ? std::string("z") : t) + ")\nMEMORY(D, 1, 1, " +
+                  p + " + 1, " + std::to_string(i * 3000) + ")\nMEMORY(H, 1, " + p + " + 3, " + t + ")\n";
+    }
+    const std::string longs = "g$(X,une destination bien plus longue que quinze)\n"
+                              "n$(X,un autre texte de plus de quinze octets)\n";
+    const CasAppels cas[] = {
+        {"chaines_de_pas",
+         {fiches + "r = 0\nLOOP(A, 40)\nb = MOD(r, 8) * 32\nMEMORY(G, 1, b, c$)\n"
+                   "MEMORY(I, 1, b + 3, d$)\nMEMORY(H, 2, r * 5, d$)\nMEMORY(F, 2, r + 200, c$)\n"
+                   "MEMORY(I, 1, MOD(r * 7, 300) + 1, e$)\nd$(L, l)\ne$(L, m)\ns = s + l + m\nr = r + 1\n"
+                   "ENDLOOP(A)\n"},
+         7},
+        {"positions_de_pas_hors_zone",
+         // (before the area, past it, fractional, NaN and the infinities of
+         // a division by zero, beyond 32 bits, an area below 0 and past 9)
+         {fiches + "MEMORY(B, 9, 40, ok)\nz = 0\nr = 0\nLOOP(A, 40)\nk = MOD(r, 10)\n"
+                   "MEMORY(I, 1, k * 40 - 100, d$)\nMEMORY(G, 1, k / z, c$)\nMEMORY(H, 1, (k - 5) / z, c$)\n"
+                   "MEMORY(G, 1, k * 1E10, e$)\nMEMORY(I, k - 3, r * 0.75, f$)\nMEMORY(F, k + 5, r - 1, d$)\n"
+                   "MEMORY(I, 1, z / z, h$)\nd$(L, l)\nf$(L, m)\ns = s + l + m\nr = r + 1\nENDLOOP(A)\n"},
+         9},
+        {"textes_longs_et_octets_un_a_un",
+         // (the places holding room of their own, valtexte too, then short
+         // texts; records longer than 15 bytes; each byte of the 8-bit
+         // texts read alone)
+         {fiches + longs +
+          "r = 0\nLOOP(A, 64)\nb = MOD(r, 8) * 32\nMEMORY(I, 1, b + 3, n$)\n"
+          "MEMORY(G, 1, b + 3 + MOD(r, 5), g$)\nMEMORY(H, 1, b + 3, n$)\nMEMORY(I, 1, b + 2, d$)\n"
+          "g$(L, l)\nn$(L, m)\ns = s + l + m\nr = r + 1\nENDLOOP(A)\nMEMORY(I, 1, 35, t$)\n"},
+         6},
+        {"mode_curseur",
+         {fiches + "MEMORY(L, 1, 1)\nr = 0\nLOOP(A, 40)\nMEMORY(N, 1, MOD(r, 8) * 32)\n"
+                   "MEMORY(G, 1, r * 3, c$)\nMEMORY(E, 1, 1, 0, p)\nMEMORY(I, 1, r - 7, d$)\n"
+                   "MEMORY(H, 1, r + 1, c$)\nd$(L, l)\ns = s + l + p\nr = r + 1\nENDLOOP(A)\n"
+                   "MEMORY(M, 1, c)\n"},
+         5},
+        {"chaine_d_un_tableau",
+         // (a chain that reads a variable made an array between two runs of
+         // the loop: the passes stop before it, the byte path runs it)
+         {fiches + "w = 2\nLOOP(A, 2)\nr = 0\nLOOP(A, 10)\nMEMORY(I, 1, r * 32 + 3, d$)\n"
+                   "MEMORY(G, 1, w + 1, c$)\nd$(L, l)\ns = s + l\nr = r + 1\nENDLOOP(A)\nTABLE(A, w, 3)\n"
+                   "ENDLOOP(A)\n"},
+         3,
+         -1},
+    };
+    comparer(std::begin(cas), std::end(cas));
+}
+
 // The fields of two watches' lines (name=value;...) that differ.
 std::string ecarts(const std::string& a, const std::string& b)
 {

@@ -12,6 +12,7 @@
 // byte 0 and the last byte.
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "script/instructions/hote.h"
@@ -628,6 +629,44 @@ void lettreQ()
     z.curseur = static_cast<int32_t>(p < 0 ? 0 : (p > dernier ? (dernier < 0 ? 0 : dernier) : p));
 }
 
+// The two numbers: plain operands and chains of one operand and steps
+// joined to theirs (`b + 3`, `r * 16`) worked out as the run loop works
+// such chains out (stockage::nombrejoint); any other expression, or a chain
+// that reads a variable holding no number, by the checked reader of every
+// shape, which then finds what it finds (both read, nothing set, from the
+// first operand again).
+[[gnu::noinline, gnu::cold, gnu::section("etiquettes")]] bool nombresautres(const Forme& f, const Operande* o,
+                                                                            double* v, bool& expression)
+{
+    return stockage::nombresverifies(f, o, 2, v, expression);
+}
+
+[[gnu::always_inline]] inline bool nombresetiquette(const Forme& f, const Operande* o, double* v,
+                                                    bool& expression)
+{
+    const uint8_t* m = rapide::mem();
+    const int32_t base = baselocales;
+    bool joint = false;
+    if (stockage::nombrejoint(f, o[0], m, base, v[0], joint) &&
+        stockage::nombrejoint(f, o[1], m, base, v[1], joint)) [[likely]] {
+        expression = joint;
+        return true;
+    }
+    return nombresautres(f, o, v, expression);
+}
+
+// The place's old text into valtexte, as rendretexte leaves it: copied,
+// not swapped (the place is written next, and a swap of two strings that
+// hold their texts in place moves all of their bytes three times).
+[[gnu::always_inline]] inline void garderancien(std::string& place)
+{
+    // (a string's length stays below half the addresses)
+    const std::size_t k = place.size();
+    if (k > static_cast<std::size_t>(PTRDIFF_MAX))
+        __builtin_unreachable();
+    valtexte.assign(place.data(), k);
+}
+
 // The area and the address of the two numbers, checked (the text operand's
 // slot checked before): the numbers kept truncated in tabargs, as
 // stockage::deuxnombresverifies keeps them, each converted once to a whole
@@ -638,7 +677,7 @@ void lettreQ()
 {
     double v[2];
     bool expression = false;
-    if (!stockage::nombresverifies(f, o, 2, v, expression))
+    if (!nombresetiquette(f, o, v, expression))
         return false;
     ++evenementsexternes;
     // (each number read alone: they were stored apart, and one load of
@@ -712,7 +751,9 @@ template <bool I>
     const uint8_t* debut = z.octets.data() + ad.p;
     if (!I) {
         placerverifie(z, int64_t{z.curseur} + 1);
-        stockage::rendreplace(place, true, reinterpret_cast<const char*>(debut), 1);
+        garderancien(place);
+        place.clear();
+        place.push_back(static_cast<char>(*debut));
         return true;
     }
     // Up to a zero byte (not taken), the last byte or the ceiling, whichever
@@ -724,15 +765,37 @@ template <bool I>
     const void* zero = std::memchr(debut, 0, static_cast<std::size_t>(borne));
     const int64_t n = zero ? static_cast<const uint8_t*>(zero) - debut : borne;
     placerverifie(z, (zero ? ad.p + n : (borne == reste ? taille(z) - 1 : ad.p + plafond)) + 1);
-    stockage::rendreplace(place, true, reinterpret_cast<const char*>(debut), static_cast<std::size_t>(n));
+    garderancien(place);
+    place.assign(reinterpret_cast<const char*>(debut), static_cast<std::size_t>(n));
     return true;
 }
 
+// Their work, in a page section of its own among the interpreter's
+// (cmake/interprete.ld): the routines after the letters' in theirs lie
+// where they lay.
+#define VEXO_ETIQUETTES [[gnu::noinline, gnu::section("etiquettes"), gnu::optimize("no-jump-tables")]]
+VEXO_ETIQUETTES bool textesmemoireF(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return ecrireverifie<false>(f, e, o);
+}
+VEXO_ETIQUETTES bool textesmemoireG(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return lireverifie<false>(f, e, o);
+}
+VEXO_ETIQUETTES bool textesmemoireH(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return ecrireverifie<true>(f, e, o);
+}
+VEXO_ETIQUETTES bool textesmemoireI(const Forme& f, const Enonce& e, const Operande* o)
+{
+    return lireverifie<true>(f, e, o);
+}
+
 // The letters' verified routines, and their direct routines.
-VEXO_LETTRE_VERIFIEE(F, ecrireverifie<false>)
-VEXO_LETTRE_VERIFIEE(G, lireverifie<false>)
-VEXO_LETTRE_VERIFIEE(H, ecrireverifie<true>)
-VEXO_LETTRE_VERIFIEE(I, lireverifie<true>)
+VEXO_LETTRE_VERIFIEE(F, textesmemoireF)
+VEXO_LETTRE_VERIFIEE(G, textesmemoireG)
+VEXO_LETTRE_VERIFIEE(H, textesmemoireH)
+VEXO_LETTRE_VERIFIEE(I, textesmemoireI)
 
 } // namespace
 
@@ -748,11 +811,12 @@ VEXO_LETTRE_VERIFIEE(I, lireverifie<true>)
 }
 
 // The room that F to I's verified routines gave up when their numbers were
-// first truncated by the processor's conversion: the routines after them in
-// their section lie where they lay. (Never run.)
+// first truncated by the processor's conversion, then as they grew or
+// shrank since: the routines after them in their section lie
+// where they lay. (Never run.)
 [[gnu::naked, gnu::used]] VEXO_STOCKAGE_VERIFIEE void placeverifieesmemoire()
 {
-    asm(".skip 0x50");
+    asm(".skip 0x32c0");
 }
 
 // ---- MEM and COL of the expressions, on the selected area.
