@@ -144,4 +144,46 @@ TEST_F(DifferentielAppelsCommentes, BlocsQuiSeRappellent)
     surveillerpartout(longs, 12);
 }
 
+// Blocks that read the many numbers of the calls below (V5 ... V9), one
+// returning two of them worked out, one calling itself by E while its V1
+// is under 3 and one by B up to its RETURN D, after `entete`.
+std::string blocsnombreux(const char* entete)
+{
+    return std::string(entete) +
+           "SUBROUTINE(1)\na = a + V1 + V6\nb = b + V2 - V3\nENDSUB(A)\n"
+           "SUBROUTINE(2, 5)\nc = c + MOD(V1, 7) + (V4 * V5) + V9 + w\nENDSUB(A)\n"
+           "SUBROUTINE(3)\nd = d + V1\nRETURN(A, 0, V1 + 1, V2)\nENDSUB(A)\n"
+           "SUBROUTINE(4)\nh = h + 1\nCALL(E, 2, V1, 3, 4, V1 + 1)\nENDSUB(A)\n"
+           "SUBROUTINE(6)\nu = u + 1\nRETURN(D, 5, V1, 3)\nCALL(B, 6, V1 + 1)\nENDSUB(A)\n";
+}
+
+// A loop whose calls go into script 20 through each count of comments by
+// the roads of worked-out calls (C of a worked-out code and eight numbers,
+// A of a worked-out script, B and E in the called blocks) and by CALL A of
+// six to ten plain numbers (a named variable that MEM may make a text among
+// them, a minus, the locals that the blocks wrote back read by the next
+// call): the same state on both paths at the end, at every watch whichever
+// statement it falls on (the comments counted with the call), and when the
+// escape flag stops the run.
+TEST_F(DifferentielAppelsCommentes, AppelsCalculesEtNombreuxApresDesCommentaires)
+{
+    const auto boucle = [](int tours) {
+        return "w = 2\ni = 0\nLOOP(A, " + std::to_string(tours) +
+               ")\ni = i + 1\nCALL(C, 21 + MOD(i, 4), i, i * 2, w, i - 3, 5, -i, 7, i)\n"
+               "CALL(A, 20 + (0 * i), 2, i, 3, 4, 5, 6, 7, 8, w)\nCALL(A, 20, 1, i, w, a, b, -i, 6, i)\n"
+               "CALL(A, 20, 3, i, i, i, i, i, i, i, i, w)\nCALL(A, 20, 5, V1, V2, i, w, 1, 2)\n"
+               "CALL(C, 26, 0)\nCALL(A, 20, 4, 0)\nENDLOOP(A)\ns = a + b + c + d + h + u\n";
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* entete : entetes)
+        programmes.push_back({boucle(40), blocsnombreux(entete)});
+    essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    std::vector<std::vector<std::string>> longs;
+    for (const char* entete : entetes)
+        longs.push_back({boucle(100000), blocsnombreux(entete)});
+    surveillerpartout(longs, 12);
+    for (const char* entete : entetes)
+        echapperpartout({boucle(100000), blocsnombreux(entete)}, 12);
+}
+
 } // namespace
