@@ -474,39 +474,61 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-// lireelements of its commonest shape, an element of a plain index compared
-// with a plain operand (t[i] < s), by a road of its own: the same reads in
-// the same order, the same refusals, the same value and what the evaluator
-// leaves, without trying the element's joined steps first; any other shape
+// lireelements of an element of a plain index compared with a plain
+// operand (t[i] < s), its commonest shape in the IF of one number, told
+// from its steps before the element's joined steps are tried, and of an
+// element with such steps: the same reads in the same order, the same
+// refusals, the same value and what the evaluator leaves; the other shapes
 // by lireelements. (In a page of its own, recursions: lireelements' had no
 // room for it.)
-[[gnu::noinline, gnu::section("recursions")]] bool lireelementcompare(const Forme& f, const Expression& x,
-                                                                      double& v)
+[[gnu::noinline, gnu::section("recursions")]] bool lireelementsici(const Forme& f, const Expression& x,
+                                                                   double& v)
 {
     const PasCalcul* c = f.rapides.data() + x.rapide;
-    if (x.nombrerapide != 4 || c[2].sorte != Calcul::comparaison)
-        return lireelements(f, x, v);
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     double j;
-    if (const int r = operandejoint<true>(c[0], Calcul::elementnombre, m, base, j); r <= 0)
-        return r == 0 && lireelements(f, x, v);
-    const int32_t a = placeelement1(m, c[0].adresse, j);
-    if (a == 0)
-        return false;
-    const double h = lire8(m, a);
-    double d;
-    if (const int r = operandeplain<true>(c[1], m, base, d); r <= 0)
-        return r == 0 && lireelements(f, x, v);
-    // (The codes' outcomes as lireelements reads them.)
-    const unsigned code = static_cast<unsigned>(c[2].n) - 0xE0u;
-    const unsigned issues =
-        code < 13 ? static_cast<unsigned>((0x6'3410'2000'000DULL >> (4 * code)) & 0xF) : 0u;
-    const unsigned issue = h < d ? 1u : h > d ? 4u : h == d ? 2u : 8u;
-    v = (issues & issue) != 0 ? 1 : 0;
-    const Traces t{a, c[0].adresse};
-    apresexpressionlue(f, x, v, &t);
-    return true;
+    if (const int r = operandejoint<true>(c[0], Calcul::elementnombre, m, base, j); r != 0) {
+        if (r < 0)
+            return false;
+        const int32_t a = placeelement1(m, c[0].adresse, j);
+        if (a == 0)
+            return false;
+        double h = lire8(m, a);
+        if (x.nombrerapide == 4 && c[2].sorte == Calcul::comparaison) {
+            // The element compared with a plain operand: 1 or 0 from the
+            // outcome (the codes' outcomes as lireelements reads them); any
+            // other operand than a plain one by lireelements.
+            double d;
+            if (const int r2 = operandeplain<true>(c[1], m, base, d); r2 != 0) {
+                if (r2 < 0)
+                    return false;
+                const unsigned code = static_cast<unsigned>(c[2].n) - 0xE0u;
+                const unsigned issues =
+                    code < 13 ? static_cast<unsigned>((0x6'3410'2000'000DULL >> (4 * code)) & 0xF) : 0u;
+                const unsigned issue = h < d ? 1u : h > d ? 4u : h == d ? 2u : 8u;
+                v = (issues & issue) != 0 ? 1 : 0;
+                const Traces t{a, c[0].adresse};
+                apresexpressionlue(f, x, v, &t);
+                return true;
+            }
+        } else {
+            // Steps joined to their operands (p[i] = 0, t[i] * 2 + 1).
+            int k = 1;
+            for (int r2; k < x.nombrerapide - 1 && (r2 = pasjoint<true>(c[k], m, base, h)) != 0; ++k) {
+                if (r2 < 0)
+                    return false;
+            }
+            if (k == x.nombrerapide - 1) {
+                v = h;
+                const Traces t{a, c[0].adresse};
+                apresexpressionlue(f, x, v, &t);
+                return true;
+            }
+        }
+    }
+    // (The other shapes, nothing changed yet, read anew.)
+    return lireelements(f, x, v);
 }
 
 // IF of the kind sicalcule, kept out of the inner loop, whose registers it
@@ -562,7 +584,7 @@ struct Cotes {
                 return false;
             v = c.v;
         } else if (x.elements) {
-            if (!lireelementcompare(f, x, v))
+            if (!lireelementsici(f, x, v))
                 return false;
         } else {
             Traces t;
