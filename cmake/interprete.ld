@@ -740,14 +740,6 @@ SECTIONS
     *(tabulations)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
-  /* An IF's element of a plain index compared with a plain operand read by
-     a road of its own (vexo_rapide.cpp: lireelementcompare), after them,
-     likewise. */
-  recursions ALIGN(0x80) :
-  {
-    *(recursions)
-    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
-  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -474,69 +474,6 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-// lireelements, an element of a plain index compared with a plain operand
-// (t[i] < s), its commonest shape in the IF of one number, told from its
-// steps before the element's joined steps are tried: the same reads in the
-// same order, the same refusals, the same value and what the evaluator
-// leaves, for that shape and every other. (In a page of its own,
-// recursions: lireelements' had no room for it. lireelements, which stays
-// where it lies, answers for an element that is refused.)
-[[gnu::noinline, gnu::section("recursions")]] bool lireelementsici(const Forme& f, const Expression& x,
-                                                                   double& v)
-{
-    Traces t;
-    const PasCalcul* c = f.rapides.data() + x.rapide;
-    const uint8_t* m = mem();
-    const int32_t base = baselocales;
-    double j;
-    if (const int r = operandejoint<true>(c[0], Calcul::elementnombre, m, base, j); r != 0) {
-        if (r < 0)
-            return false;
-        const int32_t a = placeelement1(m, c[0].adresse, j);
-        if (a == 0)
-            return lireelements(f, x, v);
-        double h = lire8(m, a);
-        if (x.nombrerapide == 4 && c[2].sorte == Calcul::comparaison) {
-            // The element compared with a plain operand: 1 or 0 from the
-            // outcome (the codes' outcomes as lireelements reads them); any
-            // other operand than a plain one by the general reading below,
-            // as there.
-            double d;
-            if (const int r2 = operandeplain<true>(c[1], m, base, d); r2 != 0) {
-                if (r2 < 0)
-                    return false;
-                const unsigned code = static_cast<unsigned>(c[2].n) - 0xE0u;
-                const unsigned issues =
-                    code < 13 ? static_cast<unsigned>((0x6'3410'2000'000DULL >> (4 * code)) & 0xF) : 0u;
-                const unsigned issue = h < d ? 1u : h > d ? 4u : h == d ? 2u : 8u;
-                v = (issues & issue) != 0 ? 1 : 0;
-                t = Traces{a, c[0].adresse};
-                apresexpressionlue(f, x, v, &t);
-                return true;
-            }
-        } else {
-            // Steps joined to their operands (p[i] = 0, t[i] * 2 + 1).
-            int k = 1;
-            for (int r2; k < x.nombrerapide - 1 && (r2 = pasjoint<true>(c[k], m, base, h)) != 0; ++k) {
-                if (r2 < 0)
-                    return false;
-            }
-            if (k == x.nombrerapide - 1) {
-                v = h;
-                t = Traces{a, c[0].adresse};
-                apresexpressionlue(f, x, v, &t);
-                return true;
-            }
-        }
-    }
-    const int joint = calculchainesur<true>(f, x, baselocales, v, t);
-    if (joint < 0 ||
-        (joint == 0 && (!calculvalide(f, x, mem()) || !calculerelements(f, x, baselocales, v, t))))
-        return false;
-    apresexpressionlue(f, x, v, &t);
-    return true;
-}
-
 // IF of the kind sicalcule, kept out of the inner loop, whose registers it
 // would take: the statement after it (nullptr when the run goes on outside
 // the statements), or &e when it goes to the byte path.
@@ -590,7 +527,7 @@ struct Cotes {
                 return false;
             v = c.v;
         } else if (x.elements) {
-            if (!lireelementsici(f, x, v))
+            if (!lireelements(f, x, v))
                 return false;
         } else {
             Traces t;
