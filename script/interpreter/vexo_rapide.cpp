@@ -1249,8 +1249,6 @@ struct Appelsi {
             appelcompareplat<3, 5>(f, e, o, c, d, b);
         else if (e.nops == 4)
             appelcompareplat<3, 4>(f, e, o, c, d, b);
-        else if (e.nops == 6)
-            appelcompareplat<3, 6>(f, e, o, c, d, b);
         else
             appelcompareplat<3, 0>(f, e, o, c, d, b);
     } else if (e.sorte == Sorte::callG && (e.court & testesplats) != 0) {
