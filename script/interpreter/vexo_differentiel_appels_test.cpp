@@ -442,6 +442,45 @@ TEST_F(DifferentielAppels, AppelsSousConditionCommeA)
         12);
 }
 
+// CALL E of three numbers into the running script, as a block that calls
+// itself on the remainder (`CALL(E, 1, V2, 0, 1, V2, V3)`): its numbers
+// literals, locals, a named variable whose kind changes (MEM(3)) and
+// minuses, a later one reading the local an earlier one stored, the
+// comparison of each code held and not; down to the depth limit and past it
+// (a pair that never ends). The same state on both roads at the end and at
+// every watch.
+const char* const reste =
+    "SUBROUTINE(1)\nk = k + 1\nRETURN(C, V2)\nV3 = MOD(V1, V2)\nCALL(E, 1, V2, 0, 1, V2, V3)\nENDSUB(A)\n"
+    "SUBROUTINE(2)\nk = k + 1\nRETURN(D, 4, k, 20)\nCALL(E, 2, V1, 9, 2, V2, V1)\n"
+    "CALL(E, 5, V2, w, 2, -V1, w)\nENDSUB(A)\n"
+    "SUBROUTINE(3)\nk = k + 1\nCALL(E, 0, V1, 4, 3, V1 + 1, V2)\nENDSUB(A)\n";
+
+TEST_F(DifferentielAppels, AppelsSousConditionDeTroisNombres)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 3\nk = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 1 + MOD(i * 7919, 280), 1 + MOD(i * 104, 170))\n"
+         "s = s + V1 + k\nq = MEM(i)\nENDLOOP(F, 8, 1, i)\n",
+         reste},
+        {"w = 3\nk = 0\ni = 0\nLOOP(G, 1)\nk = 0\nCALL(A, 20, 2, i, -i)\ns = s + V1 + V2 + k\nq = MEM(i)\n"
+         "ENDLOOP(F, 6, 1, i)\n",
+         reste},
+        {"w = 3\nk = 0\nCALL(A, 20, 3, 0, 2)\nx = V1 + V2 + k\n", reste},
+        // The depth limit: a remainder that never comes to 0 (NaN), and a count past it.
+        {"w = 3\nk = 0\nCALL(A, 20, 1, 5, 0 / 0)\nx = k\n", reste},
+        {"w = 3\nk = -40\nCALL(A, 20, 2, 0, 1)\nx = k\n", reste},
+    };
+    const int plats = deuxcheminsgenres(programmes, [](const Vexo::Enonce& e) {
+        return e.sorte == Vexo::Sorte::callE && e.nops == 6 && e.aux == Vexo::rapide::appelleger &&
+               e.cible != Vexo::aucunenonce && (e.cible & Vexo::rapide::comparesplates) != 0;
+    });
+    EXPECT_GT(plats, 0);
+    surveillerpartout(
+        {{"w = 3\nk = 0\ni = 0\nLOOP(G, 1)\nCALL(A, 20, 1, 1 + MOD(i * 7919, 280), 1 + i)\n"
+          "k = 0\nCALL(A, 20, 2, i, 1)\nCALL(A, 20, 3, MOD(i, 6), i)\nENDLOOP(F, 100000, 1, i)\n",
+          reste}},
+        12);
+}
+
 // CALL D, E, F and G into a script that opens with comments (and empty
 // lines) before its SUBROUTINEs of numbers: the key in the first block or a
 // later one, fractional, negative, -0 or held by none (the run ends); the

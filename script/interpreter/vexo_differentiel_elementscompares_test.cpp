@@ -134,6 +134,32 @@ TEST_F(DifferentielElementsComparesGenres, VariableDAutreGenre)
         programmes, [](const Vexo::Enonce&) { return false; }, essais::memchangegenre);
 }
 
+// An IF alone (and in a block a loop's CALL runs) whose number compares an
+// element with a plain operand, the element's index or the compared
+// operand being w, which MEM(3) gives another kind halfway through the
+// loop, beside the shapes its road leaves to the general reading of
+// elements (a step joined to the element, two elements, two indices): the
+// same outcome, or the same error, on both paths.
+TEST_F(DifferentielElementsComparesGenres, IndiceOuOperandeDAutreGenre)
+{
+    const char* tests[] = {
+        "t[w] < b",      "t[w] >= 1",    "t[i] = w",    "2 <> t[w]",   "t[i] + w < 3",
+        "t[V3] * 2 > w", "t[w] <= t[i]", "g[w, 1] > b", "t[V3] < 0.5",
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* test : tests) {
+        const std::string si = std::string("IF(J, ") + test + ")\nc = c + 1\n";
+        const std::string debut = "TABLE(A, t, 9)\nTABLE(A, g, 9, 2)\nt[2] = 1\nt[3] = 0 / 0\ng[3, 1] = 4\n"
+                                  "w = 1\nc = 0\ni = 0\nLOOP(A, 8)\nIF(C, i = 4)\nx = MEM(3)\nENDIF(A)\n"
+                                  "b = MOD(i, 3) - 1\nV3 = i + 1\n";
+        programmes.push_back({debut + si + "i = i + 1\nENDLOOP(A)\n", "SUBROUTINE(1)\nENDSUB(A)\n"});
+        programmes.push_back({debut + "CALL(A, 20, 1)\ni = i + 1\nENDLOOP(A)\n",
+                              "SUBROUTINE(1)\nn = n + 1\nV3 = i - 1\n" + si + "ENDSUB(A)\n"});
+    }
+    essais::deuxcheminsgenres(
+        programmes, [](const Vexo::Enonce&) { return false; }, essais::memchangegenre);
+}
+
 // RETURN C and RETURN G of either flag whose one number compares an element
 // of one plain index with a plain operand, either side first, or two plain
 // operands, as a block's first statement and after an assignment: the
