@@ -789,10 +789,13 @@ bool compilergroupe(FormeFormule& f, std::size_t a, std::size_t b, int& hauteur,
         a = a + 0.0; // -0 as 0, as ecrite() writes it
         return true;
     }
-    if (std::isnan(a))
-        return false;
-    a = ecrite(a);
-    return true;
+    // The others as the kept formulas' steps round them, the same value
+    // without the writing of the text (a copy, so that a stays in a
+    // register).
+    double x = a;
+    const bool lu = arrondirpasenligne(x);
+    a = x;
+    return lu;
 }
 
 // A variable's value as direct() takes it; false where it gives up.
@@ -899,10 +902,18 @@ namespace
 
 } // namespace
 
-bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+[[gnu::no_reorder]] bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
 {
     return programme(f, variables, tete, v);
 }
+
+// calculerprogramme keeps the room it took when its steps wrote their
+// values as text to round them (its bytes after its code; no_reorder keeps
+// this statement after it): the routines after those of this file keep
+// their places.
+asm(".pushsection .text._ZN5Vexo217calculerprogrammeERKNS_12FormeFormuleEbiRd,\"ax\",@progbits\n"
+    "\t.skip 0x314, 0xcc\n"
+    "\t.popsection");
 
 // The formula worked out from its form; false to leave it to the text.
 namespace
@@ -1141,7 +1152,7 @@ const FormeFormule& formeducreneau(std::size_t n)
     return creneau(n);
 }
 
-double evaluergardee(std::size_t n)
+[[gnu::no_reorder]] double evaluergardee(std::size_t n)
 {
     // The program straight over the running script's locals; any other case
     // (no program, no locals, a step that gives up) as evalueformule works
@@ -1155,6 +1166,11 @@ double evaluergardee(std::size_t n)
     }
     return evalueformule(tabformules[0][n], 1);
 }
+
+// evaluergardee keeps its room likewise (its bytes after its code).
+asm(".pushsection .text._ZN5Vexo213evaluergardeeEm,\"ax\",@progbits\n"
+    "\t.skip 0x57f, 0xcc\n"
+    "\t.popsection");
 
 const FormeFormule* formegardee(const std::string& formule)
 {
