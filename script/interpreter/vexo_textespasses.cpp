@@ -129,6 +129,8 @@ namespace
         return e.nops == 5 && nombre(o[1]) && texte(o[2]) && nombre(o[3]) && place(o[4]);
     case 'C':
         return e.nops == 4 && nombre(o[1]) && texte(o[2]) && place(o[3]);
+    case 'G': // (the formula's words read from the variables as they are)
+        return e.nops == 2 && place(o[1]);
     case 'I': // (one piece)
         return e.nops == 4 && texte(o[1]) && nombre(o[2]) && nombre(o[3]);
     default:
@@ -471,7 +473,7 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
         valnum = v;
         break;
     }
-    default: // R and C: the result given as rendre gives it
+    default: // R, C and G: the result given as rendre gives it
         // (their numbers read by value: an expression among them clears
         // the index of an element's text)
         if (o[1].tag == tagexpression || (e.lettre == 'R' && o[3].tag == tagexpression))
