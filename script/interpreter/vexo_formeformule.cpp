@@ -1086,7 +1086,7 @@ namespace
 // too much room). Made at the first text read (after all the program's
 // other zeroed data, in .lbss: no other variable moves).
 struct FormesTextes {
-    static constexpr unsigned ensembles = 256;
+    static constexpr unsigned ensembles = 512;
     static constexpr unsigned voies = 4;
     static constexpr std::size_t plusgrand = 512;
     struct Garde {
@@ -1123,8 +1123,8 @@ struct FormesTextes {
     }
     for (; k < n; ++k)
         h = (h ^ static_cast<unsigned char>(s[k])) * 0x100000001B3u;
-    static_assert(FormesTextes::ensembles == 256); // the top eight bits
-    return g.textes[(h ^ (h >> 29)) >> 56];
+    static_assert(FormesTextes::ensembles == 512); // the top nine bits
+    return g.textes[(h ^ (h >> 29)) >> 55];
 }
 
 // The forms a and b, each in the other's place.
