@@ -129,8 +129,6 @@ namespace
         return e.nops == 5 && nombre(o[1]) && texte(o[2]) && nombre(o[3]) && place(o[4]);
     case 'C':
         return e.nops == 4 && nombre(o[1]) && texte(o[2]) && place(o[3]);
-    case 'G': // (the formula's words read from the variables as they are)
-        return e.nops == 2 && place(o[1]);
     case 'I': // (one piece)
         return e.nops == 4 && texte(o[1]) && nombre(o[2]) && nombre(o[3]);
     default:
@@ -348,9 +346,34 @@ chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 
 } // namespace
 
+namespace
+{
+
+// MEMORY's letters that carry a text (lettretexte), or G of a text variable
+// or local into a variable or local, that chaineenligne runs by its decoded
+// road (the formula's words read from the variables as they are) and whose
+// state laisserchaine leaves as R's and C's; in the page of the forms kept
+// of the formula texts (cmake/interprete.ld).
+[[gnu::noinline, gnu::cold, gnu::section("formules_gardees")]] bool lettreouGparpasse(const Forme& f,
+                                                                                      const Enonce& e)
+{
+    if (lettretexte(e))
+        return true;
+    if (e.sorte != Sorte::chaine || e.aux != 0 || e.lettre != 'G' || e.nops != 2)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const auto place = [](const Operande& d) { return d.tag == tagvariable || d.tag == taglocale; };
+    return place(o[0]) && place(o[1]);
+}
+
+} // namespace
+
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool texteparpasse(const Forme& f, const Enonce& e)
 {
-    return lettretexte(e) || textesautres(f, e);
+    // (bytes jumped over, which keep the routines after it where they lay
+    // when it tested MEMORY's letters itself)
+    asm volatile("jmp 1f\n\t.skip 0x20, 0xcc\n1:");
+    return textesautres(f, e) || lettreouGparpasse(f, e);
 }
 
 namespace
