@@ -741,7 +741,8 @@ SECTIONS
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The forms that operation G keeps of the formula texts it read, for a
-     text read again (vexo_formeformule.cpp: lireforme), likewise. */
+     text read again (vexo_formeformule.cpp: lireforme), and the passes'
+     check of G (vexo_textespasses.cpp: lettreouGparpasse), likewise. */
   formules_gardees ALIGN(0x80) :
   {
     *(formules_gardees)

@@ -1,6 +1,7 @@
 // MEMORY F, G, H and I (a text written into an area or read from it), the
 // string operation L of a named text variable into a named numeric one,
-// X, J, T, R, C and I of plain operands (chaineparpasse) and CONDITION K and L of
+// X, J, T, R, C and I of plain operands (chaineparpasse), G of a text
+// variable or local into a variable or local (lettreouGparpasse) and CONDITION K and L of
 // plain numbers and texts (conditiontextes),
 // in a loop run pass after pass, made by the passes at each pass as a call
 // (Mouvement::appeler), in the loops that ENDLOOP F of literal numbers or
@@ -10,7 +11,7 @@
 // letter's checked routine: a statement it cannot take stops the passes
 // before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
-// it), what it leaves left by laisserlongueur; X, J, T, R, C and I through
+// it), what it leaves left by laisserlongueur; X, J, T, R, C, I and G through
 // chaineenligne, by their decoded road (one it cannot take stops the passes
 // before it), what they leave by laisserchaine, the last command statement
 // the one before them in the loop (a string operation is none).
