@@ -748,6 +748,14 @@ SECTIONS
     *(etiquettes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* The forms that operation G keeps of the formula texts it read, for a
+     text read again (vexo_formeformule.cpp: lireforme), and the passes'
+     check of G (vexo_textespasses.cpp: lettreouGparpasse), likewise. */
+  formules_gardees ALIGN(0x80) :
+  {
+    *(formules_gardees)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -1,5 +1,5 @@
-// The string operations X, J, T, R, C and I that the passes of a loop make at
-// each pass as calls leave the same state as the bytes alone: texts joined,
+// The string operations X, J, T, R, C, I and G that the passes of a loop make
+// at each pass as calls leave the same state as the bytes alone: texts joined,
 // emptied, grown from one pass to the next and read into themselves, every
 // kind of number written (negative, fractions, large, NaN, infinite, -0),
 // searches and comparisons with and without regard to case over accented
@@ -86,6 +86,22 @@ TEST_F(ChainesPasses, CommeLesOctets)
           "d$(I, c$, 1, 1)\nd$(I,\xE9t\xE9, 1, i)\ns$(X, s$, d$, ;)\nENDLOOP(F, 12, 1, i)\n"},
          10,
          7},
+        // G: formulas of the loop's variables as they change, built anew
+        // at each pass, not paired, empty, of an unknown or accented word,
+        // into a variable and a local.
+        {"G",
+         {textes + "LOOP(A, 40)\nj = MOD(i * 7, 11) - 3\nk$(T, j)\nf$(X,j*2+, k$,/[j+4])\nf$(G, r)\n"
+                   "g$(X,j*, k$,*)\ng$(G, q)\nc$(G, p)\na$(G, w)\nb$(G, V1)\nd$(X,[s+1]*j#7)\nd$(G, x)\n"
+                   "s = MOD(s + r * 3 + q + p + w + x + V1, 10007)\ni = i + 1\nENDLOOP(A)\n"},
+         10,
+         10},
+        // G of the locals of a called script, its formula text a local.
+        {"G_locales",
+         {"f$(X,V1*3-V2)\nCALL(A, 20, 1)\n", "V1 = 2\nLOOP(A, 30)\nV1 = V1 + 1\nV3$(X,V1#4+V2/3)\nV3$(G, "
+                                             "V2)\nf$(G, V4)\nV5 = MOD(V5 + V2 + V4, 9973)\n"
+                                             "ENDLOOP(A)\nn = V5\nENDSUB(A)\n"},
+         20,
+         3},
         {"locales",
          {"s$(X,ab)\nCALL(A, 20, 1)\n",
           "V2 = 0\nLOOP(A, 30)\nV1$(T, V2 / 4)\nV2$(X, V2$, :, V1$)\nV2$(R, 0,:, 2, V3)\nV2$(C, 1, s$, V4)\n"
@@ -150,7 +166,7 @@ class SurveillanceChaines : public essais::EssaiSurveilleHote<3, true>
 {
 };
 
-// The watch falls on each statement of a loop of X, J, T, R, C and I in turn
+// The watch falls on each statement of a loop of X, J, T, R, C, I and G in turn
 // (after an IF: the last command it leaves; X of text locals, which keeps
 // the place the statement before it left): the same statement and state on
 // both paths.
@@ -160,7 +176,9 @@ TEST_F(SurveillanceChaines, SurChaqueEnonce)
         {"a$(X,Vert)\nLOOP(G, 0)\nu$(T, i / 8)\nw$(X, u$, a$)\nw$(R, 1,VE, 1, p)\n"
          "u$(C, 0,1, e)\ns = s + p + e\nENDLOOP(F, 40000, 1, i)\n",
          "LOOP(G, 0)\nIF(H, MOD(i, 3) = 0)\na = a + 1\nENDIF(A)\nu$(T, a - i)\n"
-         "w$(X, u$)\nw$(I, u$, a, 2)\nV1$(X, V2$)\nu$(T, 7)\nV2$(X)\nENDLOOP(F, 40000, 1, i)\n"},
+         "w$(X, u$)\nw$(I, u$, a, 2)\nV1$(X, V2$)\nu$(T, 7)\nV2$(X)\nENDLOOP(F, 40000, 1, i)\n",
+         "LOOP(G, 0)\nu$(T, i / 8)\nf$(X,3*, u$,-i)\nf$(G, r)\ns = s + r\nf$(G, V1)\nENDLOOP(F, 40000, 1, "
+         "i)\n"},
         8);
 }
 

@@ -134,6 +134,58 @@ TEST(TextesFormules, TextsReadAgainBetweenTextsReadOnce)
     }
 }
 
+// Texts read again after many others came between (more than the last
+// texts, and more than the forms kept of those before them), mixed with
+// texts that read as 0 (their brackets not paired, empty), shapes the form
+// does not model, texts too long to keep, accented words and texts that
+// differ by their blanks or brackets alone: each value that of its own
+// text at every reading.
+TEST(TextesFormules, TextsReadAgainAfterManyOthers)
+{
+    ASSERT_EQ(essais::lancer({"a = 3\nb = -4\nV1 = 2.5\nprix = 7\nqte = 5\n"}), 0);
+    const auto texte = [](int k) -> std::string {
+        const std::string n = std::to_string(k);
+        switch (k % 9) {
+        case 0:
+            return "[prix*qte-" + n; // brackets not paired
+        case 1:
+            return k % 2 ? "" : "  ";
+        case 2:
+            return "V1 " + n; // blanks inside a number: the text's own road
+        case 3: {
+            std::string t; // longer than any kept text
+            for (int i = 0; i < 120; ++i)
+                t += "a+";
+            return t + n;
+        }
+        case 4:
+            return "\xC9t\xE9*" + n + "+a"; // an accented word, unknown: 0
+        case 5:
+            return "(prix+" + n + ")*qte"; // the same as the next one once read
+        case 6:
+            return " [prix+" + std::to_string(k - 1) + "]*qte ";
+        default:
+            return "prix*qte-" + n + "\\2+[a-b]*V1";
+        }
+    };
+    for (const int nombre : {30, 700, 2500}) {
+        std::vector<std::string> suite;
+        for (int k = 0; k < nombre; ++k)
+            suite.push_back(texte(k));
+        comparertextes(suite, std::to_string(nombre) + " texts");
+    }
+    // A text read again after a text that reads as 0 took its place among
+    // the last texts, and after its own variables changed.
+    std::vector<std::string> suite;
+    for (int k = 0; k < 40; ++k) {
+        suite.push_back("a*b+" + std::to_string(k % 20));
+        suite.push_back(k % 3 ? "[" : "a b");
+    }
+    comparertextes(suite, "after texts of 0");
+    ASSERT_EQ(essais::lancer({"a = -1\nb = 0.1\n"}), 0);
+    comparertextes(suite, "other values");
+}
+
 // What operation G reads when the script runs it in a loop: the kept form
 // follows the variables the loop changes, and a text built anew each pass.
 TEST(TextesFormules, InALoop)

@@ -789,10 +789,13 @@ bool compilergroupe(FormeFormule& f, std::size_t a, std::size_t b, int& hauteur,
         a = a + 0.0; // -0 as 0, as ecrite() writes it
         return true;
     }
-    if (std::isnan(a))
-        return false;
-    a = ecrite(a);
-    return true;
+    // The others as the kept formulas' steps round them, the same value
+    // without the writing of the text (a copy, so that a stays in a
+    // register).
+    double x = a;
+    const bool lu = arrondirpasenligne(x);
+    a = x;
+    return lu;
 }
 
 // A variable's value as direct() takes it; false where it gives up.
@@ -899,10 +902,18 @@ namespace
 
 } // namespace
 
-bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
+[[gnu::no_reorder]] bool calculerprogramme(const FormeFormule& f, bool variables, int32_t tete, double& v)
 {
     return programme(f, variables, tete, v);
 }
+
+// calculerprogramme keeps the room it took when its steps wrote their
+// values as text to round them (its bytes after its code; no_reorder keeps
+// this statement after it): the routines after those of this file keep
+// their places.
+asm(".pushsection .text._ZN5Vexo217calculerprogrammeERKNS_12FormeFormuleEbiRd,\"ax\",@progbits\n"
+    "\t.skip 0x314, 0xcc\n"
+    "\t.popsection");
 
 // The formula worked out from its form; false to leave it to the text.
 namespace
@@ -1060,11 +1071,152 @@ void analyserformule(const std::string& s, FormeFormule& f)
     f.direct = alterne(f, 0, f.elements.size());
 }
 
+namespace
+{
+
+// The forms of the formula texts that operation G has read (its last texts
+// hold the forms of theirs, vexo_chaines.cpp), found by the text's print
+// among the four of its set, each set replacing its oldest: a text built
+// anew equal to one read before is not read again. Each kept text holds its
+// form, or has lent it to the form of the last texts it was read into
+// (pretee); that form, given again for another text, gives it back first,
+// unless it changed meanwhile (a text that reads as 0 takes a form's
+// program away and makes it not valable: a form that was valable is then
+// let go). A text longer than `plusgrand` is not kept (its form would hold
+// too much room). Made at the first text read (after all the program's
+// other zeroed data, in .lbss: no other variable moves).
+struct FormesTextes {
+    static constexpr unsigned ensembles = 512;
+    static constexpr unsigned voies = 4;
+    static constexpr std::size_t plusgrand = 512;
+    struct Garde {
+        std::string texte; // empty: none
+        FormeFormule forme;
+        bool pretee = false;
+    };
+    struct Ensemble {
+        std::array<Garde, voies> gardes;
+        unsigned prochain = 0;
+    };
+    // A form that holds a kept text's, and whether that form was valable.
+    struct Pret {
+        FormeFormule* forme = nullptr;
+        Garde* garde = nullptr;
+        bool valable = false;
+    };
+    std::array<Ensemble, ensembles> textes;
+    std::array<Pret, 8> prets; // operation G's eight last texts
+};
+[[gnu::section(".lbss.formes_textes")]] FormesTextes* formestextes = nullptr;
+
+// The set where the text s would lie.
+[[gnu::noinline, gnu::section("formules_gardees")]] FormesTextes::Ensemble& ensemblede(FormesTextes& g,
+                                                                                       const std::string& s)
+{
+    const std::size_t n = s.size();
+    uint64_t h = n * 0x9E3779B97F4A7C15u;
+    std::size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t x;
+        std::memcpy(&x, s.data() + k, 8);
+        h = (h ^ x) * 0xFF51AFD7ED558CCDu;
+    }
+    for (; k < n; ++k)
+        h = (h ^ static_cast<unsigned char>(s[k])) * 0x100000001B3u;
+    static_assert(FormesTextes::ensembles == 512); // the top nine bits
+    return g.textes[(h ^ (h >> 29)) >> 55];
+}
+
+// The forms a and b, each in the other's place.
+[[gnu::always_inline]] inline void echangerformes(FormeFormule& a, FormeFormule& b)
+{
+    a.elements.swap(b.elements);
+    a.programme.swap(b.programme);
+    std::swap(a.valable, b.valable);
+    std::swap(a.direct, b.direct);
+}
+
+// lireformetexte(s, f), in a page of its own before the end of the
+// interpreter's sections (cmake/interprete.ld).
+[[gnu::noinline, gnu::section("formules_gardees")]] void lireforme(const std::string& s, FormeFormule& f)
+{
+    if (formestextes == nullptr)
+        formestextes = new FormesTextes;
+    FormesTextes& g = *formestextes;
+    // The form of the text f held given back, and f's place among the
+    // borrowers (or a free one; the first where all are taken, whose text
+    // is let go).
+    FormesTextes::Pret* pret = &g.prets[0];
+    for (FormesTextes::Pret& p : g.prets) {
+        if (p.forme == &f) {
+            pret = &p;
+            break;
+        }
+        if (p.forme == nullptr && pret->forme != nullptr)
+            pret = &p;
+    }
+    if (FormesTextes::Garde* k = pret->garde) {
+        k->pretee = false;
+        if (pret->forme == &f && f.valable == pret->valable)
+            echangerformes(f, k->forme);
+        else
+            k->texte.clear();
+        pret->garde = nullptr;
+    } else {
+        // f's own rooms (those of a text too long to keep, maybe) not
+        // passed on to the kept forms
+        f.elements = {};
+        f.programme = {};
+    }
+    pret->forme = &f;
+    if (s.size() > FormesTextes::plusgrand) {
+        analyserformule(s, f);
+        compilerforme(f);
+        return;
+    }
+    FormesTextes::Ensemble& e = ensemblede(g, s);
+    FormesTextes::Garde* k = nullptr;
+    for (FormesTextes::Garde& d : e.gardes) {
+        if (d.texte.size() == s.size() && memesoctets(d.texte.data(), s.data(), s.size()) && !d.pretee) {
+            k = &d;
+            break;
+        }
+    }
+    if (k != nullptr) {
+        echangerformes(f, k->forme);
+    } else {
+        // In the place of the oldest of the set that holds its form (none
+        // where the four have lent theirs: the text is not kept).
+        analyserformule(s, f);
+        compilerforme(f);
+        for (unsigned n = 0; n < FormesTextes::voies && k == nullptr; ++n) {
+            FormesTextes::Garde& d = e.gardes[e.prochain];
+            e.prochain = (e.prochain + 1) % FormesTextes::voies;
+            if (!d.pretee)
+                k = &d;
+        }
+        if (k == nullptr)
+            return;
+        k->texte = s;
+    }
+    k->pretee = true;
+    pret->garde = k;
+    pret->valable = f.valable;
+}
+
+} // namespace
+
 [[gnu::section("formules_textes")]] void lireformetexte(const std::string& s, FormeFormule& f)
 {
-    analyserformule(s, f);
-    compilerforme(f);
+    lireforme(s, f);
 }
+
+// lireformetexte keeps the room it took when it read every text itself
+// (bytes before its code, the assembler statements being laid before the
+// routines): the routines after it keep their places.
+asm(".pushsection formules_textes,\"ax\",@progbits\n"
+    "\t.skip 0x70, 0xcc\n"
+    "\t.popsection");
 
 // The last forms the slots left, where the program holds them (the file of
 // the kept formulas' second program, which MATHTOOLS brings in): a weak
@@ -1141,7 +1293,7 @@ const FormeFormule& formeducreneau(std::size_t n)
     return creneau(n);
 }
 
-double evaluergardee(std::size_t n)
+[[gnu::no_reorder]] double evaluergardee(std::size_t n)
 {
     // The program straight over the running script's locals; any other case
     // (no program, no locals, a step that gives up) as evalueformule works
@@ -1155,6 +1307,11 @@ double evaluergardee(std::size_t n)
     }
     return evalueformule(tabformules[0][n], 1);
 }
+
+// evaluergardee keeps its room likewise (its bytes after its code).
+asm(".pushsection .text._ZN5Vexo213evaluergardeeEm,\"ax\",@progbits\n"
+    "\t.skip 0x57f, 0xcc\n"
+    "\t.popsection");
 
 const FormeFormule* formegardee(const std::string& formule)
 {

@@ -197,7 +197,9 @@ bool evaluertexte(const FormeFormule& f, const std::string& lu, double& resultat
 void compilerforme(FormeFormule& f);
 
 // analyserformule(s, f) then compilerforme(f), read where operation G meets
-// a formula text it does not keep (vexo_chaines.cpp).
+// a formula text it does not keep (vexo_chaines.cpp), or the form kept of
+// the same text read before taken back (f's own then kept in its place for
+// the text f held, vexo_formeformule.cpp: FormesTextes).
 void lireformetexte(const std::string& s, FormeFormule& f);
 
 // The value of the form's program before the bounds, the locals read from

@@ -1,6 +1,7 @@
 // MEMORY F, G, H and I (a text written into an area or read from it), the
 // string operation L of a named text variable into a named numeric one,
-// X, J, T, R, C and I of plain operands (chaineparpasse) and CONDITION K and L of
+// X, J, T, R, C and I of plain operands (chaineparpasse), G of a text
+// variable or local into a variable or local (lettreouGparpasse) and CONDITION K and L of
 // plain numbers and texts (conditiontextes),
 // in a loop run pass after pass, made by the passes at each pass as a call
 // (Mouvement::appeler), in the loops that ENDLOOP F of literal numbers or
@@ -10,7 +11,7 @@
 // letter's checked routine: a statement it cannot take stops the passes
 // before it, and the run loop runs it); L through longueurenligne, after the checks
 // longueurnommee makes (another shape at that pass: the passes stop before
-// it), what it leaves left by laisserlongueur; X, J, T, R, C and I through
+// it), what it leaves left by laisserlongueur; X, J, T, R, C, I and G through
 // chaineenligne, by their decoded road (one it cannot take stops the passes
 // before it), what they leave by laisserchaine, the last command statement
 // the one before them in the loop (a string operation is none).
@@ -346,9 +347,34 @@ chainesconnues(const Forme& f, const EtapeCorps* etapes, std::size_t nombre)
 
 } // namespace
 
+namespace
+{
+
+// MEMORY's letters that carry a text (lettretexte), or G of a text variable
+// or local into a variable or local, that chaineenligne runs by its decoded
+// road (the formula's words read from the variables as they are) and whose
+// state laisserchaine leaves as R's and C's; in the page of the forms kept
+// of the formula texts (cmake/interprete.ld).
+[[gnu::noinline, gnu::cold, gnu::section("formules_gardees")]] bool lettreouGparpasse(const Forme& f,
+                                                                                      const Enonce& e)
+{
+    if (lettretexte(e))
+        return true;
+    if (e.sorte != Sorte::chaine || e.aux != 0 || e.lettre != 'G' || e.nops != 2)
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const auto place = [](const Operande& d) { return d.tag == tagvariable || d.tag == taglocale; };
+    return place(o[0]) && place(o[1]);
+}
+
+} // namespace
+
 [[gnu::noinline, gnu::section(VEXO_TEXTES_PASSES)]] bool texteparpasse(const Forme& f, const Enonce& e)
 {
-    return lettretexte(e) || textesautres(f, e);
+    // (bytes jumped over, which keep the routines after it where they lay
+    // when it tested MEMORY's letters itself)
+    asm volatile("jmp 1f\n\t.skip 0x20, 0xcc\n1:");
+    return textesautres(f, e) || lettreouGparpasse(f, e);
 }
 
 namespace
@@ -471,7 +497,7 @@ laisserchaine(const Forme& f, const Enonce& e, double v)
         valnum = v;
         break;
     }
-    default: // R and C: the result given as rendre gives it
+    default: // R, C and G: the result given as rendre gives it
         // (their numbers read by value: an expression among them clears
         // the index of an element's text)
         if (o[1].tag == tagexpression || (e.lettre == 'R' && o[3].tag == tagexpression))
