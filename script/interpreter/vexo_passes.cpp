@@ -5054,8 +5054,8 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
 // depth, the watch or a kind stop the passes before the statement, which
 // the run loop runs. (In a section of their own, the last of the
 // interpreter's before .text, cmake/interprete.ld: they move no other
-// routine; the call, the finding of its block and what it leaves in a
-// page section of their own, before the end of the interpreter's.)
+// routine; what the call leaves in the room after the tabbed loops'
+// routines, minuteries: J's road after them keeps its place.)
 #define VEXO_PASSES_HORLOGES "vexo.horloges_passes"
 
 namespace
@@ -5063,8 +5063,9 @@ namespace
 
 // What was found for the block of a clock's call: the head and key it was
 // found for (tete 0: none), the forms' generation then, the block (its
-// form nullptr when the passes do not make it), the passes whose kinds
-// were checked for it (tour).
+// form nullptr when the passes do not make it, its SUBROUTINE then the K
+// under an IF last found to stop before it), the passes whose kinds were
+// checked for it (tour).
 struct BlocHorloge {
     uint32_t generation = 0;
     int32_t tete = 0;
@@ -5160,11 +5161,11 @@ constexpr int commentairesmax = 8, enonceshorlogemax = 2 * blocenlignemax;
     const Enonce* s = b.bloc + 1;
     double valeur = 0;
     for (int j = 0; j < b.affectations; ++j, ++s) {
-        if (passee(g, *s))
-            continue;
+        const Sorte o = sortedorigine(g, *s);
         const Operande* q = g.operandes.data() + s->premier;
-        if (sortedorigine(g, *s) != Sorte::affectationcalculee) {
-            valeur = affecterplat(m, q, s->nops, b.locales);
+        if (o != Sorte::affectationcalculee) {
+            if (o != Sorte::indentation && o != Sorte::commentaire)
+                valeur = affecterplat(m, q, s->nops, b.locales);
             continue;
         }
         valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
@@ -5220,6 +5221,8 @@ constexpr int commentairesmax = 8, enonceshorlogemax = 2 * blocenlignemax;
     h.b.cle = nombre;
     h.b.locales = tete + EnteteScript::locales;
     h.b.affectations = static_cast<int8_t>(enonces);
+    // (no return in such a block: its place holds the comments before the
+    // first SUBROUTINE, which the call counts)
     h.b.retours = static_cast<uint8_t>(commentaires);
     h.b.sortie = static_cast<uint8_t>(enonces);
     h.b.lecture = calculees;
