@@ -592,6 +592,9 @@ SECTIONS
   vexo.horloges_passes ALIGN(0x80) :
   {
     *(vexo.horloges_passes)
+    /* (J's road where it lay before K's block found among indentations
+       and comments: those routines made smaller, the room left) */
+    . = MAX(., 0x10b0);
     *(horloge_lectures)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
@@ -738,6 +741,9 @@ SECTIONS
   tabulations ALIGN(0x80) :
   {
     *(tabulations)
+    /* (what the CLOCK K that the passes make leaves, vexo_passes.cpp:
+       laisserhorloge, in the room after them) */
+    *(minuteries)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* MEMORY F, G, H and I run from their decoded statements, by the run

@@ -57,6 +57,25 @@ const std::string blocs20 =
     "SUBROUTINE(9)\nq = q + V0\nV3 = q - i\nENDSUB(A)\n"
     "SUBROUTINE(10)\nENDSUB(A)\n";
 
+// The same blocks, their statements indented by tabs, comments before the
+// first SUBROUTINE and among the statements (`commentaires` of them before
+// it).
+std::string indentes(const std::string& blocs, int commentaires)
+{
+    std::string r;
+    for (int k = 0; k < commentaires; ++k)
+        r += "! taches " + std::to_string(k) + "\n";
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = blocs.find('\n', debut)) != std::string::npos; debut = fin + 1) {
+        const std::string ligne = blocs.substr(debut, fin + 1 - debut);
+        const bool bord = ligne.starts_with("SUBROUTINE") || ligne.starts_with("ENDSUB");
+        r += bord ? ligne : "\t" + ligne;
+        if (ligne.starts_with("SUBROUTINE(9)"))
+            r += "! avant q\n\t\t! plus loin\n";
+    }
+    return r;
+}
+
 // A loop of 300 passes after the tags set (clocks 0, 1 and 2: blocks 9, 1
 // and 2, each called once) and `tags`, its body after i's count.
 std::string boucle(const std::string& tags, const std::string& corps)
@@ -196,6 +215,23 @@ TEST_F(DifferentielHorlogesPasses, Boucles)
         // the run loop makes)
         {"bloc absent d'abord", {boucle("CLOCK(G, 6, 20, 12)\n", "CLOCK(K, 6)\n"), blocs20}, prise},
         {"script absent", {boucle("CLOCK(G, 6, 40, 1)\n", "CLOCK(K, 6)\n"), blocs20}, prise},
+        // (blocks of indented statements among comments, after comments
+        // that the run counts on its way to the first SUBROUTINE, up to
+        // eight; nine give the loop back)
+        {"indentes", {boucle("", "n = 1 + MOD(i, 2)\nCLOCK(K, n)\n"), indentes(blocs20, 0)}, prise},
+        {"indentes apres un commentaire",
+         {boucle("CLOCK(G, 6, 20, 9)\n", "CLOCK(K, 6)\nn = MOD(i, 3)\nCLOCK(K, n)\n"), indentes(blocs20, 1)},
+         {2, 1}},
+        {"huit commentaires", {boucle("", "n = MOD(i, 3)\nCLOCK(K, n)\n"), indentes(blocs20, 8)}, prise},
+        {"neuf commentaires", {boucle("", "n = MOD(i, 3)\nCLOCK(K, n)\n"), indentes(blocs20, 9)}, rendue},
+        {"RETURN indente", {boucle("CLOCK(G, 6, 20, 6)\n", "CLOCK(K, 6)\n"), indentes(blocs20, 2)}, rendue},
+        // (under an IF, a block the passes do not make stops them before K
+        // and the others are made: K stays their call)
+        {"sous un IF, un bloc qu'elles ne font pas",
+         {boucle("CLOCK(G, 6, 20, 7)\n",
+                 "IF(C, MOD(i, 4) > 0)\nn = 6 * (1 - MOD(i, 2)) + MOD(i, 2)\nCLOCK(K, n)\nENDIF(A)\n"),
+          indentes(blocs20, 1)},
+         prise},
         {"28 appels", profond(26), prise},
         {"29 appels", profond(27), prise},
         {"30 appels", profond(28), prise},
@@ -343,6 +379,39 @@ TEST_F(DifferentielHorlogesPasses, BouclesDedans)
     }
 }
 
+// The loop of four clocks of the eclaireurs' bakery, its blocks indented
+// after a comment: the outer loop's passes make K of the blocks of plain
+// assignments and of worked-out values (1 and 4) and stop before the
+// others' (2 and 3), its moves staying calls (those of the outer loop's
+// passes and of the inner loop's own); the same on both paths,
+// with EXITLOOP in the inner loop and a block given another kind.
+TEST_F(DifferentielHorlogesPasses, BouclesDedansBlocsIndentes)
+{
+    const std::string appel = "IF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\n";
+    const std::vector<std::string> cas[] = {
+        {minuteries(3000, "", appel), indentes(blocsminuteries, 1)},
+        {minuteries(3000, "", appel + "IF(C, MOD(t + k, 11) = 0)\nEXITLOOP(A)\nENDIF(A)\n"),
+         indentes(blocsminuteries, 3)},
+        {minuteries(3000, "IF(J, t = 2000)\nCLOCK(G, 3, 20, 5)\n", appel + "s = s + iv\n"),
+         indentes(blocsminuteries, 1)},
+        {minuteries(3000, "IF(J, t = 1500)\nCLOCK(G, 0, 20, 6)\n", appel), indentes(blocsminuteries, 0)},
+    };
+    for (const auto& scripts : cas) {
+        bool dedans = false;
+        Prises vues;
+        const std::string d = essais::deuxchemins([&] {
+            EXPECT_EQ(essais::compiler(scripts), 0);
+            essais::remettreadepart();
+            Vexo::executer(10, 1);
+            dedans = dedansenpasses();
+            vues = prises();
+        });
+        EXPECT_EQ(d, "") << scripts[0];
+        EXPECT_TRUE(dedans) << scripts[0];
+        EXPECT_EQ(vues.appels, 2) << scripts[0];
+    }
+}
+
 // What the watch of HoteSurveille sees over a run of the scripts, from the
 // bytes alone (decode false) or from the decoded forms.
 std::vector<std::string> veilles(const std::vector<std::string>& scripts, bool decode)
@@ -395,15 +464,18 @@ TEST_F(DifferentielHorlogesPassesSurveillees, ChaqueEnonce)
 // statements put before it shift it): the same watches on both paths.
 TEST_F(DifferentielHorlogesPassesSurveillees, ChaqueEnonceDUneBoucleDedans)
 {
-    const std::vector<std::string> b = {minuteries(60000, "", "IF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\n"),
-                                        blocsminuteries};
-    for (int decalage = 0; decalage < 12; ++decalage) {
-        const std::vector<std::string> scripts = essais::decales(b, decalage);
-        const std::vector<std::string> octets = veilles(scripts, false);
-        const std::vector<std::string> decodees = veilles(scripts, true);
-        EXPECT_TRUE(dedansenpasses()) << decalage;
-        EXPECT_GE(octets.size(), 2u);
-        EXPECT_EQ(octets, decodees) << decalage;
+    // (and its blocks indented after comments, whose K the passes make)
+    for (const std::string& blocs : {blocsminuteries, indentes(blocsminuteries, 2)}) {
+        const std::vector<std::string> b = {minuteries(60000, "", "IF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\n"),
+                                            blocs};
+        for (int decalage = 0; decalage < 12; ++decalage) {
+            const std::vector<std::string> scripts = essais::decales(b, decalage);
+            const std::vector<std::string> octets = veilles(scripts, false);
+            const std::vector<std::string> decodees = veilles(scripts, true);
+            EXPECT_TRUE(dedansenpasses()) << decalage;
+            EXPECT_GE(octets.size(), 2u);
+            EXPECT_EQ(octets, decodees) << decalage;
+        }
     }
     EXPECT_EQ(Vexo::etatexec, 0);
 }

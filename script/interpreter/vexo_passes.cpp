@@ -5044,13 +5044,18 @@ laisserimbriques(const Forme& f, const Enonce& e, int32_t base, const double* pl
 // first statement, kept per clock while no form changes and the tag
 // names the same script and block. A block of plain assignments and of
 // worked-out values (those of a CALL A's blocks, no return among them) up
-// to its ENDSUB: other blocks, a key no block holds, a tag that calls
-// nothing or a call into the running script give the loop back to the run
-// loop (refuserappel); a tag read again, a head not looked up yet, the
+// to its ENDSUB, indentations and comments among them and comments before
+// the script's first SUBROUTINE (each counted as the run counts it): other
+// blocks, a key no block holds, a tag that calls nothing or a call into
+// the running script give the loop back to the run loop (refuserappel)
+// when the passes make K at each pass; under an IF, other blocks stop
+// them before the statement, whose move stays a call for the clocks whose
+// blocks they make. A tag read again, a head not looked up yet, the
 // depth, the watch or a kind stop the passes before the statement, which
 // the run loop runs. (In a section of their own, the last of the
 // interpreter's before .text, cmake/interprete.ld: they move no other
-// routine.)
+// routine; what the call leaves in the room after the tabbed loops'
+// routines, minuteries: J's road after them keeps its place.)
 #define VEXO_PASSES_HORLOGES "vexo.horloges_passes"
 
 namespace
@@ -5058,8 +5063,9 @@ namespace
 
 // What was found for the block of a clock's call: the head and key it was
 // found for (tete 0: none), the forms' generation then, the block (its
-// form nullptr when the passes do not make it), the passes whose kinds
-// were checked for it (tour).
+// form nullptr when the passes do not make it, its SUBROUTINE then the K
+// under an IF last found to stop before it), the passes whose kinds were
+// checked for it (tour).
 struct BlocHorloge {
     uint32_t generation = 0;
     int32_t tete = 0;
@@ -5090,6 +5096,89 @@ alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
     refuserappel(f, e);
 }
 
+// The comments before a script's first SUBROUTINE that a K's block is
+// found past, and the statements of its block, at most.
+constexpr int commentairesmax = 8, enonceshorlogemax = 2 * blocenlignemax;
+
+// Whether the statement s of form g is an indentation or a comment, which
+// the run counts and passes.
+[[gnu::always_inline]] inline bool passee(const Forme& g, const Enonce& s)
+{
+    const Sorte o = sortedorigine(g, s);
+    return o == Sorte::indentation || o == Sorte::commentaire;
+}
+
+// The statements after the SUBROUTINE s of form g up to its ENDSUB, plain
+// assignments or of worked-out values (affectationplate,
+// affectationcalculeeplate), indentations and comments, up to
+// enonceshorlogemax of them, blocenlignemax of them assignments: their
+// number; -1 when another statement comes before the ENDSUB.
+[[gnu::noinline, gnu::section(VEXO_PASSES_HORLOGES), gnu::optimize("Os")]] int enonceshorloge(const Forme& g,
+                                                                                              const Enonce* s)
+{
+    const Enonce* const dernier = g.enonces.data() + g.enonces.size();
+    const Enonce* t = s + 1;
+    int enonces = 0, affectations = 0;
+    for (; t < dernier && t->sorte != Sorte::endsub && enonces < enonceshorlogemax; ++t, ++enonces) {
+        if (passee(g, *t))
+            continue;
+        if ((!affectationcalculeeplate(g, *t) && !affectationplate(g, *t)) || ++affectations > blocenlignemax)
+            return -1;
+    }
+    return t < dernier && t->sorte == Sorte::endsub ? enonces : -1;
+}
+
+// genresdecalculees of the block b of such statements that a K calls.
+[[gnu::noinline, gnu::section(VEXO_PASSES_HORLOGES)]] bool genreshorloge(const uint8_t* m,
+                                                                         const BlocEnLigne& b)
+{
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        if (passee(g, *s))
+            continue;
+        const Operande* q = g.operandes.data() + s->premier;
+        if (q[0].tag != taglocale && m[q[0].adresse - 2] != genrenombre)
+            return false;
+        if (sortedorigine(g, *s) == Sorte::affectationcalculee) {
+            if (!calculvalide(g, g.expressions[static_cast<std::size_t>(s->aux)], m))
+                return false;
+            continue;
+        }
+        for (int t = 1; t < s->nops; ++t) {
+            if (q[t].op % 3 == 1 && !genrenumerique(m[q[t].adresse - 2]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// affectationscalculees of such a block: its assignments run, the last
+// one's value answered (0 for none).
+[[gnu::always_inline]] inline double affectationshorloge(uint8_t* m, const BlocEnLigne& b)
+{
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    double valeur = 0;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        const Sorte o = sortedorigine(g, *s);
+        const Operande* q = g.operandes.data() + s->premier;
+        if (o != Sorte::affectationcalculee) {
+            if (o != Sorte::indentation && o != Sorte::commentaire)
+                valeur = affecterplat(m, q, s->nops, b.locales);
+            continue;
+        }
+        valeur = calculer(g, g.expressions[static_cast<std::size_t>(s->aux)], b.locales);
+        if (q[0].tag == taglocale) {
+            ecrire8(m, b.locales + q[0].adresse, valeur);
+        } else {
+            m[q[0].adresse - 1] = tagnombre;
+            ecrire8(m, q[0].adresse, valeur);
+        }
+    }
+    return valeur;
+}
+
 // The block that the call of the script whose head is tete with the key
 // cle goes into, into h; false when the script's form or first statement
 // is not there (not built yet: the run loop's call builds it).
@@ -5107,8 +5196,14 @@ alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
     h.script = script;
     h.cle = cle;
     h.b.forme = nullptr;
+    // (past the comments before it, which the run runs on its way)
+    const Enonce* const dernier = g->enonces.data() + g->enonces.size();
     const Enonce* entree = g->enonces.data() + j;
-    if (entree->sorte != Sorte::subroutineconstante)
+    int commentaires = 0;
+    for (; entree < dernier && entree->sorte == Sorte::commentaire && commentaires < commentairesmax;
+         ++entree)
+        ++commentaires;
+    if (entree == dernier || entree->sorte != Sorte::subroutineconstante)
         return true;
     // The SUBROUTINE that holds the key, as entrerbloc finds it.
     double nombre = 0;
@@ -5118,17 +5213,18 @@ alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
         return true;
     if (c)
         nombre = c->valeur;
-    bool calcul = false;
-    const int affectations = affectationsjusquafin(*g, s, calcul);
-    if (affectations < 0)
+    const int enonces = enonceshorloge(*g, s);
+    if (enonces < 0)
         return true;
     h.b.forme = g;
     h.b.bloc = s;
     h.b.cle = nombre;
     h.b.locales = tete + EnteteScript::locales;
-    h.b.affectations = static_cast<int8_t>(affectations);
-    h.b.retours = 0;
-    h.b.sortie = static_cast<uint8_t>(affectations);
+    h.b.affectations = static_cast<int8_t>(enonces);
+    // (no return in such a block: its place holds the comments before the
+    // first SUBROUTINE, which the call counts)
+    h.b.retours = static_cast<uint8_t>(commentaires);
+    h.b.sortie = static_cast<uint8_t>(enonces);
     h.b.lecture = calculees;
     return true;
 }
@@ -5190,22 +5286,37 @@ alignas(8) [[gnu::section(".lbss.horloges")]] Horloges trouveshorloges{};
             return 0;
     }
     const BlocEnLigne& b = h.b;
-    if (!b.forme || b.locales == base) {
+    if (!b.forme) {
+        // (a block they do not make: the loop given back when they make K
+        // at each pass, else the passes stopped before it; asked once for
+        // each statement, kept in the block's place)
+        if (b.bloc != &e) {
+            if ((chaquepasse(f, e) & 1) != 0) {
+                rendrehorloge(f, e);
+                return 0;
+            }
+            h.b.bloc = &e;
+        }
+        return 0;
+    }
+    if (b.locales == base) {
         rendrehorloge(f, e);
         return 0;
     }
-    const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations);
+    // (K, the comments before the SUBROUTINE, it, the block's statements,
+    // the ENDSUB)
+    const uint32_t enonces = 3u + static_cast<uint32_t>(b.affectations) + b.retours;
     if (profappel >= profondeurmax || !avantveille(n, enonces + 1))
         return 0;
     if (h.tour != trouveshorloges.tour || trouveshorloges.lettres) {
-        if (!genresdecalculees(m, f, e, b))
+        if (!genreshorloge(m, b))
             return 0;
         h.tour = trouveshorloges.tour;
     }
     // V0 the tag's block, the call's frame where the call pushes it.
     ecrire8(m, b.locales, static_cast<double>(a->bloc));
     pileappels[static_cast<std::size_t>(profappel) + 1] = Appel{e.suivant, scriptexec, base};
-    const double valeur = affectationscalculees(m, b);
+    const double valeur = affectationshorloge(m, b);
     std::memcpy(appelpasses.plan, &b, sizeof b);
     appelpasses.compte = n + enonces;
     return valeur;
@@ -5218,14 +5329,24 @@ namespace
 // last, the last assignment's value v: its number read from the caller's
 // locals at base, the SUBROUTINE reading its key, each statement, the
 // ENDSUB (the last command statement, answered), the run back after K.
-[[gnu::noinline, gnu::section(VEXO_PASSES_HORLOGES)]] const Enonce*
+[[gnu::noinline, gnu::section("minuteries")]] const Enonce*
 laisserhorloge(const Forme& f, const Enonce& e, int32_t base, double v, const double* plan)
 {
     BlocEnLigne b;
     std::memcpy(&b, plan, sizeof b);
     const Operande& c = f.operandes[e.premier];
     const int32_t adr = c.tag == tagvariable ? c.adresse : c.tag == taglocale ? base + c.adresse : adrdest;
-    const Enonce* const s = laisserblocplat(adr, b, v);
+    apresbloc(adr, b.cle, b.bloc);
+    const Forme& g = *b.forme;
+    const Enonce* s = b.bloc + 1;
+    for (int j = 0; j < b.affectations; ++j, ++s) {
+        if (passee(g, *s))
+            continue;
+        if (sortedorigine(g, *s) == Sorte::affectationcalculee)
+            laissercalculee(g, *s, b.locales, v, Traces{});
+        else
+            laisseraffectation(g.operandes.data() + s->premier, s->nops - 1, b.locales, v);
+    }
     ptrinstr = e.suivant;
     return s;
 }
