@@ -73,14 +73,21 @@ TEST_F(Comparaisons, AvecUnLitteral)
 }
 
 // The IF statements of script 10 of one number that the run loop reads
-// itself (Sorte::siunique).
-int siuniques()
+// itself (Sorte::siunique), and those whose number it reads straight as a
+// remainder compared (Expression::reste).
+std::pair<int, int> siuniques()
 {
     const int32_t tete = Vexo::adressescript(10);
     const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
-    int n = 0;
-    for (const Vexo::Enonce& e : f ? f->enonces : std::vector<Vexo::Enonce>{})
-        n += e.sorte == Vexo::Sorte::siunique ? 1 : 0;
+    std::pair<int, int> n{0, 0};
+    for (const Vexo::Enonce& e : f ? f->enonces : std::vector<Vexo::Enonce>{}) {
+        if (e.sorte != Vexo::Sorte::siunique)
+            continue;
+        ++n.first;
+        const Vexo::Operande& o = f->operandes[e.premier];
+        if (o.tag == Vexo::tagexpression && f->expressions[static_cast<std::size_t>(o.adresse)].reste != 0)
+            ++n.second;
+    }
     return n;
 }
 
@@ -116,7 +123,9 @@ TEST_F(Comparaisons, UnResteCompare)
         EXPECT_EQ(deuxchemins({"x = " + valeur + "\n" + tests, bloc}, compile), "") << valeur;
         EXPECT_EQ(compile, 0) << valeur;
         EXPECT_EQ(Vexo::etatexec, 0) << valeur;
-        EXPECT_GT(siuniques(), 0) << valeur;
+        const std::pair<int, int> n = siuniques();
+        EXPECT_GT(n.first, 0) << valeur;
+        EXPECT_EQ(n.second, n.first) << valeur;
     }
     // The variable divided of another kind: the bytes read it as they do.
     for (const uint8_t genre : {5, 8, 9, 3}) {
