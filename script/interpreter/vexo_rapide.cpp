@@ -526,12 +526,6 @@ struct Cotes {
                 return false;
             v = r;
             apresplatlue(x, baselocales, v);
-        } else if (x.reste != 0) {
-            // A plain operand's remainder by a literal compared with a literal.
-            const int r = lirereste(f, x);
-            if (r < 0)
-                return false;
-            v = r;
         } else if (x.cotes && x.nombrerapide == 4) {
             // Two plain operands compared, read straight from their places.
             const int r = tientcotes(f.rapides.data() + x.rapide, x.cotes, mem(), baselocales);
@@ -539,6 +533,12 @@ struct Cotes {
                 return false;
             v = r;
             apresplatlue(x, baselocales, v);
+        } else if (x.reste != 0) {
+            // A plain operand's remainder by a literal compared with a literal.
+            const int r = lirereste(f, x);
+            if (r < 0)
+                return false;
+            v = r;
         } else if (x.cotes) {
             const Cotes c = lirecotes(f, x);
             if (!c.lu)
