@@ -762,6 +762,15 @@ SECTIONS
     *(formules_gardees)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* An IF's remainder of a plain operand by a literal compared with a
+     literal, as the decoding finds it (vexo_decodeur.cpp: marquerreste)
+     and as the run loop reads it (vexo_rapide.cpp: lirereste), after them,
+     likewise. */
+  caisse_restes ALIGN(0x80) :
+  {
+    *(caisse_restes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

@@ -1520,6 +1520,21 @@ bool testsurs(const Forme& f, const Enonce& e, const Saut& s)
     return true;
 }
 
+// Expression::reste of the expression k of an IF of the kind siunique (in a
+// section of its own: the decoding routines keep their sizes and places).
+[[gnu::noinline, gnu::section("caisse_restes")]] void marquerreste(Forme& f, int32_t k)
+{
+    Expression& x = f.expressions[static_cast<std::size_t>(k)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (x.nombrerapide != 4 || !x.chaine || x.elements || c[1].sorte != Calcul::restenombre ||
+        c[2].sorte < Calcul::egalnombre || c[2].sorte > Calcul::supegalnombre)
+        return;
+    // The outcomes for which the comparison holds, in the order of
+    // VEXO_COMPARAISONS: = <> < > <= >=.
+    static constexpr uint8_t bits[] = {2, 1 | 4 | 8, 1, 4, 1 | 2, 2 | 4};
+    x.reste = bits[static_cast<int>(c[2].sorte) - static_cast<int>(Calcul::egalnombre)];
+}
+
 // Where IF, ELSE, ELSEIF, EXITIF and EXITLOOP take the run, worked out once;
 // a statement whose walk cannot be worked out is left to its handler.
 void resoudresauts(Forme& f)
@@ -1577,6 +1592,8 @@ void resoudresauts(Forme& f)
             if (!x || !x->effets) {
                 e.sorte = Sorte::siunique;
                 e.cible = f.indice(f.sauts[static_cast<std::size_t>(e.aux)].arret);
+                if (x)
+                    marquerreste(f, o.adresse);
             }
         }
     }

@@ -3,7 +3,8 @@
 // RETURN, leave the same state from the decoded forms as from the bytes
 // alone: each comparison, on either side of the literal, equal, NaN and
 // infinities, a variable, a local and a literal compared, and a variable
-// that holds no number by then.
+// that holds no number by then; and a remainder by a literal compared with a
+// literal as the one number of an IF.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -68,6 +69,75 @@ TEST_F(Comparaisons, AvecUnLitteral)
         int compile = -1;
         EXPECT_EQ(deuxchemins({"x = " + valeur + "\nV3 = x\n" + appels, blocs}, compile), "") << valeur;
         EXPECT_EQ(compile, 0) << valeur;
+    }
+}
+
+// The IF statements of script 10 of one number that the run loop reads
+// itself (Sorte::siunique), and those whose number it reads straight as a
+// remainder compared (Expression::reste).
+std::pair<int, int> siuniques()
+{
+    const int32_t tete = Vexo::adressescript(10);
+    const Vexo::Forme* f = tete > 0 ? Vexo::formede(tete) : nullptr;
+    std::pair<int, int> n{0, 0};
+    for (const Vexo::Enonce& e : f ? f->enonces : std::vector<Vexo::Enonce>{}) {
+        if (e.sorte != Vexo::Sorte::siunique)
+            continue;
+        ++n.first;
+        const Vexo::Operande& o = f->operandes[e.premier];
+        if (o.tag == Vexo::tagexpression && f->expressions[static_cast<std::size_t>(o.adresse)].reste != 0)
+            ++n.second;
+    }
+    return n;
+}
+
+// A remainder by a literal compared with a literal (`MOD(n, 100) = 0`) as
+// the one number of IF H, I, J and C: each comparison, divisors of either
+// sign, the value negative, halfway (rounded to even), out of 32 bits, NaN
+// and infinite; a literal and a local of a block divided, IF H inside IF
+// H, and the variable divided holding no number (given another kind).
+TEST_F(Comparaisons, UnResteCompare)
+{
+    const std::string valeurs[] = {"-7", "0", "2.5", "3.5", "3000000000", "0 / 0", "1 / 0", "-1 / 0"};
+    const std::string comparaisons[] = {"=", "<>", "<", ">", "<=", ">="};
+    const std::pair<std::string, std::string> restes[] = {
+        {"3", "0"}, {"-4", "1"}, {"100", "99"}, {"2", "-1"}};
+    std::string tests, bloc = "SUBROUTINE(1)\n";
+    int n = 0;
+    for (const std::string& c : comparaisons) {
+        for (const auto& [d, l] : restes) {
+            const std::string r = "MOD(x, " + d + ") " + c + " " + l, p = std::to_string(++n);
+            tests += "IF(H, " + r + ")\ns = s + " + p + "\nENDIF(A)\nIF(J, " + r + ")\nt = t + " + p +
+                     "\nIF(I, " + r + ")\nu = u * 2 + 1\nELSE(A)\nu = u * 2\nENDIF(A)\nIF(C, " + r +
+                     ")\nv = v + " + p + "\nELSE(A)\nv = v - 1\nENDIF(A)\n";
+            bloc += "IF(H, MOD(V1, " + d + ") " + c + " " + l + ")\nq = q + " + p + "\nENDIF(A)\n";
+        }
+    }
+    tests +=
+        "IF(H, MOD(-7, 3) = -1)\ns = s * 2\nENDIF(A)\n"
+        "IF(H, MOD(x, 3) <> 0)\ns = s + 1\nIF(H, MOD(x, 2) = 1)\ns = s + 2\nENDIF(A)\ns = s + 4\nENDIF(A)\n"
+        "CALL(A, 20, 1, x)\n";
+    bloc += "ENDSUB(A)\n";
+    for (const std::string& valeur : valeurs) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({"x = " + valeur + "\n" + tests, bloc}, compile), "") << valeur;
+        EXPECT_EQ(compile, 0) << valeur;
+        EXPECT_EQ(Vexo::etatexec, 0) << valeur;
+        const std::pair<int, int> n = siuniques();
+        EXPECT_GT(n.first, 0) << valeur;
+        EXPECT_EQ(n.second, n.first) << valeur;
+    }
+    // The variable divided of another kind: the bytes read it as they do.
+    for (const uint8_t genre : {5, 8, 9, 3}) {
+        int compile = -1;
+        EXPECT_EQ(deuxchemins({"w = 4\nIF(H, MOD(w, 3) = 1)\nc = c + 1\nENDIF(A)\nc = c + 2\n"}, compile,
+                              [&] {
+                                  Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10,
+                                                    genre);
+                              }),
+                  "")
+            << static_cast<int>(genre);
+        EXPECT_EQ(compile, 0);
     }
 }
 

@@ -347,8 +347,12 @@ inline bool joindrefonction(PasCalcul& c, const PasCalcul& d)
 // the last element read.
 enum class Apres : uint8_t { aucune, connue, locale, element };
 struct Expression {
-    uint32_t debut;        // first step in Forme::calculs, as the evaluator reads them
-    uint16_t nombre;       // steps
+    uint32_t debut;  // first step in Forme::calculs, as the evaluator reads them
+    uint16_t nombre; // steps
+    // Of the one number of an IF of the kind siunique, a plain operand's remainder by a whole literal
+    // compared with a literal (`MOD(n, 100) = 0`: its joined steps the operand, Calcul::restenombre,
+    // the comparison, Calcul::fin): the outcomes for which it holds, as comparaison's bits; else 0.
+    uint8_t reste;
     uint32_t rapide;       // the same joined (Calcul::plusnombre ...), as calculer runs them,
     uint16_t nombrerapide; // in Forme::rapides
     int16_t adresse;       // the last operand that names a place (adrdest), or -1

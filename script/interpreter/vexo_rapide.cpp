@@ -499,6 +499,18 @@ struct Cotes {
     return c;
 }
 
+// An expression operand of the kind Expression::reste, read as lirenombre
+// reads it: 1 or 0, having left what reading it leaves; -1, having changed
+// nothing, when its variable holds no number (kept out of the inner loop,
+// in a section of its own).
+[[gnu::noinline, gnu::section("caisse_restes")]] int lirereste(const Forme& f, const Expression& x)
+{
+    const int r = tientreste(f, x, mem(), baselocales);
+    if (r >= 0)
+        apresplatlue(x, baselocales, r);
+    return r;
+}
+
 // IF of one number and no statement to test on its walk: the number read,
 // then on after the IF or where the walk stops. `retest` is positionretest().
 [[gnu::always_inline]] inline bool siunique(const Forme& f, const Enonce& e, const Operande& o,
@@ -521,6 +533,12 @@ struct Cotes {
                 return false;
             v = r;
             apresplatlue(x, baselocales, v);
+        } else if (x.reste != 0) {
+            // A plain operand's remainder by a literal compared with a literal.
+            const int r = lirereste(f, x);
+            if (r < 0)
+                return false;
+            v = r;
         } else if (x.cotes) {
             const Cotes c = lirecotes(f, x);
             if (!c.lu)

@@ -38,6 +38,31 @@ namespace Vexo::rapide
     return tientcomparaison(f.rapides.data() + x.rapide, x.comparaison, m, base);
 }
 
+// Whether the expression x of the kind Expression::reste holds: 1 or 0, its
+// operand's remainder worked out as the joined step works it out, then
+// compared as the one after it compares; -1 when its variable holds no
+// number. Changes nothing.
+[[gnu::always_inline]] inline int tientreste(const Forme& f, const Expression& x, const uint8_t* m,
+                                             int32_t base)
+{
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    double h;
+    if (c[0].sorte == Calcul::locale) {
+        std::memcpy(&h, m + base + c[0].adresse, 8);
+    } else if (c[0].sorte == Calcul::variable) {
+        const int32_t a = c[0].adresse;
+        if (!genrenumerique(m[a - 2]))
+            return -1;
+        h = valeurvariable(m, a);
+    } else {
+        h = c[0].valeur;
+    }
+    h = restelitteral(h, c[1].index, c[1].valeur);
+    const double l = c[2].valeur;
+    const unsigned issue = h < l ? 1u : h > l ? 4u : h == l ? 2u : 8u;
+    return (x.reste & issue) != 0 ? 1 : 0;
+}
+
 // Whether the expression of the kind cotes, of steps c, that compares two plain
 // operands and nothing joined to them (`V2 > V4`, `3 < k`: its steps the
 // two operands, the comparison, Calcul::fin) holds: 1 or 0, as calculcotes
