@@ -674,6 +674,14 @@ SECTIONS
   vexo.retours_joints ALIGN(0x80) :
   {
     *(vexo.retours_joints)
+    /* MARKER J and K whose one number is MOD of a variable or a local by
+       a whole literal, alone or compared with a literal, and N of a
+       literal (vexo_marqueur.cpp: recherchereperee, suitereperee), in that
+       room: a page section of their own before the end of these moved the
+       file offsets of the code after them in bench_interpreter by two
+       pages. */
+    . = ALIGN(0x80);
+    *(reperes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* VARIABLE C of an expression of one operand and steps joined to theirs
