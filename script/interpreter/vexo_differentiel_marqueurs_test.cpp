@@ -2018,3 +2018,39 @@ TEST_F(DifferentielMarqueurs, SurveillanceDesSignetsEtDesRestes)
         },
         7);
 }
+
+// Texts of one length taking one another's place: CHOICE A of literals
+// of 3 to 17 bytes that differ in their first, middle or last byte into a
+// text variable, searched by G (in other cases, with accents) and by K
+// beside it, found and not, the text another length on some passes; in a
+// loop and as the last statements that read, and at every watch.
+TEST_F(DifferentielMarqueurs, TextesDUneLongueur)
+{
+    std::vector<std::vector<std::string>> programmes;
+    std::vector<std::vector<std::string>> surveilles;
+    for (const int n : {3, 4, 5, 7, 8, 9, 12, 15, 16, 17}) {
+        const std::string fond(static_cast<std::size_t>(n), 'm');
+        std::string premier = fond, milieu = fond, dernier = fond;
+        premier[0] = '\xC9';
+        milieu[static_cast<std::size_t>(n / 2)] = 'b';
+        dernier[static_cast<std::size_t>(n - 1)] = 'c';
+        std::string minuscule = premier;
+        minuscule[0] = '\xE9';
+        const std::string choix =
+            "CHOICE(A, MOD(k, 4), c$, " + premier + ", " + milieu + ", " + dernier + ", x" + fond + "x)\n";
+        const std::string sections = "MARKER(B, " + minuscule + ")\na = a + k\nMARKER(M)\nMARKER(B, " +
+                                     milieu + ")\nb = b + k\nMARKER(M)\nMARKER(B, " + fond +
+                                     ")\nd = d + k\nMARKER(M)\n" + "MARKER(C)\nMARKER(B, " + dernier +
+                                     ")\ne = e + k\nMARKER(M)\n";
+        const std::string recherches = "MARKER(G, 0, c$)\nMARKER(K, 0, " + dernier + ", 1, MOD(k, 3) = 1)\n";
+        programmes.push_back({"LOOP(G, 1)\n" + choix + recherches + "n = n + 1\nMARKER(L)\n" + sections +
+                              "ENDLOOP(F, 9, 1, k)\n"});
+        programmes.push_back(
+            {"LOOP(A, 5)\nk = k + 1\n" + choix + recherches + "ENDLOOP(A)\nEND(A)\n" + sections});
+        surveilles.push_back({"k = 0\nLOOP(A, 1000000)\nk = k + 1\n" + choix + recherches +
+                              "n = n + 1\nMARKER(L)\n" + sections + "ENDLOOP(A)\n"});
+    }
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 10 * 2 * 2);
+    surveillerpartout(surveilles, 5);
+}

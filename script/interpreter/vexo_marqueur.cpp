@@ -1469,7 +1469,7 @@ recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, uint32_t cle
     adrdest = v->adrdest;
     effacerlecture();
     typeoperande = typelitteral;
-    valtexte.assign(f.textes, v->debut, v->longueur);
+    textedemelongueur(valtexte, f.textes.data() + v->debut, v->longueur);
     ptrinstr = v->suite;
     posretourmarq[d.place] = v->retour;
     return true;
@@ -1792,7 +1792,8 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
             if ((n == 3 || comparelitteral(c[2], h)) && !nonnul(h)) {
                 adrdest = adressetexte(o[1], adrdest);
                 apresdernieretexte(m, o[1]);
-                valtexte.assign(textede(f, m, o[1]));
+                const std::string_view t = textede(f, m, o[1]);
+                textedemelongueur(valtexte, t.data(), t.size());
                 apresplatlue(x, base, h);
                 ptrinstr = e.suivant;
                 return true;
