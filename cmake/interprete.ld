@@ -674,10 +674,8 @@ SECTIONS
   vexo.retours_joints ALIGN(0x80) :
   {
     *(vexo.retours_joints)
-    /* MARKER J and K whose one number is MOD of a variable or a local by
-       a whole literal, alone or compared with a literal, and N of a
-       literal (vexo_marqueur.cpp: recherchereperee, suitereperee), in that
-       room: a page section of their own before the end of these moved the
+    /* MARKER N of a literal (vexo_marqueur.cpp: suitereperee), in that
+       room: a page section of its own before the end of these moved the
        file offsets of the code after them in bench_interpreter by two
        pages. */
     . = ALIGN(0x80);

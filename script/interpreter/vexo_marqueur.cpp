@@ -1743,69 +1743,10 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
     return conditionlue(f, e, o, tenue);
 }
 
-// The comparison with a literal c (Calcul::egalnombre ...) applied to h,
-// as calculer works it out: 1 when it holds, else 0 (NaN is neither below,
-// equal nor above, and only differs); false for another step. (Worked out
-// from the three outcomes, which each comparison's byte of `vraies` takes
-// as true or not: no table among the read-only data, which moved them.)
-[[gnu::always_inline]] inline bool comparelitteral(const PasCalcul& c, double& h)
-{
-    const unsigned k = static_cast<unsigned>(c.sorte) - static_cast<unsigned>(Calcul::egalnombre);
-    if (k > 5)
-        return false;
-    static_assert(static_cast<int>(Calcul::supegalnombre) - static_cast<int>(Calcul::egalnombre) == 5,
-                  "the comparisons with a literal follow one another");
-    // Of each comparison (=, <>, <, >, <=, >=), its bits for below (1),
-    // equal (2), above (4) and neither (0).
-    constexpr uint64_t vraies = 0x140610021304;
-    const double w = c.valeur;
-    const unsigned issue = (h < w ? 1u : 0u) | (h == w ? 2u : 0u) | (h > w ? 4u : 0u);
-    h = static_cast<double>((vraies >> (8 * k + issue)) & 1);
-    return true;
-}
-
-// recherchetexteconditionnee of J and K of a literal code and flag whose
-// one number is MOD of a variable or a local by a whole literal, alone or
-// compared with a literal (`MOD(n, 250) = 0`), that reads no element: the number worked out straight on; when
-// it does not hold, what reading the statement leaves (the text as it reads it, then the number as
-// conditionvite leaves it, the flag telling nothing of one number) and the run on after it. When it holds, or
-// of any other shape, recherchetexteconditionnee. (Flattened: the text's copy inline, not the string's call.
-// In a page section of its own before the end of the interpreter's sections: the searches' routines keep
-// their code and their places.)
-[[gnu::noinline, gnu::flatten, gnu::section("reperes")]] bool recherchereperee(const Forme& f,
-                                                                               const Enonce& e)
-{
-    const Operande* o = f.operandes.data() + e.premier;
-    if (e.nops == 4 && o[0].tag == tagnombre && o[2].tag == tagnombre && o[3].tag == tagexpression) {
-        const Expression& x = f.expressions[static_cast<std::size_t>(o[3].adresse)];
-        const PasCalcul* c = f.rapides.data() + x.rapide;
-        const int n = x.nombrerapide;
-        const uint8_t* const m = mem();
-        const int32_t base = baselocales;
-        int32_t slot;
-        double h;
-        if (!x.elements && (n == 3 || n == 4) &&
-            (c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
-            c[1].sorte == Calcul::restenombre && c[n - 1].sorte == Calcul::fin && slottexte(m, o[1], slot) &&
-            lireplain(c[0], m, base, h)) {
-            h = restelitteral(h, c[1].index, c[1].valeur);
-            if ((n == 3 || comparelitteral(c[2], h)) && !nonnul(h)) {
-                adrdest = adressetexte(o[1], adrdest);
-                apresdernieretexte(m, o[1]);
-                const std::string_view t = textede(f, m, o[1]);
-                textedemelongueur(valtexte, t.data(), t.size());
-                apresplatlue(x, base, h);
-                ptrinstr = e.suivant;
-                return true;
-            }
-        }
-    }
-    return recherchetexteconditionnee(f, e);
-}
-
 // suitemarque of MARKER N of a literal flag: the literal read as
 // lirenombre reads it, the bookmark set or cleared; any other, suitemarque.
-// (In the page section of recherchereperee: suitemarque keeps its code.)
+// (In a room of its own, after RETURN C's joined elements: suitemarque
+// keeps its code.)
 [[gnu::noinline, gnu::section("reperes")]] bool suitereperee(const Forme& f, const Enonce& e)
 {
     const Operande& o = f.operandes[e.premier];
@@ -1850,7 +1791,7 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
         return suitereperee(f, e);
     if (l == 'J' || l == 'K')
         return f.operandes[e.premier + 1].tag == tagindexee ? rechercheelementcondition(f, e)
-                                                            : recherchereperee(f, e);
+                                                            : recherchetexteconditionnee(f, e);
     const bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
     if (!texte)
         return recherchedirecte(f, e);
