@@ -677,6 +677,12 @@ SECTIONS
   vexo.retours_joints ALIGN(0x80) :
   {
     *(vexo.retours_joints)
+    /* MARKER N of a literal (vexo_marqueur.cpp: suitereperee), in that
+       room: a page section of its own before the end of these moved the
+       file offsets of the code after them in bench_interpreter by two
+       pages. */
+    . = ALIGN(0x80);
+    *(reperes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* VARIABLE C of an expression of one operand and steps joined to theirs

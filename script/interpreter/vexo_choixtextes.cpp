@@ -350,7 +350,7 @@ namespace
     }
     const Operande& dernier = o[n - 1];
     adrdest = dernier.pos + 1;
-    valtexte.assign(f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
+    textedemelongueur(valtexte, f.textes.data() + dernier.texte.debut, dernier.texte.longueur);
     indtexte = texte;
     numnom = nom;
     typeoperande = typevariabletexte;

@@ -1921,3 +1921,136 @@ TEST_F(DifferentielMarqueurs, RecherchesSousCondition)
     const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
     EXPECT_GE(cherchees, 3 * (31 * 2 * 4 + 3));
 }
+
+// J and K whose one number is MOD of a variable or a local by a whole
+// literal, alone or compared with a literal by each comparison, the code,
+// text and flag literals or not: the remainder of whole, fractional,
+// negative numbers, of NaN and infinities (MOD then gives its literal back),
+// of numbers past 32 bits, of w whose kind MEM(3) changes; beside them the
+// shapes left to the general reading (a minus, a step that is no
+// comparison, a second number, a divisor of -1); found above and below, in
+// either case and with accents, not found (on after the search, or after
+// the C that ends the section), before a section and after it, the last
+// statement that reads, in a called block of its locals.
+TEST_F(DifferentielMarqueurs, RecherchesSousConditionDUnReste)
+{
+    const char* const sections[] = {
+        "MARKER(B, Un)\na = a + 1\nMARKER(M)\nMARKER(B, \xC9t\xE9)\nb = b + 1\nMARKER(M)\n"
+        "MARKER(B, deux)\nc = c + 1\nMARKER(M)\nMARKER(C)\nMARKER(B, trois)\nd = d + 1\nMARKER(M)\n",
+        "MARKER(B, deux)\nb = b + 1\nMARKER(M)\nMARKER(B, t$)\nc = c + 1\nMARKER(M)\nMARKER(A, 2)\n"
+        "MARKER(B, un)\nq = q + 1\n",
+    };
+    const char* const conditions[] = {
+        "MOD(k, 3)",       "MOD(k, 3) = 0",  "MOD(k, 4) <> 1",  "MOD(k, 5) < 2",  "MOD(k, 5) > 3",
+        "MOD(k, 4) <= 1",  "MOD(k, 4) >= 3", "MOD(y, 2) = 1.5", "MOD(h, 3) = -1", "MOD(g, 7) = 0",
+        "MOD(z, 3) = 3",   "MOD(z, 2) <> 0", "MOD(u, 5) = 5",   "MOD(w, 2) = 0",  "MOD(k, -3) = 0",
+        "MOD(k, 250) = 0", "MOD(-k, 3) = 0", "MOD(k, 3) + 1",   "MOD(k, -1) = 0", "MOD(k, 3) = MOD(k, 2)",
+    };
+    const char* const recherches[] = {
+        "K, 0, deux, 1, ", "K, 0, \xE9T\xC9, 0, ", "K, 1, un, 1, ",   "K, 2, t$, 0, ",
+        "J, 0, UN, 1, ",   "J, 0, quatre, 1, ",    "J, 0, t$, 0.5, ", "K, MOD(k, 2), un, 1, ",
+    };
+    const char* const prelude = "w = 2\nz = 0 / 0\nt$(X, un)\n";
+    // (w another kind from k = 3 on; t$ another text from the fourth pass.)
+    const char* const passe = "x = MEM(k)\ny = k / 2\nh = 0 - k\ng = k * 1073741824\nu = k / 0\n"
+                              "IF(C, k = 3)\nt$(X, DEUX)\nENDIF(A)\n";
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* r : recherches)
+        for (const char* c : conditions)
+            for (const char* section : sections) {
+                const std::string recherche = std::string("MARKER(") + r + c + ")\n";
+                programmes.push_back({std::string(prelude) + "LOOP(G, 1)\n" + passe + recherche +
+                                      "n = n + 1\nMARKER(M)\nENDLOOP(F, 7, 1, k)\nEND(A)\n" + section});
+                programmes.push_back({std::string(prelude) + section + "LOOP(G, 1)\n" + passe + recherche +
+                                      "n = n + 1\nMARKER(L)\nMARKER(C)\nENDLOOP(F, 7, 1, k)\n"});
+                // (The search the last statement that reads.)
+                programmes.push_back({std::string(prelude) + "LOOP(A, 6)\nk = k + 1\n" + passe + recherche +
+                                      "ENDLOOP(A)\nEND(A)\n" + section});
+            }
+    programmes.push_back({"LOOP(A, 7)\nk = k + 1\nCALL(A, 20, 1, k, k / 2)\nENDLOOP(A)\n",
+                          std::string("SUBROUTINE(1)\nV1$(X, un)\nIF(C, V1 > 3)\nV1$(X, DEUX)\nENDIF(A)\n"
+                                      "MARKER(K, 0, V1$, 1, MOD(V1, 3) = 1)\nq = q + V1\nMARKER(M)\n"
+                                      "MARKER(J, 0, deux, 0, MOD(V2, 2) >= 1)\nr = r + V1\nMARKER(M)\n"
+                                      "MARKER(K, 1, V1$, 0, MOD(V1, 2))\ns = s + V1\nMARKER(M)\n"
+                                      "ENDSUB(A)\n") +
+                              sections[0]});
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * (8 * 20 * 2 * 3 + 3));
+}
+
+// MARKER N of literal flags (whole, fractional, negative, past 1) and the O
+// that go to the bookmark, keep it or clear it, one never set, each script
+// with its own: the same bookmark, run and state on both paths.
+TEST_F(DifferentielMarqueurs, SignetsDeLitteraux)
+{
+    const char* const drapeaux[] = {"0", "1", "0.7", "1.5", "5", "-1", "-0", "0.999"};
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* d : drapeaux)
+        for (const char* o : {"1", "2", "0"}) {
+            programmes.push_back({std::string("k = k + 1\nMARKER(N, ") + d + ")\nj = j + 1\nIF(C, j < 4)\n" +
+                                  "MARKER(O, " + o + ")\nENDIF(A)\nIF(C, j < 8)\nMARKER(O, 1)\nENDIF(A)\n"});
+            programmes.push_back(
+                {std::string("MARKER(O, ") + o + ")\nLOOP(A, 3)\nMARKER(N, " + d +
+                     ")\nk = k + 1\nIF(C, MOD(k, 2) = 1)\nCALL(A, 20, 1)\nENDIF(A)\nENDLOOP(A)\n"
+                     "IF(C, k < 9)\nMARKER(O, " +
+                     o + ")\nENDIF(A)\n",
+                 std::string("SUBROUTINE(1)\nV1 = V1 + 1\nIF(C, V1 < 3)\nMARKER(O, 1)\n"
+                             "ENDIF(A)\nMARKER(N, ") +
+                     d + ")\nq = q + 1\nIF(C, q < 5)\nMARKER(O, " + o + ")\nENDIF(A)\nENDSUB(A)\n"});
+        }
+    const int decodes = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(decodes, 3 * 8 * 3 * 3);
+}
+
+// The watch falling on each statement of loops of N of a literal and of K
+// whose number is MOD of a variable compared with a literal, held on some
+// passes.
+TEST_F(DifferentielMarqueurs, SurveillanceDesSignetsEtDesRestes)
+{
+    surveillerpartout(
+        {
+            {"i = 0\nt$(X, deux)\nLOOP(A, 1000000)\nMARKER(N, 1)\ni = i + 1\nMARKER(G, 0, t$)\n"
+             "MARKER(K, 0, trois, 1, MOD(i, 5) = 0)\nMARKER(L)\nMARKER(B, deux)\na = a + 1\nMARKER(M)\n"
+             "MARKER(B, trois)\nb = b + 1\nMARKER(L)\nMARKER(C)\nn = n + 1\nENDLOOP(A)\n"},
+            {"i = 0\nLOOP(A, 1000000)\ni = i + 1\nMARKER(N, 1)\nIF(C, MOD(i, 3) = 0)\nMARKER(N, 0)\n"
+             "ENDIF(A)\nMARKER(J, 0, un, 0, MOD(i, 4))\nq = q + 1\nENDLOOP(A)\nEND(A)\nMARKER(B, un)\n"
+             "r = r + 1\nMARKER(M)\n"},
+        },
+        7);
+}
+
+// Texts of one length taking one another's place: CHOICE A of literals
+// of 3 to 17 bytes that differ in their first, middle or last byte into a
+// text variable, searched by G (in other cases, with accents) and by K
+// beside it, found and not, the text another length on some passes; in a
+// loop and as the last statements that read, and at every watch.
+TEST_F(DifferentielMarqueurs, TextesDUneLongueur)
+{
+    std::vector<std::vector<std::string>> programmes;
+    std::vector<std::vector<std::string>> surveilles;
+    for (const int n : {3, 4, 5, 7, 8, 9, 12, 15, 16, 17}) {
+        const std::string fond(static_cast<std::size_t>(n), 'm');
+        std::string premier = fond, milieu = fond, dernier = fond;
+        premier[0] = '\xC9';
+        milieu[static_cast<std::size_t>(n / 2)] = 'b';
+        dernier[static_cast<std::size_t>(n - 1)] = 'c';
+        std::string minuscule = premier;
+        minuscule[0] = '\xE9';
+        const std::string choix =
+            "CHOICE(A, MOD(k, 4), c$, " + premier + ", " + milieu + ", " + dernier + ", x" + fond + "x)\n";
+        const std::string sections = "MARKER(B, " + minuscule + ")\na = a + k\nMARKER(M)\nMARKER(B, " +
+                                     milieu + ")\nb = b + k\nMARKER(M)\nMARKER(B, " + fond +
+                                     ")\nd = d + k\nMARKER(M)\n" + "MARKER(C)\nMARKER(B, " + dernier +
+                                     ")\ne = e + k\nMARKER(M)\n";
+        const std::string recherches = "MARKER(G, 0, c$)\nMARKER(K, 0, " + dernier + ", 1, MOD(k, 3) = 1)\n";
+        programmes.push_back({"LOOP(G, 1)\n" + choix + recherches + "n = n + 1\nMARKER(L)\n" + sections +
+                              "ENDLOOP(F, 9, 1, k)\n"});
+        programmes.push_back(
+            {"LOOP(A, 5)\nk = k + 1\n" + choix + recherches + "ENDLOOP(A)\nEND(A)\n" + sections});
+        surveilles.push_back({"k = 0\nLOOP(A, 1000000)\nk = k + 1\n" + choix + recherches +
+                              "n = n + 1\nMARKER(L)\n" + sections + "ENDLOOP(A)\n"});
+    }
+    const int cherchees = essais::deuxcheminsgenres(programmes, recherchedecodee);
+    EXPECT_GE(cherchees, 3 * 10 * 2 * 2);
+    surveillerpartout(surveilles, 5);
+}

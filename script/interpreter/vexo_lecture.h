@@ -869,6 +869,33 @@ inline void rendre(const Forme& f, const Operande& o, double v)
     }
     t.append(p, n);
 }
+// t given the n bytes at p, as assign gives them: of 4 to 16 bytes into a
+// text of as many, in place by two words read before either is written
+// (the texts that MARKER's searches and CHOICE A's literals leave are
+// often short and of one length, and the string's call then only copied
+// them); any other, assign.
+[[gnu::always_inline]] inline void textedemelongueur(std::string& t, const char* p, std::size_t n)
+{
+    if (n == t.size() && n >= 4 && n <= 16) {
+        char* d = t.data();
+        if (n >= 8) {
+            uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+            std::memcpy(d, &a, 8);
+            std::memcpy(d + n - 8, &b, 8);
+        } else {
+            uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            std::memcpy(d, &a, 4);
+            std::memcpy(d + n - 4, &b, 4);
+        }
+        return;
+    }
+    t.assign(p, n);
+}
+
 // The text of a text operand that slottexte accepted, at the end of t.
 [[gnu::always_inline]] inline void ajoutertexte(std::string& t, const Forme& f, const uint8_t* m,
                                                 const Operande& o)

@@ -1469,7 +1469,7 @@ recherchetextegardee(const Forme& f, const Enonce& e, TextesVus& d, uint32_t cle
     adrdest = v->adrdest;
     effacerlecture();
     typeoperande = typelitteral;
-    valtexte.assign(f.textes, v->debut, v->longueur);
+    textedemelongueur(valtexte, f.textes.data() + v->debut, v->longueur);
     ptrinstr = v->suite;
     posretourmarq[d.place] = v->retour;
     return true;
@@ -1743,8 +1743,30 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
     return conditionlue(f, e, o, tenue);
 }
 
+// suitemarque of MARKER N of a literal flag: the literal read as
+// lirenombre reads it, the bookmark set or cleared; any other, suitemarque.
+// (In a room of its own, after RETURN C's joined elements: suitemarque
+// keeps its code.)
+[[gnu::noinline, gnu::section("reperes")]] bool suitereperee(const Forme& f, const Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier];
+    if (e.lettre != 'N' || o.tag != tagnombre)
+        return suitemarque(f, e);
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    adrlocale = 0;
+    valnum = o.valeur;
+    const double x = borner(o.n ? o.valeur : std::trunc(o.valeur), 0, 1);
+    signetmarq[indexscript()] = x == 1 ? e.suivant : 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // MARKER D .. K of a decoded statement (M back to the return, L, N and O:
-// suitemarque): its operands
+// suitereperee, suitemarque): its operands
 // read as execmarker reads them, then the search (chercherplan,
 // cherchertexte, chercherdecode) and the return it leaves.
 // False, nothing changed but the decoder's variables, when an operand
@@ -1766,7 +1788,7 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
         return true;
     }
     if (l >= 'L')
-        return suitemarque(f, e);
+        return suitereperee(f, e);
     if (l == 'J' || l == 'K')
         return f.operandes[e.premier + 1].tag == tagindexee ? rechercheelementcondition(f, e)
                                                             : recherchetexteconditionnee(f, e);
