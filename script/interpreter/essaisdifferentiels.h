@@ -185,6 +185,20 @@ inline std::string valeursenligne()
     return valeursenligne(prendre(false));
 }
 
+// Whether the bytes of a and b differ at k only by the sign of a NaN that
+// both hold in the 8 bytes ending at k: a sum or product of two NaNs of
+// either sign gives one of them, whichever operand the compiler put first
+// (the arithmetic leaves it open), and both print as "nan".
+template <class Octets> bool signesdenan(const Octets& a, const Octets& b, std::size_t k)
+{
+    if (k < 7 || (a[k] ^ b[k]) != 0x80)
+        return false;
+    double x, y;
+    std::memcpy(&x, &a[k - 7], 8);
+    std::memcpy(&y, &b[k - 7], 8);
+    return x != x && y != y && std::memcmp(&a[k - 7], &b[k - 7], 7) == 0;
+}
+
 // What differs between two states, one line a value; empty when nothing.
 inline std::string differences(const Instantane& a, const Instantane& b)
 {
@@ -219,7 +233,7 @@ inline std::string differences(const Instantane& a, const Instantane& b)
              " octets\n";
     } else if (a.memoire != b.memoire) {
         for (std::size_t k = 0; k < a.memoire.size(); ++k) {
-            if (a.memoire[k] != b.memoire[k]) {
+            if (a.memoire[k] != b.memoire[k] && !signesdenan(a.memoire, b.memoire, k)) {
                 d += "memoire[" + std::to_string(k) + "]: " + std::to_string(a.memoire[k]) + " / " +
                      std::to_string(b.memoire[k]) + "\n";
                 break;
