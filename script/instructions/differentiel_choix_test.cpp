@@ -107,12 +107,13 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "m$,a,bb,ccc)\nCHOICE(A, FIX(x - k), m$,a,bb,ccc,dddd)\nCHOICE(A, MOD(FIX(x + 0.5), 4), "
           "m$,un,,trois)\n"
           "CHOICE(A, FIX(7 / 2), m$,a,b,c,d)\nCHOICE(A, MOD(FIX(x / 8), 5), n$,a,b)\n"
-          "CHOICE(A, MOD(FIX(x / 8), 5), mots$[1],a,b,c)\nCHOICE(A, MOD(FIX(x / 8), 5), q,a,b,c)\n"
-          "x = x * -1.7 + 0.25\nENDLOOP(F, 14, 1, i)\nCHOICE(A, MOD(FIX(k / 0), 5), m$,a,b,c,d,e,f)\n"
-          "CHOICE(A, MOD(FIX(-k / 0), 5), m$,a,b,c,d,e,f)\nCHOICE(A, FIX(k / 0), m$,a,b)\n"
-          "CHOICE(A, MOD(FIX((0 / 0) / k), 5), m$,a,b,c,d,e,f)\nx = 4e12\nCHOICE(A, MOD(FIX(x / 8), 5), "
-          "m$,a,b,c,d,e,f)\nx = -4294967304\nCHOICE(A, MOD(FIX(x / 8), 3), m$,a,b,c,d)\n"
-          "x = 17179869184\nCHOICE(A, MOD(FIX(x / 8), 7), m$,a,b,c)\nCALL(A, 20, 1)\n",
+          "CHOICE(A, MOD(FIX(x / 8), 5), mots$[1],a,b,c)\nx = x * -1.7 + 0.25\nENDLOOP(F, 14, 1, i)\n"
+          "CHOICE(A, MOD(FIX(k / 0), 5), m$,a,b,c,d,e,f)\nCHOICE(A, MOD(FIX(-k / 0), 5), m$,a,b,c,d,e,f)\n"
+          "CHOICE(A, FIX(k / 0), m$,a,b)\nCHOICE(A, MOD(FIX(k * (0 / 0)), 5), m$,a,b,c,d,e,f)\n"
+          "x = 4000000000000\nCHOICE(A, MOD(FIX(x / 8), 5), m$,a,b,c,d,e,f)\nx = -4294967304\n"
+          "CHOICE(A, MOD(FIX(x / 8), 3), m$,a,b,c,d)\nx = 17179869184\nCHOICE(A, MOD(FIX(x / 8), 7), "
+          "m$,a,b,c)\n"
+          "CALL(A, 20, 1)\nCHOICE(A, MOD(FIX(x / 8), 5), q,a,b,c)\n",
           "V1 = 29\nV2 = 3\nLOOP(A, 6)\nCHOICE(A, MOD(FIX(V1 / 8), 5), m$,a,bb,c,dd)\n"
           "CHOICE(A, MOD(FIX(V1 / V2), 6), V3$,a,bb,c,dd,e)\nCHOICE(A, FIX(V1 - V2), m$,a,bb)\n"
           "V1 = V1 * -0.6\nENDLOOP(A)\nENDSUB(A)\n"}},
