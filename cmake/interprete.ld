@@ -777,6 +777,14 @@ SECTIONS
     *(caisse_restes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
+  /* A CHOICE A's mode of FIX, and MOD of it, as the decoding marks it and
+     as the run loop's CHOICE reads it (vexo_choixtextes.cpp: marquerfixe,
+     valeurfixe), after them, likewise. */
+  caisse_fixes ALIGN(0x80) :
+  {
+    *(caisse_fixes)
+    . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
+  }
   /* The end of the sections above (new ones go before this line): the code
      and the data after them start at the offset within 64 KB where they
      started before the sections after vexo.boucles_donnees were added,

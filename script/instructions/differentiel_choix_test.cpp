@@ -96,6 +96,27 @@ TEST_F(DifferentielChoix, ChoixDeTextes)
           "quinzelettresxy)\nm$(L, l)\ns = s + l\nCHOICE(A, MOD(i, 2), m$,seizelettresabcd,quinzelettresxy,"
           "dixlettres)\nCHOICE(A, 3 - MOD(i, 3), m$,huitbyte,huitbytf,abcdefghijklmnopq,ab)\n"
           "CHOICE(A, MOD(i, 2), m$,ab,)\nENDLOOP(F, 9, 1, i)\n"}},
+        // A from literals of a mode FIX of a plain operand by an operator,
+        // and MOD of it by a literal: the operand and the operator's a
+        // literal, a variable or a local; negative, fractional, NaN, the
+        // infinities and numbers past 32 bits; modes past the list; every
+        // kind of destination.
+        {"fixes",
+         {"x = -13\nk = 8\ni = 1\nTABLE(A, mots$, 2)\nLOOP(G, 1)\nCHOICE(A, MOD(FIX(x / 8), 5), m$,pain,lait,"
+          "oeufs,cafe,the,sel)\nm$(L, l)\nCHOICE(A, MOD(FIX(x / k), -3), m$,a,bb)\nCHOICE(A, FIX(x * 0.5), "
+          "m$,a,bb,ccc)\nCHOICE(A, FIX(x - k), m$,a,bb,ccc,dddd)\nCHOICE(A, MOD(FIX(x + 0.5), 4), "
+          "m$,un,,trois)\n"
+          "CHOICE(A, FIX(7 / 2), m$,a,b,c,d)\nCHOICE(A, MOD(FIX(x / 8), 5), n$,a,b)\n"
+          "CHOICE(A, MOD(FIX(x / 8), 5), mots$[1],a,b,c)\nx = x * -1.7 + 0.25\nENDLOOP(F, 14, 1, i)\n"
+          "CHOICE(A, MOD(FIX(k / 0), 5), m$,a,b,c,d,e,f)\nCHOICE(A, MOD(FIX(-k / 0), 5), m$,a,b,c,d,e,f)\n"
+          "CHOICE(A, FIX(k / 0), m$,a,b)\nCHOICE(A, MOD(FIX(k * (0 / 0)), 5), m$,a,b,c,d,e,f)\n"
+          "x = 4000000000000\nCHOICE(A, MOD(FIX(x / 8), 5), m$,a,b,c,d,e,f)\nx = -4294967304\n"
+          "CHOICE(A, MOD(FIX(x / 8), 3), m$,a,b,c,d)\nx = 17179869184\nCHOICE(A, MOD(FIX(x / 8), 7), "
+          "m$,a,b,c)\n"
+          "CALL(A, 20, 1)\nCHOICE(A, MOD(FIX(x / 8), 5), q,a,b,c)\n",
+          "V1 = 29\nV2 = 3\nLOOP(A, 6)\nCHOICE(A, MOD(FIX(V1 / 8), 5), m$,a,bb,c,dd)\n"
+          "CHOICE(A, MOD(FIX(V1 / V2), 6), V3$,a,bb,c,dd,e)\nCHOICE(A, FIX(V1 - V2), m$,a,bb)\n"
+          "V1 = V1 * -0.6\nENDLOOP(A)\nENDSUB(A)\n"}},
         {"hasard", {"CHOICE(I, m$,a,b,c)\nCHOICE(I, m$,a,b,c)\nCHOICE(I, m$,x," + longtexte + ")\n"}},
         // I drawn again and again: texts of every kind, the destination
         // among them, 32 of them; then the statements the handler refuses.
@@ -858,6 +879,46 @@ TEST_F(DifferentielChoix, SurveillanceSurChaqueEnonce)
                   "ENDLOOP(F, 70000, 1, i)\n";
         const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
                                                      essaisinstr::veilles(source, true)};
+        EXPECT_GE(chemins[0].size(), 1u);
+        EXPECT_EQ(chemins[0], chemins[1]) << decalage;
+    }
+}
+
+// The modes of script `script`'s CHOICE A of literals that the run loop works
+// out as FIX of a plain operand (1) or MOD of it (2) (Expression::fixe),
+// in order.
+std::vector<int> modesfixes(int script)
+{
+    std::vector<int> fixes;
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(script));
+    if (f == nullptr)
+        return fixes;
+    for (const Vexo::Enonce& e : f->enonces) {
+        const Vexo::Operande& o = f->operandes[e.premier];
+        if (e.sorte == Vexo::Sorte::choixtexte && e.lettre == 'A' && o.tag == Vexo::tagexpression)
+            fixes.push_back(f->expressions[static_cast<std::size_t>(o.adresse)].fixe);
+    }
+    return fixes;
+}
+
+// CHOICE A of literals whose mode is FIX of a plain operand by an operator,
+// or MOD of that by a literal, works it out on its own road (not FIX of
+// another shape, nor MOD by a variable); the watch falling on each
+// statement of a loop of them sees the same statement and state on both
+// paths.
+TEST_F(DifferentielChoix, ModesDeFix)
+{
+    for (int decalage = 0; decalage < 6; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "g = 21\ni = 1\nLOOP(G, 1)\ng = MOD((g * 1103) + 12345, 32768)\n"
+                  "CHOICE(A, MOD(FIX(g / 8), 5), lab$,pain,lait,oeufs,cafe,the)\nlab$(L, l)\ns = s + l\n"
+                  "CHOICE(A, FIX(g * 0.001), m$,a,bb,ccc)\nCHOICE(A, MOD(FIX(g / 8), k), m$,a,b)\n"
+                  "CHOICE(A, FIX(g / 8 + 1), m$,a,b)\nENDLOOP(F, 70000, 1, i)\n";
+        const std::vector<std::string> chemins[2] = {essaisinstr::veilles(source, false),
+                                                     essaisinstr::veilles(source, true)};
+        EXPECT_EQ(modesfixes(10), (std::vector<int>{2, 1, 0, 0}));
         EXPECT_GE(chemins[0].size(), 1u);
         EXPECT_EQ(chemins[0], chemins[1]) << decalage;
     }

@@ -312,6 +312,48 @@ namespace
     ptrinstr = l.suivant;
 }
 
+// The value of an expression of the kind Expression::fixe, as the
+// evaluator works it out, and what valeurnombre leaves of it (in a section
+// of its own: the routines of the CHOICE keep their places).
+[[gnu::noinline, gnu::section("caisse_fixes")]] double valeurfixe(const Forme& f, const Expression& x)
+{
+    adrtableau = 0;
+    indtextetab = 0;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = mem();
+    // The operand, then the operator joined to a literal, a variable or a
+    // local (each told apart by tests, which leave no table among the
+    // read-only data).
+    const Calcul s = c[0].sorte;
+    double h = s == Calcul::nombre     ? c[0].valeur
+               : s == Calcul::variable ? valeurvariable(m, c[0].adresse)
+                                       : lire8(m, baselocales + c[0].adresse);
+    if (c[1].sorte == Calcul::divisenombre) [[likely]] {
+        h /= c[1].valeur;
+    } else {
+        const int k = static_cast<int>(c[1].sorte) - static_cast<int>(Calcul::plusnombre);
+        const int genre = k % 3, operateur = k / 3;
+        const double r = genre == 0   ? c[1].valeur
+                         : genre == 1 ? valeurvariable(m, c[1].index)
+                                      : lire8(m, baselocales + c[1].index);
+        h = operateur == 0 ? h + r : operateur == 1 ? h - r : operateur == 2 ? h * r : h / r;
+    }
+    h = tronquer(h);
+    if (x.fixe == 2)
+        h = restelitteral(h, c[3].index, c[3].valeur);
+    return h;
+}
+// valeurnombre of a CHOICE's mode.
+[[gnu::always_inline]] inline double valeurmode(const Forme& f, const Operande& o)
+{
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.fixe != 0)
+            return valeurfixe(f, x);
+    }
+    return valeurnombre(f, o, baselocales);
+}
+
 // A from a list of literals (Enonce::court, litterauxchoix) into a text
 // variable bound to no element, whose slot is not 0 before the mode is
 // read: what choisirtexte does for it, in its order, with the checks of the
@@ -334,7 +376,7 @@ namespace
     ++evenementsexternes;
     // The mode truncated and taken as the nearest of 0 .. 31 (one of 0 ..
     // 31, the commonest, truncated by its conversion).
-    const double x = valeurnombre(f, o[0], baselocales);
+    const double x = valeurmode(f, o[0]);
     const auto choix = x >= 0 && x < 32 ? static_cast<std::size_t>(static_cast<int>(x))
                                         : static_cast<std::size_t>(borner(std::trunc(x), 0, 31));
     // The destination read as a text, then the literals: the last one's
@@ -516,9 +558,28 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
     return chercheslitteraux;
 }
 
+// Expression::fixe of the mode o of a CHOICE A from literals.
+[[gnu::noinline, gnu::section("caisse_fixes")]] static void marquerfixe(Forme& f, const Operande& o)
+{
+    if (o.tag != tagexpression)
+        return;
+    Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const int n = x.nombrerapide;
+    if (x.elements || x.effets || (n != 4 && n != 5) || c[n - 1].sorte != Calcul::fin)
+        return;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return;
+    if (c[1].sorte < Calcul::plusnombre || c[1].sorte > Calcul::diviselocale ||
+        c[2].sorte != Calcul::fonction1 || c[2].n != 1)
+        return;
+    if (n == 5 && c[3].sorte != Calcul::restenombre)
+        return;
+    x.fixe = n == 5 ? 2 : 1;
+}
+
 // litterauxchoix of an A.
-[[gnu::noinline, gnu::section("choix_plies")]] static uint8_t litterauxchoisis(const Forme& f,
-                                                                               const Enonce& e)
+[[gnu::noinline, gnu::section("choix_plies")]] static uint8_t litterauxchoisis(Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     if (e.nops < 3 || (o[1].tag != tagvariable && o[1].tag != taglocale))
@@ -527,6 +588,7 @@ int choixtexte(const Forme& f, const Enonce& e, bool veille)
         if (o[k].tag != tagtexte)
             return 0;
     }
+    marquerfixe(f, o[0]);
     return avecsalongueur(f, e) ? 2 : 1;
 }
 

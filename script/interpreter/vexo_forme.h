@@ -353,6 +353,10 @@ struct Expression {
     // compared with a literal (`MOD(n, 100) = 0`: its joined steps the operand, Calcul::restenombre,
     // the comparison, Calcul::fin): the outcomes for which it holds, as comparaison's bits; else 0.
     uint8_t reste;
+    // Of the mode of a CHOICE A from literals, FIX of a plain operand joined to one operator
+    // (`FIX(g / 8)`: its joined steps the operand, the operator, FIX, Calcul::fin) 1, and MOD of it by a
+    // whole literal (`MOD(FIX(g / 8), 5)`: Calcul::restenombre before Calcul::fin) 2; else 0.
+    uint8_t fixe;
     uint32_t rapide;       // the same joined (Calcul::plusnombre ...), as calculer runs them,
     uint16_t nombrerapide; // in Forme::rapides
     int16_t adresse;       // the last operand that names a place (adrdest), or -1
