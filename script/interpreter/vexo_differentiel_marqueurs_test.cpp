@@ -2054,3 +2054,29 @@ TEST_F(DifferentielMarqueurs, TextesDUneLongueur)
     EXPECT_GE(cherchees, 3 * 10 * 2 * 2);
     surveillerpartout(surveilles, 5);
 }
+
+bool sautLdecode(const Vexo::Enonce& e)
+{
+    return e.sorte == Vexo::Sorte::recherche && e.lettre == 'L';
+}
+
+// MARKER L run again and again from its kept plan: after a search whose
+// return it drops (E finding a marker, or none), from inside a section,
+// with no MARKER C after it, its section end kept while the forms are
+// dropped (MEM(5)) between passes, and in a called script whose return is
+// its own (the caller's M still comes back); the watch on each statement.
+TEST_F(DifferentielMarqueurs, SautsLRepris)
+{
+    const std::string rechercheL = "LOOP(A, 7)\nk = k + 1\nMARKER(E, 0, MOD(k, 3))\nMARKER(L)\nMARKER(A, 0)\n"
+                                   "a = a + 1\nMARKER(M)\nMARKER(A, 1)\nb = b + 1\nMARKER(L)\nMARKER(C)\n"
+                                   "MARKER(M)\nc = c + k\nENDLOOP(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {rechercheL},
+        {"LOOP(A, 4)\nk = k + 1\nMARKER(L)\na = a + k\nENDLOOP(A)\n"},
+        {"LOOP(A, 7)\nk = k + 1\nx = MEM(k)\nMARKER(L)\na = a + 1\nMARKER(C)\nb = b + k\nENDLOOP(A)\n"},
+        {"LOOP(A, 5)\nk = k + 1\nMARKER(E, 0, 1)\nMARKER(A, 1)\nCALL(A, 20, 1)\nMARKER(M)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nMARKER(L)\nq = q + 1\nMARKER(C)\nr = r + 1\nMARKER(M)\nENDSUB(A)\n"},
+    };
+    EXPECT_GE(essais::deuxcheminsgenres(programmes, sautLdecode), 3 * 5);
+    surveillerpartout({{"k = 0\nLOOP(A, 1000000)\n" + rechercheL.substr(rechercheL.find("k = k"))}}, 5);
+}

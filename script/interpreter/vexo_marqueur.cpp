@@ -1744,11 +1744,25 @@ laissermarqueelement(const Forme& f, const Enonce& e, uint16_t depart, int j)
 }
 
 // suitemarque of MARKER N of a literal flag: the literal read as
-// lirenombre reads it, the bookmark set or cleared; any other, suitemarque.
+// lirenombre reads it, the bookmark set or cleared; of L whose plan is
+// kept, on where it ends; any other, suitemarque.
 // (In a room of its own, after RETURN C's joined elements: suitemarque
 // keeps its code.)
 [[gnu::noinline, gnu::section("reperes")]] bool suitereperee(const Forme& f, const Enonce& e)
 {
+    if (e.lettre == 'L') {
+        // (on after the section's MARKER C, the return dropped, without
+        // suitemarque's saving of registers; the plan made there)
+        const uint16_t k = f.indice(e.suivant);
+        const Plan* p =
+            plans ? &plans[(reinterpret_cast<uintptr_t>(&e) / sizeof(Enonce)) % nombreplans] : nullptr;
+        if (k == aucunenonce || !p || p->e != &e || p->generation != generationformes || p->depart != k ||
+            !p->valable) [[unlikely]]
+            return suitemarque(f, e);
+        ptrinstr = p->fin == Issue::section ? p->suite : e.suivant;
+        posretourmarq[indexscript()] = 0;
+        return true;
+    }
     const Operande& o = f.operandes[e.premier];
     if (e.lettre != 'N' || o.tag != tagnombre)
         return suitemarque(f, e);
