@@ -383,4 +383,58 @@ TEST(TextesFormules, TextsOfLocalsInALoopAndAScript)
     EXPECT_EQ(essais::nombre("t"), t);
 }
 
+// Texts whose kept programs take values of either sign, read by a called
+// script over its locals and named variables that change at every pass
+// (a value read again, a group of a named variable and a local, a negative
+// product): each value that of its text with the values put in, at every
+// pass.
+TEST(TextesFormules, NamedVariablesOfACalledScriptFollowed)
+{
+    const std::string source = "! script 20\n"
+                               "SUBROUTINE(1)\n"
+                               "\tf$(G, d)\n"
+                               "\tg$(G, e)\n"
+                               "\th$(G, k)\n"
+                               "\tRETURN(A, 0, d, e, k)\n"
+                               "ENDSUB(A)\n";
+    const char* const formules[] = {"[V1-a]*[V2-a]-b", "SQR[[V2-V1]*[V2-V1]+a*a]-b/3", "ABS[V1-a]*[b-V2]+a"};
+    std::string appel = "! G\ns = 0\nt = 0\nu = 0\ni = 0\n";
+    appel += std::string("f$(X,") + formules[0] + ")\ng$(X," + formules[1] + ")\nh$(X," + formules[2] + ")\n";
+    appel += "LOOP(A, 60)\n"
+             "\tx = MOD(i * 7, 13) - 6\n"
+             "\ty = MOD(i * 5, 11) - 3.5\n"
+             "\ta = MOD(i * 3, 7) - 3\n"
+             "\tb = MOD(i * 5, 9) - 4.5\n"
+             "\tCALL(A, 20, 1, x, y)\n"
+             "\ts = s + V0\n"
+             "\tt = t + V1\n"
+             "\tu = u + V2\n"
+             "\ti = i + 1\n"
+             "ENDLOOP(A)\n";
+    ASSERT_EQ(essais::lancer({appel, source}), 0);
+    double sommes[3] = {0, 0, 0};
+    for (int i = 0; i < 60; ++i) {
+        const double x = (i * 7) % 13 - 6, y = (i * 5) % 11 - 3.5, a = (i * 3) % 7 - 3, b = (i * 5) % 9 - 4.5;
+        for (int n = 0; n < 3; ++n) {
+            // the formula as the text reads it once the values are put in
+            std::string r;
+            for (const char* c = formules[n]; *c; ++c) {
+                if (c[0] == 'V') {
+                    r += Vexo::textenombre(c[1] == '1' ? x : y);
+                    ++c;
+                } else if (*c == 'a' || *c == 'b') {
+                    r += Vexo::textenombre(*c == 'a' ? a : b);
+                } else {
+                    r += *c;
+                }
+            }
+            // (each sum written back as the script's assignment writes it)
+            sommes[n] = std::stod(Vexo::textenombre(sommes[n] + Vexo2::evalueformule(r, 1)));
+        }
+    }
+    EXPECT_EQ(essais::nombre("s"), sommes[0]);
+    EXPECT_EQ(essais::nombre("t"), sommes[1]);
+    EXPECT_EQ(essais::nombre("u"), sommes[2]);
+}
+
 } // namespace
