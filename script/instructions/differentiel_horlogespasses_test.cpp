@@ -302,6 +302,24 @@ const std::string blocsminuteries =
     "SUBROUTINE(6)\nRETURN(C, 1)\ntemp = 0\nENDSUB(A)\n"
     "SUBROUTINE(7)\nCLOCK(F, 1, 70000)\nCLOCK(F, 0, 0)\nENDSUB(A)\n";
 
+// The same loop with clock 1's interval 4, not 5: block 2, before which
+// the passes stop, then no longer comes at every pass whose t is a multiple
+// of 30 or 45, so that the passes themselves come to the K of clocks 2 and
+// 3 (block 3, stopped before; block 4, made, here a plain assignment and a
+// worked-out value as in the eclaireurs' bakery).
+std::string intervalle4(std::string script)
+{
+    const std::string cinq = "CLOCK(D, 1, 5, 20, 2)";
+    script.replace(script.find(cinq), cinq.size(), "CLOCK(D, 1, 4, 20, 2)");
+    return script;
+}
+std::string nettoyages(std::string blocs)
+{
+    const std::string quatre = "SUBROUTINE(4)\n";
+    blocs.insert(blocs.find(quatre) + quatre.size(), "nettoyages = nettoyages + 1\n");
+    return blocs;
+}
+
 // A loop that reads clocks (a letter of numbers) and calls their blocks
 // under an IF inside a loop of LOOP A: the outer loop's passes run the
 // inner one as their steps and stop before K, the same on both paths;
@@ -353,6 +371,22 @@ TEST_F(DifferentielHorlogesPasses, BouclesDedans)
           blocsminuteries},
          true},
         {"K a chaque passe", {minuteries(300, "", "CLOCK(K, k)\n"), blocsminuteries}, false},
+        // (the passes come to blocks 3 and 4: see intervalle4)
+        {"blocs 3 et 4 atteints",
+         {intervalle4(minuteries(3000, "", appel)), nettoyages(blocsminuteries)},
+         true},
+        {"blocs 3 et 4 atteints, EXITLOOP",
+         {intervalle4(minuteries(3000, "", appel + "IF(C, MOD(t + k, 11) = 0)\nEXITLOOP(A)\nENDIF(A)\n")),
+          nettoyages(blocsminuteries)},
+         true},
+        {"bloc 4 atteint, un autre genre donne",
+         {intervalle4(minuteries(3000, "IF(J, t = 2000)\nCLOCK(G, 2, 20, 5)\n", appel + "s = s + iv\n")),
+          nettoyages(blocsminuteries)},
+         true},
+        {"bloc 4 atteint, RETURN",
+         {intervalle4(minuteries(3000, "IF(J, t = 1500)\nCLOCK(G, 3, 20, 6)\n", appel)),
+          nettoyages(blocsminuteries)},
+         true},
     };
     // (each also with the variables the loop reads given each other kind
     // before the run: an array of numbers, of texts, a text)
@@ -465,9 +499,14 @@ TEST_F(DifferentielHorlogesPassesSurveillees, ChaqueEnonce)
 TEST_F(DifferentielHorlogesPassesSurveillees, ChaqueEnonceDUneBoucleDedans)
 {
     // (and its blocks indented after comments, whose K the passes make)
-    for (const std::string& blocs : {blocsminuteries, indentes(blocsminuteries, 2)}) {
-        const std::vector<std::string> b = {minuteries(60000, "", "IF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\n"),
-                                            blocs};
+    // (and with the passes coming to blocks 3 and 4: intervalle4)
+    const std::string appel = "IF(J, MOD(t, iv) = 0)\nCLOCK(K, k)\n";
+    const std::vector<std::string> programmes[] = {
+        {minuteries(60000, "", appel), blocsminuteries},
+        {minuteries(60000, "", appel), indentes(blocsminuteries, 2)},
+        {intervalle4(minuteries(60000, "", appel)), indentes(nettoyages(blocsminuteries), 1)},
+    };
+    for (const std::vector<std::string>& b : programmes) {
         for (int decalage = 0; decalage < 12; ++decalage) {
             const std::vector<std::string> scripts = essais::decales(b, decalage);
             const std::vector<std::string> octets = veilles(scripts, false);
