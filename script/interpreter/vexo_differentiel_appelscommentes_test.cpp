@@ -186,4 +186,61 @@ TEST_F(DifferentielAppelsCommentes, AppelsCalculesEtNombreuxApresDesCommentaires
         echapperpartout({boucle(100000), blocsnombreux(entete)}, 12);
 }
 
+// Scripts 20 whose comments lead to no SUBROUTINE of numbers: to
+// statements and a RETURN B, to statements that run off the script's end
+// (which ends the run),
+// to a SUBROUTINE of a named variable's number before blocks of numbers;
+// and blocks of numbers whose keys lie past the first SUBROUTINE, a key
+// with a fraction truncated, -0 and one that no block holds (the run then
+// ends), after `entete`.
+std::string sansblocs(const char* entete, int forme)
+{
+    switch (forme) {
+    case 0:
+        return std::string(entete) + "x = x + V0 + V1\nRETURN(B)\n";
+    case 1:
+        return std::string(entete) + "y = y + 1\nz = z + V1\n";
+    case 2:
+        return std::string(entete) + "SUBROUTINE(w)\na = a + V1\nENDSUB(A)\nSUBROUTINE(1, 3, 0)\nb = b + V1\n"
+                                     "ENDSUB(A)\nSUBROUTINE(4)\nc = c + 1\nENDSUB(A)\n";
+    default:
+        return std::string(entete) +
+               "SUBROUTINE(1)\na = a + V1\nENDSUB(A)\nSUBROUTINE(2)\nb = b + 1\n"
+               "ENDSUB(A)\nSUBROUTINE(4, 3)\nc = c + V1\nd = d + MOD(V0, 2)\nENDSUB(A)\n"
+               "SUBROUTINE(0)\ne = e + 1\nENDSUB(A)\n";
+    }
+}
+
+// Those scripts called from a loop through each count of comments by CALL
+// A of a literal and of a worked-out script and by C; the last loop's keys
+// run from 0 up to one that no block holds. Both paths leave the same
+// state at the end, at every watch whichever statement it falls on, and
+// when the escape flag stops the run.
+TEST_F(DifferentielAppelsCommentes, AppelsSansBlocOuPlusLoinApresDesCommentaires)
+{
+    const auto boucle = [](int forme, int tours) {
+        const std::string cles = forme == 3 ? "CALL(A, 20, MOD(i, 5) + 0.5, i)\nCALL(A, 20, -0, i)\n"
+                                              "CALL(C, 20 + MOD(i, 4), i)\n"
+                                            : "CALL(A, 20, 1, i)\nCALL(A, 20 + (0 * i), 3, i)\n"
+                                              "CALL(C, 20 + MOD(i, 5), i)\n";
+        return "w = 2\ni = 0\nLOOP(A, " + std::to_string(tours) + ")\ni = i + 1\n" + cles +
+               "ENDLOOP(A)\ns = a + b + c + d + e + x + y + z\n";
+    };
+    std::vector<std::vector<std::string>> programmes;
+    for (const char* entete : entetes)
+        for (int forme = 0; forme < 4; ++forme)
+            programmes.push_back({boucle(forme, 40), sansblocs(entete, forme)});
+    // (keys up to 5: the run ends when no block holds one)
+    programmes.push_back(
+        {"w = 2\nk = 0\nLOOP(A, 8)\nCALL(A, 20, k, k)\nk = k + 1\nENDLOOP(A)\n", sansblocs(entetes[2], 3)});
+    essais::deuxcheminsgenres(programmes, [](const Vexo::Enonce&) { return false; });
+    std::vector<std::vector<std::string>> longs;
+    for (const char* entete : entetes)
+        for (const int forme : {0, 2, 3})
+            longs.push_back({boucle(forme, 100000), sansblocs(entete, forme)});
+    surveillerpartout(longs, 12);
+    for (const char* entete : entetes)
+        echapperpartout({boucle(3, 100000), sansblocs(entete, 3)}, 12);
+}
+
 } // namespace
