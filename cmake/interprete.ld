@@ -261,6 +261,7 @@ SECTIONS
   vexo.formules_passes ALIGN(0x80) :
   {
     *(vexo.formules_passes)
+    *(vexo.formules_passes.directes)
     . += ((ADDR(vexo.conditions_elements) + SIZEOF(vexo.conditions_elements) - .) & 0xfff);
   }
   /* The blocks that call themselves by CALL E, run from their first

@@ -34,6 +34,7 @@
 #include <cstring>
 
 #define VEXO_FORMULES_PASSES "vexo.formules_passes"
+#define VEXO_FORMULES_DIRECTES "vexo.formules_passes.directes"
 #define VEXO_FORMULES_DECODAGE "formules_decodage"
 // (CHOICE C of a list of literals that the passes make as calls,
 // vexo_choixcalcules.h: a section of its own likewise)
@@ -91,6 +92,11 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
     }
 }
 
+// (formuleenligne's routine for a statement of no checked routine: after
+// it and laisserapart, in a section the script's layout takes after theirs,
+// which keep their places)
+static bool formuledirecte(const Forme& f, const Enonce& e, const Operande* o, const LettreDecodeeCode& c);
+
 [[gnu::noinline, gnu::section(VEXO_FORMULES_PASSES)]] double formuleenligne()
 {
     const Enonce& e = *appelpasses.e;
@@ -120,12 +126,8 @@ static_assert(sizeof(Laisse) <= 4 * sizeof(double));
             return choixenligne();
         if (!c.direct)
             return choixAenligne();
-        for (int k = 0; k < e.nops; ++k) {
-            if (!nombrevalide(f, o[k]))
-                return 0;
-        }
-        ++evenementsexternes;
-        c.direct(f, e, o);
+        if (!formuledirecte(f, e, o, c))
+            return 0;
     }
     // (each in its place in the step's, as laisserapart reads them: gathered
     // first and copied whole, the copy's reads waited for the writes of all
@@ -168,6 +170,21 @@ laisserapart(const Forme& f, const Enonce& e, int32_t base, double v, const doub
     valnum = v;
     ptrinstr = e.suivant;
     return &e;
+}
+
+// A statement of a direct routine and no checked one: its numbers checked
+// readable, then run. (Apart, for formuleenligne to keep no more registers
+// around the checked routines' calls than the count it writes after them.)
+[[gnu::noinline, gnu::section(VEXO_FORMULES_DIRECTES)]] static bool
+formuledirecte(const Forme& f, const Enonce& e, const Operande* o, const LettreDecodeeCode& c)
+{
+    for (int k = 0; k < e.nops; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    ++evenementsexternes;
+    c.direct(f, e, o);
+    return true;
 }
 
 [[gnu::noinline, gnu::section(VEXO_CHOIX_PASSES)]] double choixenligne()

@@ -5366,6 +5366,11 @@ const Enonce* laisseravant(const Forme& f, const Enonce& e, int32_t base, double
     const Sorte s = appelpasses.e->sorte;
     if (s == Sorte::recherche)
         return appelpasses.e->lettre < 'H' ? marquerenligne() : marquesousconditions();
+    // (MEMORY's text letters, CHOICE A and C of literals, MATHTOOLS D and E
+    // of literal slots, the commonest calls of the loops that make any:
+    // formuleenligne)
+    if (s == Sorte::lettredecodee)
+        return formuleenligne();
     if (s == Sorte::callAconstant || s == Sorte::callAcible)
         return appelerenligneA();
     // (CLOCK K, decoded as CALL C's kind, which no other call the passes
@@ -5373,9 +5378,8 @@ const Enonce* laisseravant(const Forme& f, const Enonce& e, int32_t base, double
     if (s == Sorte::callC) [[unlikely]]
         return appelerhorloge();
     // (an assignment of a loop that holds MATHTOOLS K, the kinds before
-    // it those of no call; MATHTOOLS D and E of literal slots:
-    // formuleenligne)
-    if (s <= Sorte::affectationcalculee || s == Sorte::lettredecodee) [[unlikely]]
+    // it those of no call: formuleenligne)
+    if (s <= Sorte::affectationcalculee) [[unlikely]]
         return formuleenligne();
     return appeleravant();
 }
