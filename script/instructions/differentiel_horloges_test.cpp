@@ -299,6 +299,19 @@ template <char lettre> long lettresdecodees(int s)
     return f ? std::count_if(f->enonces.begin(), f->enonces.end(), lettredecodee<lettre>) : -1;
 }
 
+// Script 10 beside the clocks' blocks on both paths, the clocks opened
+// first: the same state, and j of its CLOCK J statements decoded.
+void deuxcheminshorloges(const char* nom, const std::string& script10, long j)
+{
+    int compile = -1;
+    EXPECT_EQ(essaisregards::deuxchemins({script10, blocshorloge20, blocshorloge30}, compile,
+                                         [] { Vexo::ouvrirhorloges(); }),
+              "")
+        << nom;
+    EXPECT_EQ(compile, 0) << nom;
+    EXPECT_EQ(lettresdecodees<'J'>(10), j) << nom;
+}
+
 // J read from its decoded statement exactly as from the bytes: each tag
 // written straight into clock 4 (or none, the tag of a clock never set),
 // from the plain "script:block" to tags without ":", with blanks, signs,
@@ -374,15 +387,8 @@ TEST_F(DifferentielHorloges, LecturesPlaces)
          "CLOCK(J, 2, e, f)\nCLOCK(K, 2)\nfin = a + b * 10 + c * 100 + d * 1000 + e + f\n",
          3},
     };
-    for (const ProgrammeHorloge& p : programmes) {
-        int compile = -1;
-        EXPECT_EQ(essaisregards::deuxchemins({p.script10, blocshorloge20, blocshorloge30}, compile,
-                                             [] { Vexo::ouvrirhorloges(); }),
-                  "")
-            << p.nom;
-        EXPECT_EQ(compile, 0) << p.nom;
-        EXPECT_EQ(lettresdecodees<'J'>(10), p.decodees) << p.nom;
-    }
+    for (const ProgrammeHorloge& p : programmes)
+        deuxcheminshorloges(p.nom, p.script10, p.decodees);
 }
 
 // J reading back the tag that G wrote, then the same tag changed by
@@ -425,13 +431,7 @@ TEST_F(DifferentielHorloges, LecturesApresG)
          15, 15},
     };
     for (const Relecture& p : programmes) {
-        int compile = -1;
-        EXPECT_EQ(essaisregards::deuxchemins({p.script10, blocshorloge20, blocshorloge30}, compile,
-                                             [] { Vexo::ouvrirhorloges(); }),
-                  "")
-            << p.nom;
-        EXPECT_EQ(compile, 0) << p.nom;
-        EXPECT_EQ(lettresdecodees<'J'>(10), p.j) << p.nom;
+        deuxcheminshorloges(p.nom, p.script10, p.j);
         EXPECT_EQ(lettresdecodees<'G'>(10), p.g) << p.nom;
     }
 }
