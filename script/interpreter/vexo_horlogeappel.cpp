@@ -99,24 +99,6 @@ VEXO_HORLOGE_DECODAGE bool nombreseul(int32_t p, int32_t fin, Operande& o)
     return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 
-// The n bytes at q (4 to 16) written at p, in the widest words that fit,
-// which overlap.
-[[gnu::always_inline]] inline void ecrireoctets(char* p, const char* q, std::size_t n)
-{
-    auto copier = [&](std::size_t k, auto largeur) {
-        decltype(largeur) m;
-        std::memcpy(&m, q + k, sizeof m);
-        std::memcpy(p + k, &m, sizeof m);
-    };
-    if (n >= 8) {
-        copier(0, uint64_t{});
-        copier(n - 8, uint64_t{});
-    } else {
-        copier(0, uint32_t{});
-        copier(n - 4, uint32_t{});
-    }
-}
-
 // What K calls for clock n, as appels[n] holds it: read again by `cible`
 // when the tag's bytes are no longer those it was read from.
 [[gnu::always_inline]] inline AppelHorloge& appelhorlogede(int n, bool& relu)
@@ -467,10 +449,7 @@ VEXO_HORLOGE_ETIQUETTES bool etiquetteentiere(int n, double script, double bloc)
     auto& etiquette = const_cast<std::string&>(*reinterpret_cast<const std::string*>(
         reinterpret_cast<const char*>(c.etiquettes) + c.pas * static_cast<std::size_t>(n)));
     // (A tag of the same length, the commonest, written over in place.)
-    if (etiquette.size() == l && l >= 4 && l <= 16)
-        ecrireoctets(etiquette.data(), texte, l);
-    else
-        etiquette.assign(texte, l);
+    textedemelongueur(etiquette, texte, l);
     // What J reads of it: the numbers, -0 reading 0 as its text says.
     const double lus[2] = {script + 0.0, bloc + 0.0};
     retenirlecture<true>(static_cast<std::size_t>(n), texte, l, lus);
